@@ -1,0 +1,83 @@
+#include "platform/app.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "platform/frontend.h"
+#include "platform/ondemand_renderer.h"
+#include "platform/script.h"
+#include "platform/sdl_renderer.h"
+
+namespace platform {
+
+int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
+  EngineConfig config;
+  config.headless = options.headless;
+  config.data_dir = options.data_dir;
+  config.seed = options.seed;
+  Engine engine(config);
+  if (!options.log_file.empty() && !engine.log().openFile(options.log_file)) {
+    std::fprintf(stderr, "cannot open log file %s\n%s", options.log_file.c_str(), usage().c_str());
+    return 2;
+  }
+
+  std::optional<Script> script;
+  if (!options.script.empty()) {
+    auto loaded = Script::load(options.script);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+      std::fprintf(stderr, "%s\n", error->c_str());
+      return 2;
+    }
+    script = std::move(std::get<Script>(loaded));
+  }
+
+  std::unique_ptr<Frontend> frontend;
+  if (!options.headless) frontend = makeWindowFrontend(engine);
+  if (!frontend) {
+    frontend = std::make_unique<HeadlessFrontend>();
+    // Real pixels without a display, composed only for screenshots.
+    if (auto pictures = SdlRenderer::createSoftware(engine))
+      engine.setRenderer(std::make_unique<OnDemandRenderer>(engine, std::move(pictures)));
+  }
+
+  setup(engine);
+  // Sound and pads belong to a run in a window; a headless run keeps only the bookkeeping.
+  if (!dynamic_cast<HeadlessFrontend*>(frontend.get())) openMachineDevices(engine);
+  engine.start();
+
+  auto writeScreenshot = [&](const std::string& path) {
+    if (!engine.renderer().screenshot(path)) engine.log().write("screenshot not written: " + path);
+  };
+  bool running = true;
+  while (running && !engine.ended()) {
+    if (!frontend->pumpEvents(engine)) break;
+    for (int due = frontend->stepsDue(); due > 0 && running; --due) {
+      if (options.frames && engine.frame() >= *options.frames) {
+        running = false;
+        break;
+      }
+      if (script) {
+        Script::Effects fx = script->feed(engine.frame(), engine.input());
+        if (fx.quit) {
+          running = false;
+          break;
+        }
+        engine.step();
+        for (const auto& shot : fx.screenshots) writeScreenshot(shot);
+      } else {
+        engine.step();
+      }
+      if (engine.ended()) running = false;
+    }
+    frontend->present(engine);
+  }
+
+  if (!options.screenshot.empty()) writeScreenshot(options.screenshot);
+  if (!options.dump_state.empty() && !writeFileAtomic(options.dump_state, dumpState(engine))) {
+    std::fprintf(stderr, "cannot write %s\n", options.dump_state.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,244 @@
+#include "platform/art_generator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/art_gen.h"
+#include "platform/log.h"
+#include "platform/png_file.h"
+
+namespace platform {
+namespace {
+
+using paint::Rgba;
+
+// Width and height from a PNG's header; nullopt when the file is not a PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char h[24];
+  if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(sig, sig + 8, h)) return std::nullopt;
+  auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+  int w = be(16), ht = be(20);
+  if (w <= 0 || ht <= 0) return std::nullopt;
+  return std::make_pair(w, ht);
+}
+
+bool isFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+Image crop(const Image& src, int x0, int w) {
+  Image out(w, src.height);
+  for (int y = 0; y < src.height; ++y)
+    std::copy_n(&src.rgba[(static_cast<size_t>(y) * src.width + x0) * 4], static_cast<size_t>(w) * 4,
+                &out.rgba[static_cast<size_t>(y) * w * 4]);
+  return out;
+}
+
+}  // namespace
+
+// --- shared painter helpers ------------------------------------------------
+
+Rgba colourFromName(const std::string& name, Rgba fallback) {
+  struct Word {
+    const char* word;
+    Rgba colour;
+  };
+  // Longer and more telling words first: "violet_death" is violet, "red_dark" is red.
+  static const Word words[] = {
+      {"helzurblue", {80, 140, 255, 255}}, {"godki", {255, 90, 140, 255}}, {"colorfull", {255, 120, 220, 255}},
+      {"greendark", {40, 150, 70, 255}},   {"violet", {150, 90, 255, 255}}, {"purple", {170, 70, 235, 255}},
+      {"yellow", {255, 224, 60, 255}},     {"yello", {255, 224, 60, 255}},  {"orange", {255, 150, 40, 255}},
+      {"green", {70, 225, 90, 255}},       {"lime", {170, 255, 70, 255}},   {"acid", {190, 255, 50, 255}},
+      {"cyan", {60, 235, 255, 255}},       {"sky", {130, 205, 255, 255}},   {"blue", {70, 130, 255, 255}},
+      {"pink", {255, 110, 200, 255}},      {"rose", {255, 90, 150, 255}},   {"red", {255, 60, 45, 255}},
+      {"flame", {255, 130, 30, 255}},      {"solar", {255, 220, 110, 255}}, {"electric", {150, 220, 255, 255}},
+      {"black", {120, 40, 160, 255}},      {"dark", {130, 40, 170, 255}},   {"death", {130, 30, 170, 255}},
+      {"white", {235, 240, 255, 255}},     {"gold", {255, 206, 70, 255}},   {"tarquo", {255, 236, 120, 255}},
+  };
+  std::string n = lower(name);
+  for (const Word& w : words)
+    if (n.find(w.word) != std::string::npos) return w.colour;
+  return fallback;
+}
+
+std::vector<Image> blankFrames(const ArtSpec& spec) {
+  return std::vector<Image>(static_cast<size_t>(std::max(1, spec.frames)), Image(spec.width, spec.height));
+}
+
+// --- files -----------------------------------------------------------------
+
+FileArtSource::FileArtSource(std::string directory) : directory_(std::move(directory)) {}
+
+const std::optional<FileArtSource::Found>& FileArtSource::find(const std::string& name) {
+  auto it = found_.find(name);
+  if (it != found_.end()) return it->second;
+  std::optional<Found> found;
+  std::string base = directory_ + "/" + name;
+  if (isFile(base + ".png")) {
+    if (auto size = pngSize(base + ".png")) found = Found{true, 0, size->first, size->second};
+    else debugLog("sprite file " + base + ".png is not a PNG; generated art is used");
+  } else if (isFile(base + "_0.png")) {
+    if (auto size = pngSize(base + "_0.png")) {
+      Found f{false, 0, size->first, size->second};
+      while (isFile(base + "_" + std::to_string(f.files) + ".png")) ++f.files;
+      found = f;
+    } else {
+      debugLog("sprite file " + base + "_0.png is not a PNG; generated art is used");
+    }
+  }
+  return found_.emplace(name, found).first->second;
+}
+
+std::optional<SpriteInfo> FileArtSource::describe(const std::string& name) {
+  const auto& f = find(name);
+  if (!f) return std::nullopt;
+  std::optional<ArtSpec> listed = findArtSpec(name);
+  SpriteInfo info;
+  info.name = name;
+  if (f->strip) {
+    int frames = 1;
+    if (listed && listed->frames > 0 && f->width % listed->frames == 0) frames = listed->frames;
+    else if (f->width > f->height && f->width % f->height == 0) frames = f->width / f->height;
+    info.frames = frames;
+    info.width = f->width / frames;
+  } else {
+    info.frames = f->files;
+    info.width = f->width;
+  }
+  info.height = f->height;
+  if (listed && listed->width > 0 && listed->height > 0) {
+    // The listed origin, moved with the picture when the file is drawn at another size.
+    info.xorigin = listed->xorigin * info.width / listed->width;
+    info.yorigin = listed->yorigin * info.height / listed->height;
+  }
+  info.bbox_right = info.width - 1;
+  info.bbox_bottom = info.height - 1;
+  return info;
+}
+
+std::optional<SpriteArt> FileArtSource::make(const std::string& name) {
+  std::optional<SpriteInfo> info = describe(name);
+  if (!info) return std::nullopt;
+  const Found& f = *find(name);
+  SpriteArt art;
+  art.info = *info;
+  std::string base = directory_ + "/" + name;
+  if (f.strip) {
+    std::optional<Image> strip = readPng(base + ".png");
+    if (!strip || strip->height != info->height || strip->width < info->width * info->frames) {
+      debugLog("sprite file " + base + ".png cannot be read; generated art is used");
+      return std::nullopt;
+    }
+    for (int k = 0; k < info->frames; ++k) art.frames.push_back(crop(*strip, k * info->width, info->width));
+  } else {
+    for (int k = 0; k < info->frames; ++k) {
+      std::optional<Image> frame = readPng(base + "_" + std::to_string(k) + ".png");
+      if (!frame) {
+        debugLog("sprite file " + base + "_" + std::to_string(k) + ".png cannot be read; generated art is used");
+        return std::nullopt;
+      }
+      art.frames.push_back(std::move(*frame));
+    }
+  }
+  return art;
+}
+
+// --- the generator ---------------------------------------------------------
+
+GeneratedArt::GeneratedArt() : glyphs_(std::make_unique<GlyphSource>()) {}
+GeneratedArt::~GeneratedArt() = default;
+
+std::optional<ArtSpec> GeneratedArt::spec(const std::string& name) const {
+  std::optional<ArtSpec> s = findArtSpec(name);
+  if (!s) return std::nullopt;
+  // A pose named by the fighter rule alone belongs to a fighter only once the game registered it;
+  // before that the name is as unknown as any other.
+  if (!isListedArt(name) && !looks_.knows(s->subject)) return std::nullopt;
+  return s;
+}
+
+SpriteInfo GeneratedArt::infoFor(const ArtSpec& spec) {
+  SpriteInfo info;
+  info.name = spec.name;
+  info.frames = std::max(1, spec.frames);
+  info.width = spec.width;
+  info.height = spec.height;
+  info.xorigin = spec.xorigin;
+  info.yorigin = spec.yorigin;
+  info.bbox_right = spec.width - 1;
+  info.bbox_bottom = spec.height - 1;
+  if (spec.kind == ArtKind::Fighter) {
+    // The body, not the empty frame around it: the standing pose is the collision mask.
+    double k = std::min(spec.width / 80.0, spec.height / 96.0);
+    info.bbox_left = std::max(0, static_cast<int>(spec.xorigin - 14 * k));
+    info.bbox_right = std::min(spec.width - 1, static_cast<int>(spec.xorigin + 14 * k));
+    info.bbox_top = std::max(0, static_cast<int>(spec.yorigin - 32 * k));
+    info.bbox_bottom = std::min(spec.height - 1, static_cast<int>(spec.yorigin + 34 * k));
+  }
+  return info;
+}
+
+std::optional<SpriteInfo> GeneratedArt::describe(const std::string& name) {
+  std::optional<ArtSpec> s = spec(name);
+  if (!s) return std::nullopt;
+  return infoFor(*s);
+}
+
+std::vector<Image> GeneratedArt::draw(const ArtSpec& s) {
+  switch (s.kind) {
+    case ArtKind::Font: return drawFontFrames(s, *glyphs_);
+    case ArtKind::Fighter:
+      return drawFighterFrames(looks_.look(s.subject), s.style, std::max(1, s.frames), s.width, s.height, s.xorigin, s.yorigin);
+    case ArtKind::Card: return {drawFighterCard(looks_.look(s.subject), s.width, s.height)};
+    case ArtKind::KiSmall:
+    case ArtKind::KiBall:
+    case ArtKind::KiArea:
+    case ArtKind::Beam: return drawEnergyFrames(s);
+    case ArtKind::Effect:
+    case ArtKind::Cinematic: return drawEffectFrames(s, looks_);
+    case ArtKind::Hud: return drawHudFrames(s, *glyphs_);
+    case ArtKind::Menu:
+    case ArtKind::Portrait:
+    case ArtKind::SagaCard: return drawMenuFrames(s, *glyphs_, looks_);
+    case ArtKind::Stage: return drawStageFrames(s);
+  }
+  return blankFrames(s);
+}
+
+std::optional<SpriteArt> GeneratedArt::make(const std::string& name) {
+  std::optional<ArtSpec> s = spec(name);
+  if (!s) return std::nullopt;
+  SpriteArt art;
+  art.info = infoFor(*s);
+  art.frames = draw(*s);
+  art.frames.resize(art.info.frames, Image(s->width, s->height));
+  return art;
+}
+
+GeneratedArt& installArtSources(ArtLibrary& library, const std::string& sprite_dir) {
+  library.addSource(std::make_unique<FileArtSource>(sprite_dir));
+  auto generator = std::make_unique<GeneratedArt>();
+  GeneratedArt& ref = *generator;
+  library.addSource(std::move(generator));
+  return ref;
+}
+
+int prepareArt(ArtLibrary& library, const std::vector<std::string>& names) {
+  int made = 0;
+  for (const std::string& n : names)
+    if (library.art(n)) ++made;
+  return made;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// The command line. Run with no options, the game is simply the game; the options serve tests,
+// benchmarks and whoever checks the game from outside.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+struct Options {
+  bool headless = false;
+  std::optional<long> frames;
+  std::string script;
+  std::string data_dir;
+  uint64_t seed = 0;
+  bool seed_given = false;
+  std::string log_file;
+  std::string dump_state;
+  std::string screenshot;
+  std::string dump_table;
+};
+
+std::string usage();
+// Options, or a one-line reason they are wrong.
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/sdl_batch.h"
+
+namespace platform {
+
+void GeometryBatch::use(SDL_Texture* texture, SDL_BlendMode mode) {
+  if (texture == texture_ && mode == mode_) return;
+  flush();
+  texture_ = texture;
+  mode_ = mode;
+}
+
+int GeometryBatch::vertex(Point p, float u, float v, SDL_Color c) {
+  SDL_Vertex vx;
+  vx.position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+  vx.color = c;
+  vx.tex_coord = {u, v};
+  vertices_.push_back(vx);
+  return static_cast<int>(vertices_.size()) - 1;
+}
+
+void GeometryBatch::quad(const Point p[4], const TexRegion& r, SDL_Color c) {
+  float u0 = static_cast<float>(r.x / r.tex_w), v0 = static_cast<float>(r.y / r.tex_h);
+  float u1 = static_cast<float>((r.x + r.w) / r.tex_w), v1 = static_cast<float>((r.y + r.h) / r.tex_h);
+  int a = vertex(p[0], u0, v0, c), b = vertex(p[1], u1, v0, c), d = vertex(p[2], u1, v1, c), e = vertex(p[3], u0, v1, c);
+  // Two triangles sharing the diagonal a-d: SDL's software renderer spots such pairs that form an
+  // upright rectangle and copies them as a rectangle.
+  indices_.insert(indices_.end(), {a, b, d, a, d, e});
+}
+
+void GeometryBatch::grid(const std::vector<Point>& pts, int rows, int cols, const TexRegion& r, SDL_Color c) {
+  int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < cols; ++j) {
+      double fu = cols > 1 ? double(j) / (cols - 1) : 0, fv = rows > 1 ? double(i) / (rows - 1) : 0;
+      vertex(pts[i * cols + j], static_cast<float>((r.x + fu * r.w) / r.tex_w),
+             static_cast<float>((r.y + fv * r.h) / r.tex_h), c);
+    }
+  for (int i = 0; i + 1 < rows; ++i)
+    for (int j = 0; j + 1 < cols; ++j) {
+      int a = base + i * cols + j, b = a + 1, e = a + cols, d = e + 1;
+      indices_.insert(indices_.end(), {a, b, d, a, d, e});
+    }
+}
+
+void GeometryBatch::quad(const Point p[4], SDL_Color c) {
+  int a = vertex(p[0], 0, 0, c), b = vertex(p[1], 0, 0, c), d = vertex(p[2], 0, 0, c), e = vertex(p[3], 0, 0, c);
+  indices_.insert(indices_.end(), {a, b, d, a, d, e});
+}
+
+void GeometryBatch::triangle(Point a, Point b, Point c, SDL_Color col) {
+  int i = vertex(a, 0, 0, col), j = vertex(b, 0, 0, col), k = vertex(c, 0, 0, col);
+  indices_.insert(indices_.end(), {i, j, k});
+}
+
+void GeometryBatch::copy(const TexRegion& r, const SDL_FRect& dst, double clockwise_degrees, SDL_FPoint centre,
+                         SDL_RendererFlip flip, SDL_Color c) {
+  flush();
+  if (!r.texture) return;
+  SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+  SDL_SetTextureBlendMode(r.texture, mode_);
+  SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(r.texture, c.a);
+  SDL_RenderCopyExF(renderer_, r.texture, &src, &dst, clockwise_degrees, &centre, flip);
+  // Geometry carries its colour in the vertices; the texture's own must stay neutral.
+  SDL_SetTextureColorMod(r.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(r.texture, 255);
+  ++calls_;
+}
+
+void GeometryBatch::flush() {
+  if (indices_.empty()) {
+    vertices_.clear();
+    return;
+  }
+  if (texture_)
+    SDL_SetTextureBlendMode(texture_, mode_);
+  else
+    SDL_SetRenderDrawBlendMode(renderer_, mode_);
+  SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+  ++calls_;
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,131 @@
+#include <SDL.h>
+
+#include "platform/engine.h"
+#include "platform/frontend.h"
+#include "platform/letterbox.h"
+#include "platform/sdl_events.h"
+#include "platform/sdl_renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
+
+class WindowFrontend : public Frontend {
+ public:
+  ~WindowFrontend() override {
+    if (engine_) {
+      engine_->setRealClock(nullptr);
+      // The drawing backend's textures belong to the SDL renderer: let go of them first.
+      if (drawing_ && &engine_->renderer() == drawing_) engine_->setRenderer(nullptr);
+    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  bool open(Engine& engine) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      engine.log().write(std::string("no window: ") + SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow("Ki Fighters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      engine.log().write(std::string("no window: ") + SDL_GetError());
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+      engine.log().write(std::string("no renderer: ") + SDL_GetError());
+      return false;
+    }
+    engine_ = &engine;
+    if (auto drawing = SdlRenderer::createForWindow(engine, renderer_)) {
+      drawing_ = drawing.get();
+      engine.setRenderer(std::move(drawing));
+    }
+    updateDisplaySize();
+    start_ = last_ = SDL_GetPerformanceCounter();
+    freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    engine.setRealClock([this] { return (SDL_GetPerformanceCounter() - start_) * 1000.0 / freq_; });
+    return true;
+  }
+
+  bool pumpEvents(Engine& engine) override {
+    auto toGui = [this](int wx, int wy, double& gx, double& gy) { windowToGui(box_, wx, wy, gx, gy); };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        updateDisplaySize();
+        continue;
+      }
+      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+          (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        toggleFullscreen();
+        continue;
+      }
+      translateSdlEvent(e, engine.input(), toGui);
+    }
+    return true;
+  }
+
+  int stepsDue() override {
+    uint64_t now = SDL_GetPerformanceCounter();
+    accumulated_ += (now - last_) / freq_;
+    last_ = now;
+    constexpr double step = 1.0 / Engine::room_speed;
+    int due = static_cast<int>(accumulated_ / step);
+    accumulated_ -= due * step;
+    if (due > kMaxCatchUp) due = kMaxCatchUp;
+    return due;
+  }
+
+  void present(Engine& engine) override {
+    if (drawing_ && &engine.renderer() == drawing_) {
+      drawing_->present();
+      return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  void toggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateDisplaySize();
+  }
+
+  // Pointer events come in window coordinates, so the letterbox for them is in those too.
+  void updateDisplaySize() {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    box_ = letterboxFor(w, h);
+    if (engine_) engine_->setDisplaySize(w, h);
+  }
+
+  Engine* engine_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SdlRenderer* drawing_ = nullptr;  // owned by the engine
+  Letterbox box_;
+  uint64_t start_ = 0, last_ = 0;
+  double freq_ = 1;
+  double accumulated_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
+  auto f = std::make_unique<WindowFrontend>();
+  if (!f->open(engine)) return nullptr;
+  return f;
+}
+
+}  // namespace platform

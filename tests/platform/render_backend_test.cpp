@@ -1,0 +1,289 @@
+// Details of the SDL drawing backend, each on a bare frame of the software renderer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/draw.h"
+#include "platform/engine.h"
+#include "platform/png_file.h"
+#include "platform/sdl_renderer.h"
+
+using namespace platform;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+};
+
+class Backend : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine_ = std::make_unique<Engine>();
+    engine_->log().setEcho(false);
+    auto r = SdlRenderer::createSoftware(*engine_);
+    ASSERT_TRUE(r);
+    sdl_ = r.get();
+    engine_->setRenderer(std::move(r));
+  }
+  void begin(View view = {}) {
+    engine_->renderer().beginFrame(view);
+    engine_->drawState().layer = Layer::Gui;
+  }
+  Image end() {
+    engine_->renderer().endFrame();
+    return sdl_->capture();
+  }
+  static Rgb at(const Image& im, int x, int y) {
+    const uint8_t* p = &im.rgba[(static_cast<size_t>(y) * im.width + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  // Leftmost and rightmost lit columns in a band of rows.
+  static std::pair<int, int> inkSpan(const Image& im, int y1, int y2) {
+    int lo = im.width, hi = -1;
+    for (int y = y1; y < y2; ++y)
+      for (int x = 0; x < im.width; ++x) {
+        Rgb p = at(im, x, y);
+        if (p.r + p.g + p.b > 150) lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    return {lo, hi};
+  }
+  void addHalves() {
+    // Left half red, right half blue.
+    SpriteArt art;
+    art.info.name = "spr_test_halves";
+    art.info.width = art.info.height = 16;
+    Image im(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        uint8_t* p = &im.rgba[(y * 16 + x) * 4];
+        p[0] = x < 8 ? 255 : 0, p[1] = 0, p[2] = x < 8 ? 0 : 255, p[3] = 255;
+      }
+    art.frames.push_back(im);
+    engine_->art().add(art);
+  }
+  std::unique_ptr<Engine> engine_;
+  SdlRenderer* sdl_ = nullptr;
+};
+
+TEST_F(Backend, AFourCornerQuadShowsNoCreaseAlongItsDiagonal) {
+  addHalves();
+  begin();
+  // A trapezoid: the middle of the picture must stay on the middle of each row.
+  drawSpritePos(spriteIndex("spr_test_halves"), 0, 700, 300, 900, 300, 1100, 700, 500, 700, 1);
+  Image im = end();
+  for (int y : {310, 400, 500, 600, 690}) {
+    EXPECT_EQ(at(im, 795, y), (Rgb{255, 0, 0})) << "row " << y;
+    EXPECT_EQ(at(im, 805, y), (Rgb{0, 0, 255})) << "row " << y;
+  }
+}
+
+TEST_F(Backend, TheRoomLayerFollowsTheView) {
+  // A view turned 90 degrees about its centre: the room's right appears below the centre; a
+  // view of a quarter of the room's size zooms in twice.
+  begin(View{0, 0, 1920, 1080, 90});
+  engine_->drawState().layer = Layer::Room;
+  drawRectangleColour(1060, 530, 1080, 550, c_red, 1, false);  // right of the centre
+  Image im = end();
+  EXPECT_EQ(at(im, 960, 640), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 1070, 540), (Rgb{0, 0, 0}));
+
+  begin(View{480, 270, 960, 540, 0});
+  engine_->drawState().layer = Layer::Room;
+  drawRectangleColour(480, 270, 490, 280, c_lime, 1, false);  // the view's top-left corner
+  engine_->drawState().layer = Layer::Gui;
+  drawRectangleColour(1900, 1060, 1910, 1070, c_blue, 1, false);  // GUI space is not zoomed
+  im = end();
+  EXPECT_EQ(at(im, 1, 1), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(im, 19, 19), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(im, 21, 21), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(im, 1905, 1065), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 1915, 1065), (Rgb{0, 0, 0}));
+}
+
+TEST_F(Backend, TextInkMatchesItsMeasureAndAlignment) {
+  drawSetFont(fontIndex("font_map_detail"));
+  const std::string line = "Pelloq niño";
+  double w = stringWidth(line);
+  begin();
+  drawSetHalign(HAlign::Left);
+  drawText(100, 100, line);
+  drawSetHalign(HAlign::Right);
+  drawText(1800, 300, line);
+  drawSetHalign(HAlign::Center);
+  drawSetValign(VAlign::Middle);
+  drawText(960, 540, line);
+  drawSetHalign(HAlign::Left);
+  drawSetValign(VAlign::Top);
+  Image im = end();
+  // Ink lies within a pixel or two of the advance box.
+  auto left = inkSpan(im, 100, 150);
+  EXPECT_NEAR(left.first, 100, 3);
+  EXPECT_NEAR(left.second, 100 + w, 3);
+  auto right = inkSpan(im, 300, 350);
+  EXPECT_NEAR(right.second, 1800, 3);
+  EXPECT_NEAR(right.first, 1800 - w, 3);
+  auto centre = inkSpan(im, 500, 580);
+  EXPECT_NEAR((centre.first + centre.second) / 2.0, 960, 3);
+}
+
+TEST_F(Backend, ScaledAndTurnedTextKeepsItsAnchor) {
+  drawSetFont(fontIndex("font_map_detail"));
+  double w = stringWidth("ÁÉÍ");
+  begin();
+  drawTextTransformed(500, 500, "ÁÉÍ", 2, 2, 90);  // reads upwards from (500, 500)
+  Image im = end();
+  int top = im.height, bottom = -1;
+  for (int y = 0; y < im.height; ++y)
+    for (int x = 480; x < 600; ++x) {
+      Rgb p = at(im, x, y);
+      if (p.r + p.g + p.b > 150) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_NEAR(bottom, 500, 4);
+  EXPECT_NEAR(top, 500 - 2 * w, 6);
+}
+
+TEST_F(Backend, BlendModesTheSoftwareRendererLacksFallBackWithOneLogLine) {
+  begin();
+  drawRectangleColour(0, 0, 100, 100, makeColourRgb(200, 200, 200), 1, false);
+  setBlendMode(BlendMode::Subtract);
+  drawRectangleColour(10, 10, 50, 50, makeColourRgb(50, 50, 50), 1, false);
+  drawRectangleColour(60, 60, 90, 90, makeColourRgb(50, 50, 50), 1, false);
+  setBlendMode(BlendMode::Normal);
+  Image im = end();
+  EXPECT_EQ(at(im, 20, 20), (Rgb{50, 50, 50}));  // drawn as normal
+  int lines = 0;
+  for (const auto& l : engine_->log().lines()) lines += l.find("blend mode subtract") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+TEST_F(Backend, SpritePartsStretchesAndTilesTakeTheRightTexels) {
+  addHalves();
+  int s = spriteIndex("spr_test_halves");
+  begin();
+  drawSpritePartExt(s, 0, 8, 0, 8, 16, 100, 100, 4, 4, c_white, 1);  // only the blue half, 32 x 64
+  drawSpriteStretched(s, 0, 300, 100, 160, 20);
+  Image im = end();
+  EXPECT_EQ(at(im, 101, 101), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 130, 160), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 133, 101), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(im, 379, 110), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 381, 110), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 461, 110), (Rgb{0, 0, 0}));
+
+  begin();
+  drawSpriteTiled(s, 0, 4, 0);  // tiles every 16 px from x 4, so red on [4, 12) + 16k
+  im = end();
+  for (int x : {5, 21, 1909}) EXPECT_EQ(at(im, x, 1070), (Rgb{255, 0, 0})) << x;
+  for (int x : {1, 13, 1917}) EXPECT_EQ(at(im, x, 3), (Rgb{0, 0, 255})) << x;
+}
+
+TEST_F(Backend, OpaqueSpritesCoverWithoutBlendingYetTurnedOnesKeepWhatLiesBehindTheirCorners) {
+  addHalves();  // fully opaque
+  int s = spriteIndex("spr_test_halves");
+  begin();
+  drawRectangleColour(0, 0, 400, 400, c_lime, 1, false);
+  drawSpriteExt(s, 0, 100, 100, 8, 8, 0, c_white, 1);   // (100, 100)-(228, 228)
+  drawSpriteExt(s, 0, 300, 300, 4, 4, 45, c_white, 1);  // a diamond (300, 300) (345, 255) (390, 300) (345, 345)
+  drawSpriteExt(s, 0, 100, 300, 4, 4, 0, c_white, 0.5);
+  Image im = end();
+  EXPECT_EQ(at(im, 110, 110), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 220, 220), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 305, 260), (Rgb{0, 255, 0}));  // outside the diamond, inside its box
+  EXPECT_EQ(at(im, 385, 340), (Rgb{0, 255, 0}));
+  Rgb inside = at(im, 345, 300);
+  EXPECT_EQ(inside.g, 0);
+  Rgb half = at(im, 110, 310);  // still blended at half alpha
+  EXPECT_NEAR(half.r, 128, 2);
+  EXPECT_NEAR(half.g, 128, 2);
+}
+
+TEST_F(Backend, DrawsOfOneTextureBatchIntoOneCall) {
+  addHalves();
+  int s = spriteIndex("spr_test_halves");
+  begin();
+  for (int i = 0; i < 100; ++i) drawSpriteStretchedExt(s, 0, 10 + i * 17, 500, 16, 32, c_white, 0.8);
+  drawRectangleColour(0, 0, 10, 10, c_red, 1, false);
+  for (int i = 0; i < 10; ++i) drawSpritePos(s, 0, i * 20, 700, i * 20 + 16, 700, i * 20 + 20, 716, i * 20, 716, 1);
+  drawSetFont(fontIndex("font_map_detail"));
+  drawText(100, 800, "Batched glyphs");
+  end();
+  EXPECT_EQ(sdl_->drawCalls(), 112);
+  EXPECT_EQ(sdl_->batches(), 4);
+
+  // The software renderer copies plain sprites one by one: faster there than triangles.
+  begin();
+  for (int i = 0; i < 10; ++i) drawSpriteExt(s, 0, 10 + i * 17, 500, 2, 2, i * 36, c_white, 0.8);
+  end();
+  EXPECT_EQ(sdl_->batches(), 10);
+}
+
+TEST_F(Backend, ALineKeptOnScreenLooksTheSameFromItsOwnPicture) {
+  // Frame 1 draws glyph by glyph; from frame 2 the steady line comes from its own picture, while
+  // the line that changes every frame stays on glyphs.
+  drawSetFont(fontIndex("font_map_detail"));
+  std::vector<Image> frames;
+  std::vector<long> calls;
+  for (int f = 0; f < 3; ++f) {
+    begin();
+    drawSetColour(makeColourRgb(255, 200, 40));
+    drawText(300, 200, "Pelloq niño ¿Qué? fj Tí");
+    drawSetColour(c_white);
+    drawText(300, 400, "Frame " + std::to_string(f));
+    frames.push_back(end());
+    calls.push_back(sdl_->batches());
+  }
+  EXPECT_EQ(calls[0], 1);  // one atlas page
+  EXPECT_EQ(calls[1], 2);  // the steady line's picture, then the atlas again
+  int differing = 0;
+  for (int y = 180; y < 280; ++y)
+    for (int x = 280; x < 1200; ++x) {
+      Rgb a = at(frames[0], x, y), b = at(frames[2], x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(inkSpan(frames[2], 180, 280).second, 600);
+}
+
+TEST_F(Backend, TheOverlayShowsOnlyWhenOnAndF3TogglesIt) {
+  begin();
+  Image off = end();
+  EXPECT_FALSE(sdl_->overlay());
+  auto pressF3 = [this] {
+    engine_->input().keyEvent(vk::f3, true);
+    engine_->input().beginStep();
+    engine_->input().keyEvent(vk::f3, false);
+  };
+  pressF3();
+  begin();
+  Image on = end();
+  EXPECT_TRUE(sdl_->overlay());
+  auto span = inkSpan(on, 0, 40);
+  EXPECT_LT(span.first, 40);
+  EXPECT_EQ(inkSpan(off, 0, 40).second, -1);
+  EXPECT_EQ(sdl_->drawCalls(), 0);  // its own drawing is not counted
+  engine_->input().beginStep();
+  pressF3();
+  begin();
+  EXPECT_EQ(inkSpan(end(), 0, 40).second, -1);
+}
+
+TEST_F(Backend, AScreenshotIsA1920x1080PngOfTheLastFrame) {
+  begin();
+  drawRectangleColour(0, 0, 1920, 1080, c_orange, 1, false);
+  end();
+  auto path = std::filesystem::temp_directory_path() / ("render_shot_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(engine_->renderer().screenshot(path.string()));
+  auto back = readPng(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width, 1920);
+  EXPECT_EQ(back->height, 1080);
+  EXPECT_EQ(at(*back, 960, 540), (Rgb{255, 160, 64}));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The window front end on SDL's dummy video driver (a window with a software renderer and no
+// display): its size, the letterbox the pointer goes back through, and the fullscreen key.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/engine.h"
+#include "platform/frontend.h"
+
+using namespace platform;
+
+namespace {
+
+SDL_Window* gameWindow() {
+  for (Uint32 id = 1; id < 64; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::strcmp(SDL_GetWindowTitle(w), "Ki Fighters") == 0) return w;
+  return nullptr;
+}
+
+void pushMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Keycode key, Uint16 mod, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = key;
+  e.key.keysym.mod = mod;
+  SDL_PushEvent(&e);
+}
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "runs on the dummy video driver only";
+    engine_ = std::make_unique<Engine>();
+    engine_->log().setEcho(false);
+    frontend_ = makeWindowFrontend(*engine_);
+    ASSERT_TRUE(frontend_) << (engine_->log().lines().empty() ? "" : engine_->log().lines().back());
+    window_ = gameWindow();
+    ASSERT_TRUE(window_);
+  }
+  void TearDown() override {
+    frontend_.reset();
+    engine_.reset();
+  }
+  // Events in, then one input step so they show.
+  void pump() {
+    ASSERT_TRUE(frontend_->pumpEvents(*engine_));
+    engine_->input().beginStep();
+  }
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Frontend> frontend_;
+  SDL_Window* window_ = nullptr;
+};
+
+TEST_F(Window, OpensResizableAt1280x720AndMapsThePointerThroughTheLetterbox) {
+  EXPECT_TRUE(SDL_GetWindowFlags(window_) & SDL_WINDOW_RESIZABLE);
+  EXPECT_EQ(engine_->displaySize(), (std::pair{1280, 720}));
+  pushMotion(640, 360);
+  pump();
+  EXPECT_DOUBLE_EQ(engine_->input().mouseX(), 960);
+  EXPECT_DOUBLE_EQ(engine_->input().mouseY(), 540);
+
+  // Taller than 16:9: bars above and below (1280 x 720 of picture from y = 152).
+  SDL_SetWindowSize(window_, 1280, 1024);
+  pushMotion(1280, 152);
+  pump();
+  EXPECT_EQ(engine_->displaySize(), (std::pair{1280, 1024}));
+  EXPECT_DOUBLE_EQ(engine_->input().mouseX(), 1920);
+  EXPECT_DOUBLE_EQ(engine_->input().mouseY(), 0);
+  frontend_->present(*engine_);  // the 1920 x 1080 picture, scaled into the new size
+}
+
+TEST_F(Window, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
+  pushKey(SDLK_F11, KMOD_NONE, true);
+  pump();
+  EXPECT_TRUE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_FALSE(engine_->input().keyPressed(vk::f11));
+  pushKey(SDLK_F11, KMOD_NONE, false);
+  pushKey(SDLK_RETURN, KMOD_LALT, true);
+  pump();
+  EXPECT_FALSE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_FALSE(engine_->input().keyPressed(vk::enter));
+}
+
+}  // namespace
