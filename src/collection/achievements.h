@@ -1,0 +1,30 @@
+#pragma once
+// The eight achievements: flags saved with the game, built anew at every new game and load.
+#include <string>
+#include <vector>
+
+#include "collection/achievement_record.h"
+
+namespace collection {
+
+inline constexpr int kAchievementCount = 8;
+
+// The eight records in id order, all locked (what createAchievements stores).
+std::vector<AchievementRecord> buildAchievementTable();
+// Sets the global `achievements` to a fresh, all-locked table.
+void createAchievements();
+
+// nullptr when there is no table or no record with this id.
+AchievementRecord* getAchievement(int id);
+bool isAchievementUnlocked(int id);
+// The first unlock sets the flag, saves and logs "Logro desbloqueado: " and the title; true
+// only then. Unknown ids, a missing table and an unlocked record give false.
+bool unlockAchievement(int id);
+// Tests achievements 0, 1, 2, 4, 5, 6 and 7 in that order and unlocks each that holds;
+// nothing without a table. Achievement 3 belongs to the secret codes.
+void checkAndUnlockAchievements();
+
+// The table as a JSON array in id order, for `--dump-table achievements`.
+std::string achievementTableJson(const std::vector<AchievementRecord>& achievements);
+
+}  // namespace collection

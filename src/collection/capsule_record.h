@@ -1,0 +1,29 @@
+#pragma once
+// One capsule of the global `capsules`: what gold buys. A capsule's id is not its position in
+// the table; everything but `buyCapsule` names a capsule by its id.
+#include <optional>
+#include <string>
+
+namespace collection {
+
+// `type`: what the capsule unlocks, and the frame of its icon `spr_hud_capsule`.
+namespace CapsuleType {
+inline constexpr int FIGHTER = 0;  // resource_to_unlock: a fighter id
+inline constexpr int STAGE = 1;    // a StageId
+inline constexpr int SAGA = 2;     // a saga id
+inline constexpr int AVATAR = 3;   // a frame of spr_profile_card_list
+}  // namespace CapsuleType
+
+struct CapsuleRecord {
+  int id;
+  std::string name;
+  int type;
+  bool locked;           // true: not offered anywhere
+  int quantity;          // 1: owned
+  int quantity_in_shop;  // 1: offered in the shop
+  int price;             // gold
+  int resource_to_unlock;
+  std::optional<int> id_shop = {};  // the record's position; written by the capsule shop
+};
+
+}  // namespace collection

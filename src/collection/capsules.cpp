@@ -1,0 +1,97 @@
+#include "collection/capsules.h"
+
+#include <algorithm>
+
+#include "modes/story_progress.h"
+#include "shell/globals.h"
+#include "shell/profile.h"
+
+namespace collection {
+namespace {
+
+void addOnce(std::vector<int>& list, int id) {
+  if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+bool contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+// The save lists exist only once a game is started or loaded.
+shell::GameData* gameData() {
+  auto& game = shell::global().gameData;
+  return game ? &*game : nullptr;
+}
+
+}  // namespace
+
+CapsuleRecord* getCapsuleById(int id) {
+  for (auto& capsule : shell::global().capsules)
+    if (capsule.id == id) return &capsule;
+  return nullptr;
+}
+
+void buyCapsule(int position) {
+  auto& capsules = shell::global().capsules;
+  if (position < 0 || position >= static_cast<int>(capsules.size())) return;
+  CapsuleRecord& capsule = capsules[position];
+  capsule.locked = false;
+  capsule.quantity = 1;
+  if (shell::GameData* game = gameData()) {
+    addOnce(game->buyedCapsules, capsule.id);
+    addOnce(game->unlockedCapsules, capsule.id);
+  }
+  if (capsule.type == CapsuleType::AVATAR) shell::unlockProfileAvatar(capsule.resource_to_unlock);
+}
+
+void unlockCapsule(CapsuleRecord& capsule) {
+  capsule.locked = false;
+  capsule.quantity_in_shop = 1;
+  if (shell::GameData* game = gameData()) addOnce(game->unlockedCapsules, capsule.id);
+}
+
+void unlockReward(const std::vector<int>& capsule_ids) {
+  for (int id : capsule_ids)
+    if (CapsuleRecord* capsule = getCapsuleById(id)) unlockCapsule(*capsule);
+}
+
+bool hasCapsule(int id) {
+  if (const shell::GameData* game = gameData()) {
+    if (contains(game->buyedCapsules, id) || contains(game->unlockedCapsules, id)) return true;
+  }
+  const CapsuleRecord* capsule = getCapsuleById(id);
+  return capsule && (capsule->quantity > 0 || capsule->quantity_in_shop > 0 || !capsule->locked);
+}
+
+void unlockLoadedFighters() {
+  shell::GameData* game = gameData();
+  if (!game) return;
+  auto& g = shell::global();
+  for (int id : game->buyedCapsules) {
+    const CapsuleRecord* capsule = getCapsuleById(id);
+    if (!capsule) continue;
+    int target = capsule->resource_to_unlock;
+    if (capsule->type == CapsuleType::FIGHTER) {
+      if (target >= 0 && target < static_cast<int>(g.character.size())) g.character[target].locked = false;
+    } else if (capsule->type == CapsuleType::SAGA) {
+      modes::unlockSaga(g.sagas_data, game->history_chapters, target);
+    }
+  }
+}
+
+std::vector<int> getUnlockedFighters() {
+  const auto& character = shell::global().character;
+  std::vector<int> ids;
+  for (int id = 0; id + 1 < static_cast<int>(character.size()); ++id)
+    if (!character[id].locked) ids.push_back(id);
+  return ids;
+}
+
+void unlockAllCharacters() {
+  for (auto& record : shell::global().character) record.locked = false;
+}
+
+void unlockFighter(int fighter_id) {
+  auto& character = shell::global().character;
+  if (fighter_id >= 0 && fighter_id < static_cast<int>(character.size())) character[fighter_id].locked = false;
+}
+
+}  // namespace collection

@@ -1,0 +1,87 @@
+#include "modes/saga_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/globals.h"
+
+namespace modes {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json statOverrideJson(const StatOverride& o) {
+  Json j = Json::object();
+  auto put = [&j](const char* key, const std::optional<int>& value) {
+    if (value) j[key] = *value;
+  };
+  put("hp", o.hp);
+  put("attack", o.attack);
+  put("defense", o.defense);
+  put("ki_attack", o.ki_attack);
+  put("speed", o.speed);
+  put("ki_defense", o.ki_defense);
+  put("ki_charge_speed", o.ki_charge_speed);
+  put("valoration_point", o.valoration_point);
+  put("attack_speed", o.attack_speed);
+  return j;
+}
+
+Json missionJson(const MissionRecord& m) {
+  Json j = Json::object();
+  j["title"] = m.title;
+  if (m.details) j["details"] = *m.details;
+  if (m.card) j["card"] = *m.card;
+  j["players"] = m.players;
+  j["cpu_rival"] = m.cpu_rival;
+  j["scenary"] = m.scenary;
+  if (m.soundtrack) j["soundtrack"] = *m.soundtrack;
+  j["dificult"] = m.dificult;
+  if (m.reward) j["reward"] = *m.reward;
+  if (m.cinematic) j["cinematic"] = *m.cinematic;
+  if (m.initial_position) j["initial_position"] = *m.initial_position;
+  if (m.intro_enabled) j["intro_enabled"] = *m.intro_enabled;
+  if (m.env_item) j["env_item"] = *m.env_item;
+  if (m.enemy_stats) {
+    if (const auto* every = std::get_if<StatOverride>(&*m.enemy_stats)) {
+      j["enemy_stats"] = statOverrideJson(*every);
+    } else {
+      Json slots = Json::array();
+      for (const auto& o : std::get<std::vector<StatOverride>>(*m.enemy_stats)) slots.push_back(statOverrideJson(o));
+      j["enemy_stats"] = slots;
+    }
+  }
+  if (m.enemy_levels) j["enemy_levels"] = *m.enemy_levels;
+  if (m.victory_conditions) j["victory_conditions"] = *m.victory_conditions;
+  return j;
+}
+
+}  // namespace
+
+std::string sagaTableJson(const std::vector<SagaRecord>& sagas) {
+  Json table = Json::array();
+  for (const auto& saga : sagas) {
+    Json j = Json::object();
+    j["id"] = saga.id;
+    j["name"] = saga.name;
+    // A function has no JSON form; name the loader it is.
+    j["load_script"] = saga.load_script == loadMissionData ? Json("loadMissionData") : Json(nullptr);
+    j["frame"] = saga.frame;
+    j["locked"] = saga.locked;
+    j["optional_scale"] = saga.optional_scale;
+    Json missions = Json::array();
+    if (saga.load_script) {
+      for (const auto& m : saga.load_script(saga.id)) missions.push_back(missionJson(m));
+    }
+    j["missions"] = missions;
+    table.push_back(j);
+  }
+  return table.dump(2);
+}
+
+std::string dumpSagaTable() {
+  shell::GlobalsScope scope;
+  createSagaData();
+  return sagaTableJson(scope.get().sagas_data);
+}
+
+}  // namespace modes

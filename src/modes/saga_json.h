@@ -1,0 +1,17 @@
+#pragma once
+// The saga table as JSON text, for `--dump-table sagas`.
+#include <string>
+#include <vector>
+
+#include "modes/saga_data.h"
+
+namespace modes {
+
+// The sagas in id order, each with its fields and its `missions` from loadMissionData;
+// a mission shows only the keys its record has.
+std::string sagaTableJson(const std::vector<SagaRecord>& sagas);
+
+// sagaTableJson of a freshly built table, without touching the running game's globals.
+std::string dumpSagaTable();
+
+}  // namespace modes

@@ -1,0 +1,25 @@
+#pragma once
+// The fighter table: the global `character`, indexed by fighter id.
+#include <string>
+#include <vector>
+
+#include "roster/character_record.h"
+
+namespace roster {
+
+inline constexpr int kCharacterCount = 130;
+
+// A fresh copy of the 130 records as the game ships them (every `locked` at its build-time value).
+std::vector<CharacterRecord> buildCharacterTable();
+
+// Replaces the global `character` with a fresh table; bought unlocks are forgotten until the next load or save.
+void cargarDatosDeLuchadores();
+
+// The stem a record's sprites are named with: "spr_" + stem + "_stand" is its standing sprite
+// ("" when the standing sprite does not follow that pattern).
+std::string spriteStem(const CharacterRecord& record);
+
+// The records as one JSON array in id order; optional fields appear only where a record has them.
+std::string characterTableJson(const std::vector<CharacterRecord>& records);
+
+}  // namespace roster
