@@ -1,0 +1,71 @@
+#include "game/game.h"
+
+#include "game/curves.h"
+#include "game/fighter_art.h"
+#include "platform/engine.h"
+#include "roster/roster.h"
+#include "shell/control_game.h"
+#include "shell/create_profile_view.h"
+#include "shell/globals.h"
+#include "shell/language_selector_view.h"
+#include "shell/menu_principal_view.h"
+#include "shell/pending_room_view.h"
+#include "shell/profile_view.h"
+#include "shell/rooms.h"
+#include "shell/save_json.h"
+#include "shell/title_main_view.h"
+
+namespace game {
+namespace {
+
+void addScreen(platform::Engine& engine, const char* room, const char* object) {
+  engine.rooms().add({.name = room, .instances = {{object, 0, 0, 0}}});
+}
+
+void setupShellRooms(platform::Engine& engine) {
+  auto& objects = engine.objects();
+  objects.add<shell::obj_control_game>();
+  objects.add<shell::LanguageSelectorView>();
+  objects.add<shell::TitleMainView>();
+  objects.add<shell::MenuPrincipalView>();
+  objects.add<shell::CreateProfileView>();
+  objects.add<shell::ProfileView>();
+  objects.add<shell::PendingRoomView>();
+
+  // The first room: where every run starts. The start-up controller stands in it before the
+  // selector, so the tables exist before any screen needs them.
+  engine.rooms().add({.name = shell::rooms::kLanguage,
+                      .instances = {{"obj_control_game", 0, 0, shell::obj_control_game::kDepth},
+                                    {"LanguageSelectorView", 0, 0, 0}}});
+  engine.rooms().setFirstRoom(shell::rooms::kLanguage);
+  addScreen(engine, shell::rooms::kTitle, "TitleMainView");
+  addScreen(engine, shell::rooms::kMainMenu, "MenuPrincipalView");
+  addScreen(engine, shell::rooms::kCreateProfile, "CreateProfileView");
+  addScreen(engine, shell::rooms::kProfile, "ProfileView");
+
+  // The main menu's destinations whose screens are still to come.
+  namespace r = shell::rooms;
+  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView,
+                           r::kLaboratory, r::kCardCollection, r::kOptions, r::kTutorial, r::kCredits})
+    addScreen(engine, room, "PendingRoomView");
+}
+
+}  // namespace
+
+void setup(platform::Engine& engine) {
+  // Sprite names never change at run time, so the art can learn the fighters from a fresh table.
+  registerFighterArt(engine.artGenerator(), roster::buildCharacterTable());
+  defineCurves();
+  shell::__init_global();
+  setupShellRooms(engine);
+
+  // The saved state in --dump-state, for scripted runs to assert on.
+  engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
+  engine.addStateSection("shell", [] { return shell::shellGlobalsJson(); });
+  engine.addStateSection("gameData", [] {
+    const auto& data = shell::global().gameData;
+    return data ? shell::gameDataJson(*data) : std::string("null");
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "game/tables.h"
+
+#include "collection/achievements.h"
+#include "collection/capsules.h"
+#include "modes/saga_json.h"
+#include "platform/tables.h"
+#include "roster/roster.h"
+#include "shell/texts.h"
+
+namespace game {
+
+// Every table that `--dump-table` knows; each subsystem adds its own line here.
+void registerGameTables() {
+  platform::registerTable("roster", [] { return roster::characterTableJson(roster::buildCharacterTable()); });
+  platform::registerTable("sagas", modes::dumpSagaTable);
+  platform::registerTable("texts", [] { return shell::textTablesJson(); });
+  platform::registerTable("capsules", [] { return collection::capsuleTableJson(collection::createCapsuleData()); });
+  platform::registerTable("achievements",
+                          [] { return collection::achievementTableJson(collection::buildAchievementTable()); });
+}
+
+}  // namespace game

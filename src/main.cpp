@@ -1,0 +1,42 @@
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "game/game.h"
+#include "game/tables.h"
+#include "platform/app.h"
+#include "platform/tables.h"
+#include "shell/globals.h"
+
+namespace {
+
+int dumpTable(const std::string& name) {
+  const platform::TableDumper* dumper = platform::findTable(name);
+  if (!dumper) {
+    std::string known;
+    for (const auto& n : platform::tableNames()) known += (known.empty() ? "" : ", ") + n;
+    std::fprintf(stderr, "unknown table: %s (known tables: %s)\n", name.c_str(), known.c_str());
+    return 2;
+  }
+  std::string text = (*dumper)();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = platform::parseOptions(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage().c_str());
+    return 2;
+  }
+  const platform::Options& options = std::get<platform::Options>(parsed);
+
+  game::registerGameTables();
+  if (!options.dump_table.empty()) return dumpTable(options.dump_table);
+
+  shell::GlobalsScope globals;
+  return platform::runGame(options, game::setup);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The game's global state, one object per run (and per test).
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_data.h"
+#include "collection/achievement_record.h"
+#include "collection/capsule_record.h"
+#include "modes/challenge_data.h"
+#include "modes/history_selection.h"
+#include "modes/saga_data.h"
+#include "modes/tournament_data.h"
+#include "roster/character_record.h"
+#include "shell/game_data.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
+
+namespace shell {
+
+struct Globals {
+  std::vector<roster::CharacterRecord> character;  // fighter table, by fighter id
+  std::vector<modes::SagaRecord> sagas_data;
+  std::optional<std::string> LANG;                    // language code; unset until read or saved
+  std::optional<std::map<int, std::string>> map_text;  // current text table; unset until loaded
+  std::vector<collection::CapsuleRecord> capsules;  // in table order, not id order
+
+  // Made by the global initialisation; saved inside the save file.
+  MobileDeviceConfig mobile_device_config;
+  Preferences preferences;
+
+  // Set by the start-up controller.
+  Profile profile;
+  bool DEBUG_MODE = false;
+  bool show_battle_dialogues = false;
+  int variableDebugg = 0;  // debug counter (mouse wheel, numpad 7 and 8)
+  int principal_menu_index = 0;
+  int battle_type = 0;  // battle::BattleType
+  std::vector<int> ostrivan_balls;  // also the saved game's list; 1 = collected
+  battle::BattleData battle_data;
+  modes::HistorySelection history_data_selection;
+  battle::TeamSlots team;
+  int background_selected = 0;  // StageId of the next battle
+  std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
+
+  // The saved game: none of these exist before a new game or a load (empty lists stand for
+  // a missing table).
+  std::optional<GameData> gameData;
+  std::optional<std::vector<int>> profile_avatar_unlocks;  // one 0/1 flag per avatar frame
+  std::vector<modes::Missions100Entry> missions100;
+  std::vector<collection::AchievementRecord> achievements;
+  std::vector<int> survival_best_waves;  // by survival challenge id; -1 no result yet
+};
+
+// The globals of the running game; a GlobalsScope must be alive.
+Globals& global();
+
+// Owns a fresh set of globals and makes it current for its lifetime.
+class GlobalsScope {
+ public:
+  GlobalsScope();
+  ~GlobalsScope();
+  GlobalsScope(const GlobalsScope&) = delete;
+  GlobalsScope& operator=(const GlobalsScope&) = delete;
+  Globals& get() { return *globals_; }
+
+ private:
+  Globals* globals_;
+  Globals* previous_;
+};
+
+}  // namespace shell

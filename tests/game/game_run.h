@@ -1,0 +1,52 @@
+#pragma once
+// Runs build/game as a child process, for scripted headless runs of whole flows.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace testing_game {
+
+struct GameRun {
+  int status = -1;
+  std::string output;  // stdout and stderr
+  nlohmann::json state;  // --dump-state, when the run wrote it
+};
+
+inline std::string scriptPath(const std::string& name) {
+  return std::string(GAME_TEST_DATA) + "/scripts/" + name;
+}
+
+// A headless run of `frames` frames on the data directory `dir`, with the script (a file of
+// tests/data/scripts, or none) and the state dumped at its end.
+inline GameRun runHeadless(const std::filesystem::path& dir, const std::string& script, long frames,
+                           const std::string& extra = "") {
+  const auto state = dir / "state.json";
+  std::filesystem::remove(state);
+  std::string cmd = std::string(GAME_BINARY) + " --headless --frames " + std::to_string(frames) + " --data-dir " +
+                    dir.string() + " --dump-state " + state.string() + " --log " + (dir / "run.log").string();
+  if (!script.empty()) cmd += " --script " + scriptPath(script);
+  cmd += " " + extra + " 2>&1";
+  GameRun r;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::ifstream in(state);
+  if (in) r.state = nlohmann::json::parse(in, nullptr, false);
+  return r;
+}
+
+inline std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace testing_game
