@@ -8,6 +8,7 @@
 #include "battle/battle_data.h"
 #include "collection/achievement_record.h"
 #include "collection/capsule_record.h"
+#include "collection/card_record.h"
 #include "modes/challenge_data.h"
 #include "modes/history_selection.h"
 #include "modes/saga_data.h"
@@ -51,6 +52,9 @@ struct Globals {
   std::vector<modes::Missions100Entry> missions100;
   std::vector<collection::AchievementRecord> achievements;
   std::vector<int> survival_best_waves;  // by survival challenge id; -1 no result yet
+
+  // Built by the screen that first needs it, then kept for the run.
+  std::optional<std::vector<collection::CardRecord>> cards;  // by card id
 };
 
 // The globals of the running game; a GlobalsScope must be alive.

@@ -21,4 +21,7 @@ inline constexpr const char* kOptions = "sala_options";
 inline constexpr const char* kTutorial = "sala_tutorial";
 inline constexpr const char* kCredits = "sala_credits";
 
+// Rooms no menu leads to yet.
+inline constexpr const char* kSeasonPass = "sala_season_pass";
+
 }  // namespace shell::rooms
