@@ -124,6 +124,11 @@ TEST_F(MainMenuTest, EveryEntryReachesItsRoomAndTheMenuReopensOnIt) {
       click(50, 50);
       steps(200);
       ASSERT_EQ(room(), shell::rooms::kMainMenu);
+    } else if (c.entry == 5) {
+      // The laboratory takes no keys: only its back button leaves.
+      click(50, 50);
+      steps(1);
+      ASSERT_EQ(room(), shell::rooms::kMainMenu);
     } else {
       backToMenu();
     }
