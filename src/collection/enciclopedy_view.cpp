@@ -32,7 +32,7 @@ constexpr double kTitleX = 140, kTitleY = 20, kTitleSpacing = 10, kTitleScale = 
 constexpr double kFighterScale = 4, kFighterX = 330, kFighterBottom = 730;
 constexpr double kArrowX = 910, kArrowUpY = 318, kArrowDownY = 985, kArrowScale = 8, kArrowSway = 18, kArrowPeriod = 400;
 constexpr double kArrowUp = 90;  // the arrow art points right
-constexpr double kTextLeft = 1080;
+constexpr double kTextLeft = 1080, kTextRight = 40;
 constexpr double kNameTop = 170, kDetailTop = 250, kNameSpacing = 10, kNameScale = 5;
 constexpr double kMovesTop = 360, kMoveLine = 50, kMoveSpacing = 10, kMoveScale = 3;
 constexpr double kStatsTop = 690, kStatStep = 40, kStatHeadingGap = 56;
@@ -124,8 +124,15 @@ void EnciclopedyView::drawFighter() const {
 void EnciclopedyView::drawTexts() const {
   if (!data_player) return;
   const bool locked = data_player->locked;
-  shell::dibuarTextoMenu(locked ? "Bloqueado" : data_player->name, kTextLeft, kNameTop, kNameSpacing, kNameScale);
-  shell::dibuarTextoMenu(locked ? "" : data_player->detalle, kTextLeft, kDetailTop, kNameSpacing, kNameScale);
+  // The longest names would run off the screen at full size: those shrink to fit.
+  auto drawName = [](const std::string& text, double top) {
+    const double width = shell::menu_art::textWidth(text, kNameSpacing, kNameScale);
+    const double room = platform::guiWidth() - kTextRight - kTextLeft;
+    const double scale = width > room ? kNameScale * room / width : kNameScale;
+    shell::dibuarTextoMenu(text, kTextLeft, top, kNameSpacing, scale);
+  };
+  drawName(locked ? "Bloqueado" : data_player->name, kNameTop);
+  drawName(locked ? "" : data_player->detalle, kDetailTop);
   const std::string none = "Sin datos";
   const std::string lines[] = {"Especiales", locked ? none : data_player->special_1.name,
                                locked ? none : data_player->special_2.name, "Ultimate",
@@ -165,8 +172,8 @@ void EnciclopedyView::drawArrows() const {
 }
 
 void EnciclopedyView::onDrawGui() {
-  shell::menu_art::drawBackdrop(0.72);
-  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, 980, 150);
+  shell::menu_art::drawBackdrop(0.85);
+  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, 1020, 150);
   platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
                           platform::c_white, 1);
   shell::dibuarTextoMenuSimple(shell::get_text(kTitleKey), kTitleX, kTitleY, kTitleSpacing, kTitleScale);

@@ -127,13 +127,14 @@ void LaboratoryView::drawArrows() const {
 
 void LaboratoryView::onDrawGui() {
   shell::menu_art::drawBackdrop(0.72);
-  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, 980, 150);
+  platform::drawSpriteExt(platform::spriteIndex("spr_icon_menu"), kIconFrame, kIconX, kEntryBaseY, kIconScale,
+                          kIconScale, 0, platform::c_white, 1);
+  // Entries two places up reach the header: it is drawn over them.
+  drawEntries();
+  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, 1020, 150);
   platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
                           platform::c_white, 1);
   shell::dibuarTextoMenuSimple(shell::get_text(kTitleKey), kTitleX, kTitleY, kMenuSpacing, kTitleScale);
-  platform::drawSpriteExt(platform::spriteIndex("spr_icon_menu"), kIconFrame, kIconX, kEntryBaseY, kIconScale,
-                          kIconScale, 0, platform::c_white, 1);
-  drawEntries();
   drawGold();
 
   const double w = platform::guiWidth(), h = platform::guiHeight();

@@ -115,7 +115,11 @@ void SecretCodeView::onDrawGui() {
                                 false);
   platform::drawRectangleColour(b.left, b.top, b.right, b.bottom, editing ? kBoxOutlineEditing : kBoxOutline, 1, true);
   const std::string& text = editing ? input().keyboard_string : input_text;
-  shell::dibujarTextoMinimalista(text, b.left + kTextLeft, b.top + kTextTop, kTextSpacing, kTextScale);
+  // Each character takes 63 units; the glyphs grow to at most scale 7 while they fit the box
+  // with 10 units above and below.
+  const double glyph = platform::spriteHeight(platform::spriteIndex("spr_minimal_font"));
+  const double scale = glyph > 0 ? std::min(kTextScale, (kBoxHeight - 2 * kTextTop) / glyph) : kTextScale;
+  shell::dibujarTextoMinimalista(text, b.left + kTextLeft, b.top + kTextTop, kTextSpacing * kTextScale / scale, scale);
   if (editing) {
     const double ms = platform::engine().currentTimeMs();
     if (static_cast<long long>(std::floor(ms / kCursorBlinkMs)) % 2 == 0) {
