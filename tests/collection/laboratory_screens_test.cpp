@@ -333,6 +333,7 @@ class SecretCodeTest : public LaboratoryTest {
 
 TEST_F(SecretCodeTest, LayoutFollowsTheGuiSize) {
   ASSERT_NE(view(), nullptr);
+  EXPECT_FALSE(view()->editing) << "the press that opened it lay on the box, yet is not taken";
   const auto box = SecretCodeView::box();
   EXPECT_EQ(box.left, 510);
   EXPECT_EQ(box.right, 1410);
