@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "collection/card_rooms.h"
+#include "collection/laboratory_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
@@ -43,12 +44,16 @@ void setupShellRooms(platform::Engine& engine) {
   addScreen(engine, shell::rooms::kMainMenu, "MenuPrincipalView");
   addScreen(engine, shell::rooms::kCreateProfile, "CreateProfileView");
   addScreen(engine, shell::rooms::kProfile, "ProfileView");
+}
 
-  // The main menu's destinations whose screens are still to come.
+// The rooms the built screens lead to whose own screens are still to come: each shows its name
+// and goes back to the main menu on Escape.
+void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
   for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView,
-                           r::kLaboratory, r::kOptions, r::kTutorial, r::kCredits})
-    addScreen(engine, room, "PendingRoomView");
+                           r::kOptions, r::kTutorial, r::kCredits}) {
+    if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
+  }
 }
 
 }  // namespace
@@ -60,6 +65,8 @@ void setup(platform::Engine& engine) {
   shell::__init_global();
   setupShellRooms(engine);
   collection::setupCardRooms(engine);
+  collection::setupLaboratoryRooms(engine);
+  setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });

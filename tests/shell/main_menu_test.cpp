@@ -124,8 +124,8 @@ TEST_F(MainMenuTest, EveryEntryReachesItsRoomAndTheMenuReopensOnIt) {
       click(50, 50);
       steps(200);
       ASSERT_EQ(room(), shell::rooms::kMainMenu);
-    } else if (c.entry == 6) {
-      // The card album takes no keys: only its back button leaves.
+    } else if (c.entry == 5 || c.entry == 6) {
+      // The laboratory and the card album take no keys: only their back buttons leave.
       click(50, 50);
       steps(1);
       ASSERT_EQ(room(), shell::rooms::kMainMenu);
