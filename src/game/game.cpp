@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "collection/card_rooms.h"
+#include "collection/extras_rooms.h"
 #include "collection/laboratory_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
@@ -50,8 +51,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView,
-                           r::kOptions, r::kTutorial, r::kCredits}) {
+  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -66,6 +66,7 @@ void setup(platform::Engine& engine) {
   setupShellRooms(engine);
   collection::setupCardRooms(engine);
   collection::setupLaboratoryRooms(engine);
+  collection::setupExtrasRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -265,6 +265,19 @@ void drawHud(Image& img, const ArtSpec& s, int f, GlyphSource& glyphs) {
     paint::outline(img, kInk);
     return;
   }
+  if (st == "youtube" || st == "discord") {
+    // The two link icons of the credits: a play button, and a chat bubble with two eyes.
+    const bool play = st == "youtube";
+    paint::roundRect(img, 0.5, h * 0.15, w - 0.5, h * 0.85, h * 0.2, play ? Rgba{225, 40, 40, 255} : Rgba{88, 101, 242, 255});
+    if (play) {
+      paint::polygon(img, {{w * 0.4, h * 0.32}, {w * 0.68, h * 0.5}, {w * 0.4, h * 0.68}}, kWhite);
+    } else {
+      paint::fillCircle(img, w * 0.37, h * 0.5, w * 0.08, kWhite);
+      paint::fillCircle(img, w * 0.63, h * 0.5, w * 0.08, kWhite);
+    }
+    paint::outline(img, kInk);
+    return;
+  }
   if (st == "star") {
     // Frame 0 an empty star, frame 1 a won one.
     star(img, w / 2, h / 2 + 1, w * 0.46, kInk);
