@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
@@ -45,7 +46,7 @@ void setupShellRooms(platform::Engine& engine) {
 
   // The main menu's destinations whose screens are still to come.
   namespace r = shell::rooms;
-  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView,
+  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kTournamentView,
                            r::kLaboratory, r::kCardCollection, r::kOptions, r::kTutorial, r::kCredits})
     addScreen(engine, room, "PendingRoomView");
 }
@@ -58,6 +59,7 @@ void setup(platform::Engine& engine) {
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);
+  collection::setupShopRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
