@@ -18,6 +18,7 @@
 namespace collection {
 namespace {
 constexpr double kQuantityRight = 1550, kQuantitySpacing = 20, kQuantityScale = 2;
+constexpr double kEmptyPanelHalfWidth = 520, kEmptyPanelHalfHeight = 70;
 }  // namespace
 
 void MyCapsule::getMyCapsules() {
@@ -73,11 +74,15 @@ void MyCapsule::drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) co
 void MyCapsule::onDrawGui() {
   drawShopFrame(shell::get_text(49));
   if (listLength() > 0) return drawList();
+  // A plain band keeps the grey line readable over the banner.
+  const double cx = platform::guiWidth() / 2.0, cy = platform::guiHeight() / 2.0;
+  shell::menu_art::drawPanel(cx - kEmptyPanelHalfWidth, cy - kEmptyPanelHalfHeight, cx + kEmptyPanelHalfWidth,
+                             cy + kEmptyPanelHalfHeight, 0.75);
   platform::drawSetFont(platform::fontIndex("font_map_detail"));
   platform::drawSetColour(platform::c_gray);
   platform::drawSetHalign(platform::HAlign::Center);
   platform::drawSetValign(platform::VAlign::Middle);
-  platform::drawText(platform::guiWidth() / 2.0, platform::guiHeight() / 2.0, emptyText());
+  platform::drawText(cx, cy, emptyText());
   shell::overlay::resetDrawState();
 }
 
