@@ -1,9 +1,8 @@
 #include "collection/capsule_list_view.h"
 
-#include "collection/shop_art.h"
-
 #include <string>
 
+#include "collection/shop_art.h"
 #include "platform/draw.h"
 #include "roster/sound.h"
 #include "shell/globals.h"

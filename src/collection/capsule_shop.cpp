@@ -5,7 +5,6 @@
 
 #include "collection/capsules.h"
 #include "collection/shop_art.h"
-#include "collection/shop_rooms.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
