@@ -3,6 +3,7 @@
 #include "collection/card_rooms.h"
 #include "collection/extras_rooms.h"
 #include "collection/laboratory_rooms.h"
+#include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
@@ -51,7 +52,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView}) {
+  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kTournamentView}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -67,6 +68,7 @@ void setup(platform::Engine& engine) {
   collection::setupCardRooms(engine);
   collection::setupLaboratoryRooms(engine);
   collection::setupExtrasRooms(engine);
+  collection::setupShopRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
