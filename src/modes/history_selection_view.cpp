@@ -161,6 +161,8 @@ void HistorySelectionView::onDrawGui() {
                           ? completed_mission_list[actual_index]
                           : 0;
   shell::dibujarTextoNeutro("Completado :" + std::to_string(percent) + "%", 40, 1000, 20, 1.5);
+  // Slate, as on the main menu, so the balls not yet collected show as silhouettes.
+  shell::menu_art::drawPanel(1484, 12, 1904, 206, 0.8, shell::menu_art::kSlate);
   shell::draw_profile_card();
 }
 

@@ -136,7 +136,8 @@ void KrovalMapView::drawAvatar() const {
   const bool walking = map_state == BROWSING && on_mission_index < 0;
   const int sprite = platform::spriteIndex(walking ? "spr_player_map_walk" : "spr_player_map_stand");
   const int frames = std::max(1, platform::spriteFrames(sprite));
-  const double sx = worldToScreen(player_world_x), feet = player_y + 30;
+  // Standing on the top of the node, so the chapter number under it stays readable.
+  const double sx = worldToScreen(player_world_x), feet = player_y - kNodeRadius + 12;
   setDraw(platform::c_black, 0.4);
   platform::drawEllipse(sx - 32, feet - 8, sx + 32, feet + 8, false);
   resetDraw();
@@ -252,7 +253,7 @@ void KrovalMapView::drawHeader() const {
 }
 
 void KrovalMapView::onDrawGui() {
-  art::drawBackdrop(0.55);
+  art::drawBackdrop(0.7);
   if (last_mission_index >= 0) {
     drawPath();
     drawNodes();
