@@ -142,7 +142,9 @@ void KrovalMapView::drawAvatar() const {
   platform::drawEllipse(sx - 32, feet - 8, sx + 32, feet + 8, false);
   resetDraw();
   const int frame = static_cast<int>(std::floor(player_frame)) % frames;
-  platform::drawSpriteExt(sprite, frame, sx, feet, 3 * player_facing, 3, 0, platform::c_white, 1);
+  // The frame's origin is its centre, as with every fighter pose: lift it so its bottom rests on the feet.
+  const double lift = (platform::spriteHeight(sprite) - platform::spriteYOffset(sprite)) * 3;
+  platform::drawSpriteExt(sprite, frame, sx, feet - lift, 3 * player_facing, 3, 0, platform::c_white, 1);
 }
 
 void KrovalMapView::drawPanel() const {
@@ -156,7 +158,7 @@ void KrovalMapView::drawPanel() const {
   // The pointer under the box, aimed at the node (kept under the box while it sits at an edge).
   const double tip_x = std::clamp(node_x, box.left + 30, box.right - 30);
   setDraw(border, 1);
-  platform::drawTriangle(tip_x - 22, box.bottom, tip_x + 22, box.bottom, tip_x, box.bottom + 40, false);
+  platform::drawTriangle(tip_x - 20, box.bottom, tip_x + 20, box.bottom, tip_x, box.bottom + 24, false);
   setDraw(platform::c_black, 0.85);
   platform::drawRoundRect(box.left, box.top, box.right, box.bottom, 18, false);
   setDraw(border, 1);
