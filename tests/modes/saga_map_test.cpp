@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "roster/sound.h"
 
@@ -204,6 +206,33 @@ TEST_F(MapTest, StartingAChapterCopiesItsOwnKeysAndPicksTheRoom) {
       ASSERT_EQ(slots.size(), 1u);
       EXPECT_EQ(slots[0].hp, 900);
     }
+  }
+}
+
+TEST_F(MapTest, TheChapterScreenShowsLevelsAndTheVictoryCondition) {
+  struct Case {
+    std::optional<int> condition;
+    const char* text;
+  };
+  const Case cases[] = {
+      {std::nullopt, "- Derrota al oponente"},
+      {1, "- Sobrevive al combate"},
+      {2, "- Gana usando una tecnica definitiva"},
+      {7, "- Cumple la condicion de victoria"},
+      {-1, "- Cumple la condicion de victoria"},
+  };
+  toMap(0);
+  modes::MissionRecord& m = map()->mission_data[0];
+  m.cpu_rival = {12, 13};
+  m.enemy_levels = std::vector<int>{3};  // the second rival has no entry
+  key(13);
+  ASSERT_EQ(map()->map_state, KrovalMapView::CHAPTER_SCREEN);
+  EXPECT_TRUE(ttfTextDrawn("Nv.3"));
+  EXPECT_TRUE(ttfTextDrawn("Nv.1"));
+  for (const Case& c : cases) {
+    m.victory_conditions = c.condition;
+    steps(1);
+    EXPECT_TRUE(neutralTextDrawn(c.text)) << c.text;
   }
 }
 
