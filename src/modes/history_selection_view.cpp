@@ -99,7 +99,7 @@ void HistorySelectionView::goBack() {
 void HistorySelectionView::onStep() {
   if (left_ || max_history_row == 0) return;
   const platform::Input& in = platform::engine().input();
-  const double before = actual_index;
+  const int before = actual_index;
   if (in.keyPressed(platform::vk::enter) && canOpen()) return openSaga();
   if (shell::pointerLeftPressed()) {
     if (inside(kCard) && !actual_saga_data.locked) {

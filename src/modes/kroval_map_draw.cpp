@@ -24,6 +24,7 @@ constexpr uint32_t kOpenColour = platform::makeColourRgb(185, 38, 38);
 constexpr uint32_t kOutlineGrey = platform::makeColourRgb(180, 180, 180);
 constexpr uint32_t kPanelRed = platform::makeColourRgb(200, 40, 40);
 
+constexpr double kStepUpDistance = 90;  // map px from a node where the avatar starts stepping onto it
 constexpr double kPathWidth = 7, kNodeCull = 80, kShadowOffset = 5;
 constexpr double kPanelWidth = 760, kPanelHeight = 380, kPanelTop = 200, kPanelEdge = 340, kPanelPad = 24;
 constexpr double kCardBoxW = 210, kCardBoxH = 255;
@@ -136,8 +137,12 @@ void KrovalMapView::drawAvatar() const {
   const bool walking = map_state == BROWSING && on_mission_index < 0;
   const int sprite = platform::spriteIndex(walking ? "spr_player_map_walk" : "spr_player_map_stand");
   const int frames = std::max(1, platform::spriteFrames(sprite));
-  // Standing on the top of the node, so the chapter number under it stays readable.
-  const double sx = worldToScreen(player_world_x), feet = player_y - kNodeRadius + 12;
+  // On the path between nodes; close to a node it steps up onto the disc, so the chapter
+  // number under it stays readable.
+  const int nearest = std::clamp(static_cast<int>(std::lround((player_world_x - map_start_x) / mission_spacing)), 0,
+                                 last_mission_index);
+  const double near = std::max(0.0, 1 - std::fabs(player_world_x - mission_world_x[nearest]) / kStepUpDistance);
+  const double sx = worldToScreen(player_world_x), feet = player_y + 6 - (kNodeRadius - 6) * near;
   setDraw(platform::c_black, 0.4);
   platform::drawEllipse(sx - 32, feet - 8, sx + 32, feet + 8, false);
   resetDraw();
