@@ -7,6 +7,7 @@
 
 #include "roster/sound.h"
 
+#include "modes/chapter_point.h"
 #include "modes/story_fixture.h"
 
 namespace {
@@ -348,6 +349,25 @@ TEST_F(MapTest, ASagaWithoutChaptersOnlyLetsThePlayerBack) {
   key(27);
   steps(1);
   EXPECT_EQ(room(), modes::rooms::kMenuHistory);
+}
+
+TEST_F(MapTest, AChapterPointDrawsARedDiscWithABlackCentreWhereItStands) {
+  toMap(0);
+  engine().world().create<modes::ChapterPoint>(300, 400);
+  steps(1);
+  std::vector<platform::DrawCommand> discs;
+  for (const auto& c : recorder->commands())
+    if (c.kind == platform::DrawKind::Circle && c.layer == platform::Layer::Room) discs.push_back(c);
+  ASSERT_EQ(discs.size(), 2u);
+  EXPECT_EQ(discs[0].radius, 20);
+  EXPECT_EQ(discs[0].colour, platform::c_red);
+  EXPECT_EQ(discs[1].radius, 15);
+  EXPECT_EQ(discs[1].colour, platform::c_black);
+  for (const auto& d : discs) {
+    EXPECT_EQ(d.x, 300);
+    EXPECT_EQ(d.y, 400);
+    EXPECT_FALSE(d.outline);
+  }
 }
 
 }  // namespace
