@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "battle/stat_override.h"
+
 namespace battle {
 
 // `battle_type` values.
@@ -36,6 +38,9 @@ struct BattleData {
   int max_points = 0;       // team budget when selecting by points
   int max_time = 200;       // the battle clock's starting value
   int victory_conditions = 0;
+  // Written by a story chapter's start; no value when the chapter names none.
+  std::optional<EnemyStats> enemy_stats{};
+  std::optional<std::vector<int>> enemy_levels{};  // by opponent slot
   // Written by the stage selection: a music sound, or -4 for the automatic choice.
   std::optional<int> selected_music{};
 };

@@ -6,6 +6,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/story_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -52,7 +53,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kTournamentView}) {
+  for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -69,6 +70,7 @@ void setup(platform::Engine& engine) {
   collection::setupLaboratoryRooms(engine);
   collection::setupExtrasRooms(engine);
   collection::setupShopRooms(engine);
+  modes::setupStoryRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -2,8 +2,9 @@
 // The story mode's static data: the sagas and the chapters (missions) of each.
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "battle/stat_override.h"
 
 namespace modes {
 
@@ -18,21 +19,9 @@ inline constexpr const char* M5 = "_42__First_Assault_on_Morkon";
 inline constexpr const char* DEFAULT_BATTLE = M4;
 }  // namespace music
 
-// Overrides for an opponent's stats: any field of CharacterStats; an empty field keeps the fighter's own.
-struct StatOverride {
-  std::optional<int> hp{};
-  std::optional<int> attack{};
-  std::optional<int> defense{};
-  std::optional<int> ki_attack{};
-  std::optional<int> speed{};
-  std::optional<int> ki_defense{};
-  std::optional<int> ki_charge_speed{};
-  std::optional<int> valoration_point{};
-  std::optional<int> attack_speed{};
-};
-
-// `enemy_stats`: one override per opponent slot, or one override for every opponent.
-using EnemyStats = std::variant<std::vector<StatOverride>, StatOverride>;
+// The opponents' stat overrides; the battle reads them through BattleData.
+using StatOverride = battle::StatOverride;
+using EnemyStats = battle::EnemyStats;
 
 // One chapter of a saga; its index in the saga's table is its chapter number.
 struct MissionRecord {

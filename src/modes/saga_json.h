@@ -14,4 +14,8 @@ std::string sagaTableJson(const std::vector<SagaRecord>& sagas);
 // sagaTableJson of a freshly built table, without touching the running game's globals.
 std::string dumpSagaTable();
 
+// What a chapter start hands to the battle, for --dump-state: `history_data_selection`,
+// `battle_type`, `team`, `background_selected` and `battle_data`.
+std::string storyStateJson();
+
 }  // namespace modes

@@ -279,9 +279,9 @@ void drawHud(Image& img, const ArtSpec& s, int f, GlyphSource& glyphs) {
     return;
   }
   if (st == "star") {
-    // Frame 0 an empty star, frame 1 a won one.
+    // Frame 0 a won star, frame 1 an empty one (the saga map's rating).
     star(img, w / 2, h / 2 + 1, w * 0.46, kInk);
-    star(img, w / 2, h / 2 + 1, w * 0.36, f == 1 ? kGold : Rgba{80, 80, 100, 255});
+    star(img, w / 2, h / 2 + 1, w * 0.36, f == 0 ? kGold : Rgba{80, 80, 100, 255});
     return;
   }
   if (st == "menu_icons") {

@@ -1,0 +1,26 @@
+#pragma once
+// Stat overrides for the opponents of a story battle: the chapter names them, the story battle
+// controller writes them over a copy of each opponent's stats.
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace battle {
+
+// Any field of CharacterStats; an empty field keeps the fighter's own.
+struct StatOverride {
+  std::optional<int> hp{};
+  std::optional<int> attack{};
+  std::optional<int> defense{};
+  std::optional<int> ki_attack{};
+  std::optional<int> speed{};
+  std::optional<int> ki_defense{};
+  std::optional<int> ki_charge_speed{};
+  std::optional<int> valoration_point{};
+  std::optional<int> attack_speed{};
+};
+
+// `enemy_stats`: one override per opponent slot, or one override for every opponent.
+using EnemyStats = std::variant<std::vector<StatOverride>, StatOverride>;
+
+}  // namespace battle

@@ -1,0 +1,71 @@
+// A scripted headless run of build/game along the story road: main menu, carousel, saga map and
+// the start of a chapter, checked through the "story" section of --dump-state.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "collection/capsules.h"
+#include "game/game_run.h"
+#include "modes/saga_data.h"
+#include "platform/engine.h"
+#include "platform/ini.h"
+#include "roster/roster.h"
+#include "shell/control_game.h"
+#include "shell/globals.h"
+#include "shell/save_data.h"
+
+namespace {
+
+std::filesystem::path freshDir() {
+  auto dir = std::filesystem::temp_directory_path() / ("ki_story_run_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A saved game with saga 0's chapters 0 to 3 won and chapter 4 open, and the language stored.
+void writeStoryProgress(const std::filesystem::path& dir) {
+  platform::Engine engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
+  engine.log().setEcho(false);
+  shell::GlobalsScope scope;
+  shell::__init_global();
+  roster::cargarDatosDeLuchadores();
+  modes::createSagaData();
+  scope.get().capsules = collection::createCapsuleData();
+  ASSERT_TRUE(shell::createNewSaveData());
+  auto& row = scope.get().gameData->history_chapters[0];
+  for (int i = 0; i < 4; ++i) row[i] = 1 + i % 3;
+  row[4] = 0;
+  ASSERT_TRUE(shell::saveData());
+  platform::IniFile ini;
+  ini.writeString("Config", "LANG", "ESP");
+  ASSERT_TRUE(ini.save((dir / "config.ini").string()));
+}
+
+TEST(StoryRun, AChapterStartWritesItsTeamsStageAndRulesAndEntersTheStoryBattle) {
+  const auto dir = freshDir();
+  writeStoryProgress(dir);
+  const testing_game::GameRun run = testing_game::runHeadless(dir, "story_chapter_start.script", 200);
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(run.state.is_object()) << run.output;
+  EXPECT_EQ(run.state["room"], "battle_scenary_history");
+  const auto& story = run.state["story"];
+  EXPECT_EQ(story["history_data_selection"]["id"], 0);
+  EXPECT_EQ(story["history_data_selection"]["chapter"], 3);
+  EXPECT_EQ(story["battle_type"], 4);
+  EXPECT_EQ(story["team"], nlohmann::json::parse("[[1], [6]]"));
+  EXPECT_EQ(story["background_selected"], 7);
+  const auto& rules = story["battle_data"];
+  EXPECT_EQ(rules["max_time"], 300);
+  EXPECT_EQ(rules["dificult"], 1);
+  EXPECT_EQ(rules["intro_enabled"], false);
+  EXPECT_EQ(rules["initial_position"], 0);
+  EXPECT_EQ(rules["env_item"], -1);
+  EXPECT_TRUE(rules["enemy_levels"].is_null());
+  EXPECT_TRUE(rules["enemy_stats"].is_null());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
