@@ -2,6 +2,7 @@
 
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/selection_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -58,6 +59,7 @@ void setup(platform::Engine& engine) {
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);
+  modes::setupSelectionRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
