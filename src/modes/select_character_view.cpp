@@ -278,8 +278,14 @@ void ViewSelectPlayers::onCreate() {
   if (g.battle_type == bt::NEXOL_TOURNAMENT) limit = 1;
   // Below one no side could ever be finished; above five it would not fit in `team`.
   max_player_select = std::clamp(limit, 1, kMaxTeam);
-  actual_selection_mode = rules.selection_mode == SelectionMode::BY_POINTS ? SelectionMode::BY_POINTS
-                                                                          : SelectionMode::NORMAL;
+  // Only the duel menu and the thousand missions set the points rule; the tower and the
+  // tournaments would otherwise inherit a budget left over from an earlier duel.
+  const shell::obj_control_game* control = shell::controlGame();
+  const bool tower = g.battle_type == bt::CHALLENGE && control && control->challenge_mode == ChallengeMode::TOWER;
+  const bool sets_no_points = tower || g.battle_type == bt::MARTIAL_TOURNAMENT || g.battle_type == bt::NEXOL_TOURNAMENT;
+  actual_selection_mode = !sets_no_points && rules.selection_mode == SelectionMode::BY_POINTS
+                              ? SelectionMode::BY_POINTS
+                              : SelectionMode::NORMAL;
   max_points = rules.max_points;
   if (pointsMode() && max_points <= 0) max_points = kDefaultBudget;
   difficulty_index = std::clamp(rules.dificult, 0, 2);

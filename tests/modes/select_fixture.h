@@ -20,6 +20,7 @@ class SelectTest : public testing_shell::ScreensTest {
     engine().gotoRoom(shell::rooms::kSelectCharacter);
     steps(1);
     ASSERT_EQ(room(), shell::rooms::kSelectCharacter);
+    steps(1);  // the room changed after that step's drawing: one frame of the screen
   }
   // What the duel menu writes.
   void duelRules(int max_players = 5) {
