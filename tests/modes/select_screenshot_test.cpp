@@ -34,6 +34,11 @@ TEST_F(SelectTest, ScreenAndPicksWindowCompose) {
   key(38);  // the last row: a locked fighter first
   steps(20);
   ASSERT_TRUE(sdl->screenshot((dir / "select_last_row.png").string()));
+  key(40);
+  key(40);  // row 1: a locked fighter in column 3
+  clickCard(3);
+  steps(12);
+  ASSERT_TRUE(sdl->screenshot((dir / "select_locked.png").string()));
 }
 
 }  // namespace
