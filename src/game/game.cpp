@@ -6,6 +6,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/selection_rooms.h"
 #include "modes/story_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -53,7 +54,10 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView}) {
+  for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView, r::kBackgroundSelector,
+                           r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
+                           r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
+                           r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -71,6 +75,7 @@ void setup(platform::Engine& engine) {
   collection::setupExtrasRooms(engine);
   collection::setupShopRooms(engine);
   modes::setupStoryRooms(engine);
+  modes::setupSelectionRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -6,7 +6,6 @@
 #include "modes/saga_json.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
-#include "shell/pending_room_view.h"
 
 namespace modes {
 
@@ -24,13 +23,6 @@ void setupStoryRooms(platform::Engine& engine) {
   objects.add<ChapterPoint>();
   engine.rooms().add({.name = rooms::kMenuHistory, .instances = {{"HistorySelectionView", 0, 0, 0}}});
   engine.rooms().add({.name = rooms::kSagaMap, .instances = {{"KrovalMapView", 0, 0, 0}}});
-
-  // Where a chapter leads; whichever of these is still to come stands in as a placeholder.
-  objects.add<shell::PendingRoomView>();
-  for (const char* room : {rooms::kCinematic, rooms::kBattleScenaryHistory, rooms::kBattle, rooms::kBattleSummary}) {
-    if (!engine.rooms().find(room))
-      engine.rooms().add({.name = room, .instances = {{"PendingRoomView", 0, 0, 0}}});
-  }
 
   engine.addStateSection("story", [] { return storyStateJson(); });
 }

@@ -11,7 +11,9 @@
 #include "collection/card_record.h"
 #include "modes/challenge_data.h"
 #include "modes/history_selection.h"
+#include "modes/nexol_tournament_data.h"
 #include "modes/saga_data.h"
+#include "modes/survival_data.h"
 #include "modes/tournament_data.h"
 #include "roster/character_record.h"
 #include "shell/game_data.h"
@@ -44,6 +46,9 @@ struct Globals {
   battle::TeamSlots team;
   int background_selected = 0;  // StageId of the next battle
   std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
+  std::optional<modes::NexolTournamentData> nexol_tournament_data;
+  std::optional<modes::SurvivalData> survival_data;
+  bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

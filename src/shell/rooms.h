@@ -25,3 +25,22 @@ inline constexpr const char* kCredits = "sala_credits";
 inline constexpr const char* kSeasonPass = "sala_season_pass";
 
 }  // namespace shell::rooms
+
+namespace shell::rooms {
+
+// The fighter selection and the rooms it leads to.
+inline constexpr const char* kSelectCharacter = "sala_select_character";
+inline constexpr const char* kBackgroundSelector = "sala_background_selector";
+inline constexpr const char* kTournamentGeneralView = "sala_tournament_general_view";
+inline constexpr const char* kNexolTournamentView = "sala_nexol_tournament_view";
+inline constexpr const char* kChallengeSelvuMenu = "sala_challenge_selvu_menu";
+inline constexpr const char* kSurvival = "sala_survival";
+inline constexpr const char* kBattle = "room0";
+
+// The story's road: saga map, a chapter's cinematic, its battle and the result screen.
+inline constexpr const char* kSagaMap = "sala_saga_map";
+inline constexpr const char* kCinematic = "sala_cinematic";
+inline constexpr const char* kBattleScenaryHistory = "battle_scenary_history";
+inline constexpr const char* kBattleSummary = "sala_battle_summary";
+
+}  // namespace shell::rooms

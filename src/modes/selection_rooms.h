@@ -1,0 +1,17 @@
+#pragma once
+// Registers the fighter selection and stands placeholders in the rooms it leads to that no
+// screen holds yet.
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+namespace modes {
+
+void setupSelectionRooms(platform::Engine& engine);
+
+// The teams, the battle rules and the picks the modes' records hold, for --dump-state.
+std::string selectionStateJson();
+
+}  // namespace modes
