@@ -2,6 +2,7 @@
 
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/mode_menu_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -45,8 +46,8 @@ void setupShellRooms(platform::Engine& engine) {
 
   // The main menu's destinations whose screens are still to come.
   namespace r = shell::rooms;
-  for (const char* room : {r::kMenuHistory, r::kChallenge, r::kMenuDuelo, r::kShop, r::kTournamentView,
-                           r::kLaboratory, r::kCardCollection, r::kOptions, r::kTutorial, r::kCredits})
+  for (const char* room :
+       {r::kMenuHistory, r::kShop, r::kLaboratory, r::kCardCollection, r::kOptions, r::kTutorial, r::kCredits})
     addScreen(engine, room, "PendingRoomView");
 }
 
@@ -58,6 +59,7 @@ void setup(platform::Engine& engine) {
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);
+  modes::setupModeMenuRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });

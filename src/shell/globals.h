@@ -43,6 +43,7 @@ struct Globals {
   battle::TeamSlots team;
   int background_selected = 0;  // StageId of the next battle
   std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
+  std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).
