@@ -1,5 +1,6 @@
 #include "modes/mode_menu_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/curves.h"
@@ -67,6 +68,13 @@ void ModeMenuView::goBack() {
   platform::engine().gotoRoom(shell::rooms::kMainMenu);
 }
 
+double ModeMenuView::labelSpacing(const std::string& label, double scale) const {
+  // A long label ("Torneo de Artes Marciales" when current) closes up to end before the arrows.
+  const double width = shell::menu_art::textWidth(label, kLabelSpacing, scale);
+  const double room = kLabelRight - x_menu_offset;
+  return width > room && width > 0 ? kLabelSpacing * room / width : kLabelSpacing;
+}
+
 void ModeMenuView::drawEntries() const {
   const int current = static_cast<int>(std::lround(menu_offset));
   const int icons = platform::spriteIndex("spr_icon_menu");
@@ -81,7 +89,7 @@ void ModeMenuView::drawEntries() const {
                               platform::c_white, 1);
     }
     shell::dibujarTextoNeutro(menu[i], x_menu_offset, y - shell::menu_art::kNeutralGlyphHeight * label_scale / 2,
-                              kLabelSpacing, label_scale);
+                              labelSpacing(menu[i], label_scale), label_scale);
   }
   if (menu_index_sprite.empty())
     platform::drawSpriteExt(icons, fixedIconFrame(), x_menu_offset - kIconGap - 10, center_y, kIconScaleCurrent,
@@ -115,10 +123,12 @@ void ModeMenuView::onDrawGui() {
   namespace art = shell::menu_art;
   art::drawBackdrop(0.72);
   // The row the carousel scrolls through: the current entry settles in it.
-  platform::drawRectangleColour(0, center_y - kRowHalfHeight, 1560, center_y + kRowHalfHeight, platform::c_black,
+  platform::drawRectangleColour(0, center_y - kRowHalfHeight, kLabelRight, center_y + kRowHalfHeight, platform::c_black,
                                 0.35, false);
   drawEntries();
-  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, 900, 150);
+  // The cloud grows with a long title ("Desafio ostrivan" runs past the usual 900 px).
+  const double cloud = std::max(900.0, kTitleX + art::textWidth(title(), kTitleSpacing, kTitleScale) + 80);
+  platform::drawSpriteStretched(platform::spriteIndex("spr_cloud_header"), 0, 0, 0, cloud, 150);
   platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
                           platform::c_white, 1);
   shell::dibuarTextoMenuSimple(title(), kTitleX, kTitleY, kTitleSpacing, kTitleScale);

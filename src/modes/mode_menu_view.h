@@ -30,7 +30,8 @@ class ModeMenuView : public platform::Instance {
   static constexpr double kArrowSpeed = 1.0 / 30;  // bobbing phase per step
   static constexpr double kLabelSpacing = 25, kLabelScale = 2, kLabelScaleCurrent = 2.8;
   static constexpr double kIconScale = 2, kIconScaleCurrent = 3;
-  static constexpr int kVisibleReach = 2;  // entries drawn on each side of the shown position
+  static constexpr int kVisibleReach = 2;
+  static constexpr double kLabelRight = 1560;  // labels end here, short of the arrows  // entries drawn on each side of the shown position
 
   std::vector<std::string> menu;          // labels
   std::vector<std::string> menu_details;  // descriptions
@@ -53,6 +54,9 @@ class ModeMenuView : public platform::Instance {
   // The screen's own copy of the shared pointer test: strictly inside.
   bool verifyMouseTap(double x1, double y1, double x2, double y2) const;
   bool verifyMouseTap(const Rect& r) const { return verifyMouseTap(r.left, r.top, r.right, r.bottom); }
+  // The letter spacing a label is drawn with at `scale`: 25, or less for a label that would
+  // run past kLabelRight.
+  double labelSpacing(const std::string& label, double scale) const;
 
   void onDraw() override {}
   void onDrawGui() override;
