@@ -6,6 +6,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/mode_menu_rooms.h"
 #include "modes/selection_rooms.h"
 #include "modes/story_rooms.h"
 #include "platform/engine.h"
@@ -54,7 +55,8 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView, r::kBackgroundSelector,
+  for (const char* room : {r::kChallengeSelvu, r::kChallengeMision1000, r::kTournamentOption,
+                           r::kNexolTournamentOption, r::kBackgroundSelector,
                            r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
                            r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
@@ -76,6 +78,7 @@ void setup(platform::Engine& engine) {
   collection::setupShopRooms(engine);
   modes::setupStoryRooms(engine);
   modes::setupSelectionRooms(engine);
+  modes::setupModeMenuRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -49,6 +49,7 @@ struct Globals {
   std::optional<modes::NexolTournamentData> nexol_tournament_data;
   std::optional<modes::SurvivalData> survival_data;
   bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
+  std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

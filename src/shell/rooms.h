@@ -37,6 +37,12 @@ inline constexpr const char* kChallengeSelvuMenu = "sala_challenge_selvu_menu";
 inline constexpr const char* kSurvival = "sala_survival";
 inline constexpr const char* kBattle = "room0";
 
+// The mode sub-menus' destinations.
+inline constexpr const char* kChallengeSelvu = "sala_challenge_selvu";  // tower options
+inline constexpr const char* kChallengeMision1000 = "sala_challenge_mision1000";
+inline constexpr const char* kTournamentOption = "sala_tournament_option";  // martial-arts tournament options
+inline constexpr const char* kNexolTournamentOption = "sala_nexol_tournament_option";
+
 // The story's road: saga map, a chapter's cinematic, its battle and the result screen.
 inline constexpr const char* kSagaMap = "sala_saga_map";
 inline constexpr const char* kCinematic = "sala_cinematic";
