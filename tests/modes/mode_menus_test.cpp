@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/game.h"
 #include "modes/challenge_view.h"
 #include "modes/menu_duelo_view.h"
 #include "modes/mode_menu_rooms.h"
@@ -291,7 +292,7 @@ TEST_F(ModeMenusTest, DuelEntriesSetTheDuelRulesAndGoToTheFighterSelection) {
     EXPECT_FALSE(d.intro_enabled);
     EXPECT_EQ(d.selected_music, 7);
     EXPECT_FALSE(playing(kMusic)) << "accepting a duel stops the menu music";
-    key(27);
+    click(50, 50);  // the selection's back button
     steps(1);
     ASSERT_EQ(room(), sr::kMainMenu);
   }
@@ -444,16 +445,15 @@ TEST_F(ModeMenusTest, TheTournamentMenuStopsTheMusicWhenAnEntryIsAccepted) {
 
 // ---- Rooms ----
 
-TEST(ModeMenuRooms, PlaceholdersStandOnlyWhereNoScreenIsRegistered) {
+TEST(ModeMenuRooms, EveryDestinationOfTheMenusIsARoom) {
+  shell::GlobalsScope scope;
   testing_shell::EngineInTempDir run("mode_rooms");
-  run.engine.rooms().add({.name = mr::kSurvival, .instances = {{"SurvivalView", 0, 0, 0}}});
-  modes::setupModeMenuRooms(run.engine);
-  EXPECT_EQ(run.engine.rooms().find(mr::kSurvival)->instances.at(0).object, "SurvivalView");
-  for (const char* room : {mr::kSelectCharacter, mr::kChallengeSelvu, mr::kChallengeMision1000,
-                           mr::kTournamentOption, mr::kNexolTournamentOption}) {
+  game::setup(run.engine);
+  for (const char* room : {mr::kSelectCharacter, mr::kChallengeSelvu, mr::kChallengeMision1000, mr::kSurvival,
+                           mr::kTournamentOption, mr::kNexolTournamentOption, sr::kOptions}) {
     const auto* def = run.engine.rooms().find(room);
     ASSERT_NE(def, nullptr) << room;
-    EXPECT_EQ(def->instances.at(0).object, "PendingRoomView") << room;
+    EXPECT_FALSE(def->instances.empty()) << room;
   }
   EXPECT_EQ(run.engine.rooms().find(sr::kChallenge)->instances.at(0).object, "ChallengeView");
   EXPECT_EQ(run.engine.rooms().find(sr::kMenuDuelo)->instances.at(0).object, "MenuDueloView");
