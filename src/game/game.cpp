@@ -1,7 +1,9 @@
 #include "game/game.h"
 
+#include "battle/battle_json.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/stage_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -58,10 +60,12 @@ void setup(platform::Engine& engine) {
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);
+  modes::setupStageRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
   engine.addStateSection("shell", [] { return shell::shellGlobalsJson(); });
+  engine.addStateSection("battle", [] { return battle::battleStateJson(); });
   engine.addStateSection("gameData", [] {
     const auto& data = shell::global().gameData;
     return data ? shell::gameDataJson(*data) : std::string("null");
