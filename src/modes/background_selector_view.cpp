@@ -43,10 +43,11 @@ constexpr std::array<MusicRow, 9> kMusic{{
 }};
 
 // The preview of each stage: its backdrop's farthest layer with its floor strip along the
-// bottom (nullptr: none), by StageId.
+// bottom (nullptr: none), by StageId; the dark forest dims a borrowed daylight sky.
 struct PreviewLayers {
   const char* back;
   const char* ground;
+  uint32_t back_tint = platform::c_white;
 };
 constexpr std::array<PreviewLayers, StageId::kCount> kPreview{{
     {"bgnd_stage_tullo_4", "bgnd_stage_tullo_1"},
@@ -71,7 +72,7 @@ constexpr std::array<PreviewLayers, StageId::kCount> kPreview{{
     {"bgnd_stage_island_2", "bgnd_stage_ocean"},
     {"Sprite2969", "Sprite2968"},
     {"Sprite2971", "spr_stage_andCity_ground"},
-    {"bgnd_stage_island_2", "_1_0_0"},
+    {"bgnd_stage_island_2", "_1_0_0", platform::makeColourRgb(70, 90, 110)},
     {"bgnd_stage_ruined_city_1", "bgnd_stage_ruined_city_2"},
     {"bgnd_ice_layer_4", "bgnd_ice_layer_1"},
 }};
@@ -83,11 +84,19 @@ constexpr double kBackScale = 6;  // spr_button_cancel is 16 x 16
 constexpr double kArrowScale = 5, kMusicArrowScale = 2.5;
 constexpr double kBandTop = 895;
 constexpr double kLockScale = 5;
+constexpr double kLockedLight = 0.2;
 constexpr double kTextSpacing = 20;
 constexpr double kTitleX = 140;
+constexpr int kKeyZ = 90;  // accepts like Enter
 
 const uint32_t kIntroOn = platform::makeColourRgb(40, 150, 70);
 const uint32_t kIntroOff = platform::makeColourRgb(120, 40, 40);
+
+uint32_t dimmed(uint32_t colour, double light) {
+  auto channel = [light](int c) { return static_cast<int>(c * light + 0.5); };
+  return platform::makeColourRgb(channel(platform::colourRed(colour)), channel(platform::colourGreen(colour)),
+                                 channel(platform::colourBlue(colour)));
+}
 
 bool inside(const Rect& r) { return shell::verifyMouseClick(r.left, r.top, r.right, r.bottom); }
 
@@ -110,8 +119,10 @@ void BackgroundSelectorView::onCreate() {
 
   platform::Audio& audio = platform::engine().audio();
   music_list.clear();
-  for (const MusicRow& row : kMusic)
-    music_list.push_back({row.name, row.asset ? row.asset : "", row.asset ? audio.sound(row.asset) : roster::kAutomaticMusic});
+  for (const MusicRow& row : kMusic) {
+    const int sound = row.asset ? audio.sound(row.asset) : roster::kAutomaticMusic;
+    music_list.push_back({row.name, row.asset ? row.asset : "", sound});
+  }
 
   const battle::BattleData& data = shell::global().battle_data;
   music_index = 0;
@@ -208,7 +219,7 @@ bool BackgroundSelectorView::stepPointer() {
   return true;
 }
 
-bool BackgroundSelectorView::stepKeys() {
+void BackgroundSelectorView::stepKeys() {
   const platform::Input& in = platform::engine().input();
   if (in.keyPressed(platform::vk::left)) {
     leftIndex();
@@ -218,16 +229,14 @@ bool BackgroundSelectorView::stepKeys() {
     rightIndex();
     roster::sound_play("snd_hud_move");
   }
-  if (in.keyPressed(platform::vk::enter) || in.keyPressed('Z')) {
+  if (in.keyPressed(platform::vk::enter) || in.keyPressed(kKeyZ)) {
     acept();
     // Once the battle is on its way, Escape in the same frame must not turn it back.
-    if (!getCurrentLocked()) return true;
+    if (!getCurrentLocked()) return;
   }
   if (in.keyPressed(platform::vk::escape)) {
     goBack();
-    return true;
   }
-  return false;
 }
 
 void BackgroundSelectorView::drawPreview() const {
@@ -237,13 +246,14 @@ void BackgroundSelectorView::drawPreview() const {
   const Rect& f = kPreviewFrame;
   const double w = f.right - f.left, h = f.bottom - f.top;
   // A locked stage shows only as a shadow of itself.
-  const uint32_t tint = getCurrentLocked() ? platform::mergeColour(platform::c_white, platform::c_black, 0.8)
-                                           : platform::c_white;
+  const double light = getCurrentLocked() ? kLockedLight : 1;
   shell::menu_art::drawPanel(f.left - 14, f.top - 14, f.right + 14, f.bottom + 14, 0.85);
-  platform::drawSpriteStretchedExt(platform::spriteIndex(layers.back), 0, f.left, f.top, w, h, tint, 1);
+  platform::drawSpriteStretchedExt(platform::spriteIndex(layers.back), 0, f.left, f.top, w, h,
+                                   dimmed(layers.back_tint, light), 1);
   if (layers.ground) {
     const double gh = h * kPreviewGroundShare;
-    platform::drawSpriteStretchedExt(platform::spriteIndex(layers.ground), 0, f.left, f.bottom - gh, w, gh, tint, 1);
+    platform::drawSpriteStretchedExt(platform::spriteIndex(layers.ground), 0, f.left, f.bottom - gh, w, gh,
+                                     dimmed(platform::c_white, light), 1);
   }
 }
 

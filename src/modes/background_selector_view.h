@@ -58,9 +58,9 @@ class BackgroundSelectorView : public platform::Instance {
   void onDrawGui() override;
 
  private:
-  // Each returns true when it left the room, which ends the frame's input.
+  // True when a zone took the press, which ends the frame's input.
   bool stepPointer();
-  bool stepKeys();
+  void stepKeys();
   void previousMusic();
   void nextMusic();
   void goBack();

@@ -55,7 +55,10 @@ class StageSelectionTest : public testing_shell::ScreensTest {
     double previous = 0;
     for (const auto& [x, frame] : glyphs) {
       if (!text.empty()) text.append(static_cast<size_t>((x - previous) / 70 + 0.5) - 1, ' ');
-      text += frame < 26 ? char('A' + frame) : frame < 52 ? char('a' + frame - 26) : frame == 62 ? '0' : char('0' + frame - 52);
+      text += frame < 26   ? char('A' + frame)
+              : frame < 52 ? char('a' + frame - 26)
+              : frame == 62 ? '0'
+                            : char('0' + frame - 52);
       previous = x;
     }
     if (left) *left = glyphs.empty() ? -1 : glyphs.begin()->first;
