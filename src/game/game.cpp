@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "battle/battle_json.h"
 #include "collection/card_rooms.h"
 #include "collection/extras_rooms.h"
 #include "collection/laboratory_rooms.h"
@@ -8,6 +9,7 @@
 #include "game/fighter_art.h"
 #include "modes/mode_menu_rooms.h"
 #include "modes/selection_rooms.h"
+#include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -56,7 +58,7 @@ void setupShellRooms(platform::Engine& engine) {
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
   for (const char* room : {r::kChallengeSelvu, r::kChallengeMision1000, r::kTournamentOption,
-                           r::kNexolTournamentOption, r::kBackgroundSelector,
+                           r::kNexolTournamentOption,
                            r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
                            r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
@@ -79,11 +81,13 @@ void setup(platform::Engine& engine) {
   modes::setupStoryRooms(engine);
   modes::setupSelectionRooms(engine);
   modes::setupModeMenuRooms(engine);
+  modes::setupStageRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
   engine.addStateSection("shell", [] { return shell::shellGlobalsJson(); });
+  engine.addStateSection("battle", [] { return battle::battleStateJson(); });
   engine.addStateSection("gameData", [] {
     const auto& data = shell::global().gameData;
     return data ? shell::gameDataJson(*data) : std::string("null");

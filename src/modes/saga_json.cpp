@@ -2,36 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/battle_json.h"
 #include "shell/globals.h"
 
 namespace modes {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json statOverrideJson(const StatOverride& o) {
-  Json j = Json::object();
-  auto put = [&j](const char* key, const std::optional<int>& value) {
-    if (value) j[key] = *value;
-  };
-  put("hp", o.hp);
-  put("attack", o.attack);
-  put("defense", o.defense);
-  put("ki_attack", o.ki_attack);
-  put("speed", o.speed);
-  put("ki_defense", o.ki_defense);
-  put("ki_charge_speed", o.ki_charge_speed);
-  put("valoration_point", o.valoration_point);
-  put("attack_speed", o.attack_speed);
-  return j;
-}
-
-Json enemyStatsJson(const EnemyStats& stats) {
-  if (const auto* every = std::get_if<StatOverride>(&stats)) return statOverrideJson(*every);
-  Json slots = Json::array();
-  for (const auto& o : std::get<std::vector<StatOverride>>(stats)) slots.push_back(statOverrideJson(o));
-  return slots;
-}
 
 Json missionJson(const MissionRecord& m) {
   Json j = Json::object();
@@ -48,7 +25,7 @@ Json missionJson(const MissionRecord& m) {
   if (m.initial_position) j["initial_position"] = *m.initial_position;
   if (m.intro_enabled) j["intro_enabled"] = *m.intro_enabled;
   if (m.env_item) j["env_item"] = *m.env_item;
-  if (m.enemy_stats) j["enemy_stats"] = enemyStatsJson(*m.enemy_stats);
+  if (m.enemy_stats) j["enemy_stats"] = battle::enemyStatsJson(*m.enemy_stats);
   if (m.enemy_levels) j["enemy_levels"] = *m.enemy_levels;
   if (m.victory_conditions) j["victory_conditions"] = *m.victory_conditions;
   return j;
@@ -79,27 +56,8 @@ std::string sagaTableJson(const std::vector<SagaRecord>& sagas) {
 
 std::string storyStateJson() {
   const shell::Globals& g = shell::global();
-  const battle::BattleData& bd = g.battle_data;
-  Json rules = Json::object();
-  rules["dificult"] = bd.dificult;
-  rules["max_player_to_select"] = bd.max_player_to_select;
-  rules["play_mode"] = bd.play_mode;
-  rules["initial_position"] = bd.initial_position;
-  rules["intro_enabled"] = bd.intro_enabled;
-  rules["env_item"] = bd.env_item;
-  rules["selection_mode"] = bd.selection_mode;
-  rules["max_points"] = bd.max_points;
-  rules["max_time"] = bd.max_time;
-  rules["victory_conditions"] = bd.victory_conditions;
-  rules["enemy_stats"] = bd.enemy_stats ? enemyStatsJson(*bd.enemy_stats) : Json(nullptr);
-  rules["enemy_levels"] = bd.enemy_levels ? Json(*bd.enemy_levels) : Json(nullptr);
-  rules["selected_music"] = bd.selected_music ? Json(*bd.selected_music) : Json(nullptr);
   Json j = Json::object();
   j["history_data_selection"] = {{"id", g.history_data_selection.id}, {"chapter", g.history_data_selection.chapter}};
-  j["battle_type"] = g.battle_type;
-  j["team"] = {g.team[0], g.team[1]};
-  j["background_selected"] = g.background_selected;
-  j["battle_data"] = rules;
   return j.dump();
 }
 

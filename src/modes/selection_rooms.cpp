@@ -22,14 +22,7 @@ void setupSelectionRooms(platform::Engine& engine) {
 std::string selectionStateJson() {
   using Json = nlohmann::ordered_json;
   const shell::Globals& g = shell::global();
-  const battle::BattleData& b = g.battle_data;
   Json j = Json::object();
-  j["team"] = {g.team[0], g.team[1]};
-  j["battle_data"] = {{"dificult", b.dificult},
-                      {"max_player_to_select", b.max_player_to_select},
-                      {"selection_mode", b.selection_mode},
-                      {"max_points", b.max_points},
-                      {"env_item", b.env_item}};
   j["nexol_player_character"] =
       g.nexol_tournament_data ? Json(g.nexol_tournament_data->player_character) : Json(nullptr);
   j["survival_players"] = g.survival_data ? Json(g.survival_data->players) : Json(nullptr);

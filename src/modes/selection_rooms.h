@@ -11,7 +11,7 @@ namespace modes {
 
 void setupSelectionRooms(platform::Engine& engine);
 
-// The teams, the battle rules and the picks the modes' records hold, for --dump-state.
+// The picks the fighter selection stored in the modes' records, for --dump-state.
 std::string selectionStateJson();
 
 }  // namespace modes

@@ -13,7 +13,7 @@ using namespace shell::rooms;
 }  // namespace rooms
 
 // Registers the story screens and their rooms. Also adds the "story" section of
-// --dump-state: the selection, the teams, the stage and the battle rules a chapter wrote.
+// --dump-state: the saga and chapter chosen (what a chapter wrote for its battle is in "battle").
 void setupStoryRooms(platform::Engine& engine);
 
 }  // namespace modes

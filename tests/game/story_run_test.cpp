@@ -1,5 +1,5 @@
 // A scripted headless run of build/game along the story road: main menu, carousel, saga map and
-// the start of a chapter, checked through the "story" section of --dump-state.
+// the start of a chapter, checked through the "story" and "battle" sections of --dump-state.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,10 +54,11 @@ TEST(StoryRun, AChapterStartWritesItsTeamsStageAndRulesAndEntersTheStoryBattle) 
   const auto& story = run.state["story"];
   EXPECT_EQ(story["history_data_selection"]["id"], 0);
   EXPECT_EQ(story["history_data_selection"]["chapter"], 3);
-  EXPECT_EQ(story["battle_type"], 4);
-  EXPECT_EQ(story["team"], nlohmann::json::parse("[[1], [6]]"));
-  EXPECT_EQ(story["background_selected"], 7);
-  const auto& rules = story["battle_data"];
+  const auto& battle = run.state["battle"];
+  EXPECT_EQ(battle["battle_type"], 4);
+  EXPECT_EQ(battle["team"], nlohmann::json::parse("[[1], [6]]"));
+  EXPECT_EQ(battle["background_selected"], 7);
+  const auto& rules = battle["battle_data"];
   EXPECT_EQ(rules["max_time"], 300);
   EXPECT_EQ(rules["dificult"], 1);
   EXPECT_EQ(rules["intro_enabled"], false);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/battle_json.h"
 #include "combat/hability_info.h"
 #include "modes/select_fixture.h"
 #include "modes/selection_rooms.h"
@@ -616,9 +617,10 @@ TEST_F(SelectTest, StateDumpHoldsTheTeams) {
   enter(bt::VS_CPU);
   pick(2);
   clickWindowOk();
-  const auto state = nlohmann::json::parse(modes::selectionStateJson());
+  const auto state = nlohmann::json::parse(battle::battleStateJson());
   EXPECT_EQ(state["team"][0], nlohmann::json(Ids{2}));
   EXPECT_EQ(state["battle_data"]["dificult"], 1);
+  EXPECT_TRUE(engine().stateSections().count("battle"));
   EXPECT_TRUE(engine().stateSections().count("selection"));
 }
 

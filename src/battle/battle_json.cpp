@@ -1,0 +1,67 @@
+#include "battle/battle_json.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+#include "shell/globals.h"
+
+namespace battle {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json statOverrideJson(const StatOverride& o) {
+  Json j = Json::object();
+  auto put = [&j](const char* key, const std::optional<int>& value) {
+    if (value) j[key] = *value;
+  };
+  put("hp", o.hp);
+  put("attack", o.attack);
+  put("defense", o.defense);
+  put("ki_attack", o.ki_attack);
+  put("speed", o.speed);
+  put("ki_defense", o.ki_defense);
+  put("ki_charge_speed", o.ki_charge_speed);
+  put("valoration_point", o.valoration_point);
+  put("attack_speed", o.attack_speed);
+  return j;
+}
+
+}  // namespace
+
+Json enemyStatsJson(const EnemyStats& stats) {
+  if (const auto* every = std::get_if<StatOverride>(&stats)) return statOverrideJson(*every);
+  Json slots = Json::array();
+  for (const auto& o : std::get<std::vector<StatOverride>>(stats)) slots.push_back(statOverrideJson(o));
+  return slots;
+}
+
+std::string battleStateJson() {
+  const shell::Globals& g = shell::global();
+  const BattleData& d = g.battle_data;
+  Json data = {{"dificult", d.dificult},
+               {"max_player_to_select", d.max_player_to_select},
+               {"play_mode", d.play_mode},
+               {"initial_position", d.initial_position},
+               {"intro_enabled", d.intro_enabled},
+               {"env_item", d.env_item},
+               {"selection_mode", d.selection_mode},
+               {"max_points", d.max_points},
+               {"max_time", d.max_time},
+               {"victory_conditions", d.victory_conditions}};
+  data["enemy_stats"] = d.enemy_stats ? enemyStatsJson(*d.enemy_stats) : Json(nullptr);
+  data["enemy_levels"] = d.enemy_levels ? Json(*d.enemy_levels) : Json(nullptr);
+  // A sound index means nothing outside the run: the name goes with it.
+  data["selected_music"] = d.selected_music ? Json(*d.selected_music) : Json(nullptr);
+  const platform::SoundAsset* asset =
+      d.selected_music ? platform::engine().audio().library().asset(*d.selected_music) : nullptr;
+  data["selected_music_name"] = asset ? Json(asset->name) : Json(nullptr);
+
+  Json j = {{"battle_type", g.battle_type},
+            {"background_selected", g.background_selected},
+            {"team", {g.team[0], g.team[1]}},
+            {"battle_data", data}};
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace battle

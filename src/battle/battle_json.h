@@ -1,0 +1,16 @@
+#pragma once
+// What the next battle will read (`battle_data`, `team`, `battle_type`, `background_selected`) as
+// JSON text, for --dump-state.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "battle/stat_override.h"
+
+namespace battle {
+
+// The stat overrides of a battle's opponents: one object for every slot, or one per slot.
+nlohmann::ordered_json enemyStatsJson(const EnemyStats& stats);
+
+std::string battleStateJson();
+
+}  // namespace battle
