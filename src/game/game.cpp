@@ -6,6 +6,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/mission_rooms.h"
 #include "modes/selection_rooms.h"
 #include "modes/story_rooms.h"
 #include "platform/engine.h"
@@ -76,6 +77,7 @@ void setup(platform::Engine& engine) {
   collection::setupShopRooms(engine);
   modes::setupStoryRooms(engine);
   modes::setupSelectionRooms(engine);
+  modes::setupMissionRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

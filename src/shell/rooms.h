@@ -36,6 +36,7 @@ inline constexpr const char* kNexolTournamentView = "sala_nexol_tournament_view"
 inline constexpr const char* kChallengeSelvuMenu = "sala_challenge_selvu_menu";
 inline constexpr const char* kSurvival = "sala_survival";
 inline constexpr const char* kBattle = "room0";
+inline constexpr const char* kChallengeMision1000 = "sala_challenge_mision1000";
 
 // The story's road: saga map, a chapter's cinematic, its battle and the result screen.
 inline constexpr const char* kSagaMap = "sala_saga_map";
