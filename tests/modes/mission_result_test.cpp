@@ -122,4 +122,29 @@ TEST_F(MissionResultTest, AWinWithoutAResultRecordRatesTheLowest) {
   EXPECT_EQ(g().missions100[0].rating, 1);
 }
 
+// The whole road: list, details, fighter selection, the battle's end and the list again.
+TEST_F(MissionTest, FromTheListThroughTheSelectionAndBackRated) {
+  enterList();
+  key(13);
+  key(13);
+  steps(1);
+  ASSERT_EQ(room(), shell::rooms::kSelectCharacter);
+  steps(1);
+  ASSERT_TRUE(view()->pointsMode());
+  EXPECT_EQ(view()->max_points, 100);
+  pick(0);
+  clickWindowFinish();
+  steps(1);
+  ASSERT_EQ(room(), shell::rooms::kBattle);
+  EXPECT_EQ(g().team[0].size(), 1u);
+  EXPECT_EQ(g().team[1], (std::vector<int>{12, 12}));
+
+  battleEnds(true, 130);  // 65 %
+  ASSERT_EQ(room(), shell::rooms::kChallengeMision1000);
+  steps(1);
+  EXPECT_EQ(colourOf("A"), 16762980u);
+  EXPECT_TRUE(drawn("Invasion de Zorrith"));
+  EXPECT_EQ(list()->selected_index, 0);
+}
+
 }  // namespace
