@@ -7,6 +7,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/mission_rooms.h"
 #include "modes/mode_menu_rooms.h"
 #include "modes/selection_rooms.h"
 #include "modes/stage_rooms.h"
@@ -57,8 +58,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kChallengeSelvu, r::kChallengeMision1000, r::kTournamentOption,
-                           r::kNexolTournamentOption,
+  for (const char* room : {r::kChallengeSelvu, r::kTournamentOption, r::kNexolTournamentOption,
                            r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
                            r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
@@ -82,6 +82,7 @@ void setup(platform::Engine& engine) {
   modes::setupSelectionRooms(engine);
   modes::setupModeMenuRooms(engine);
   modes::setupStageRooms(engine);
+  modes::setupMissionRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

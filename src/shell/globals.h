@@ -50,6 +50,8 @@ struct Globals {
   std::optional<modes::SurvivalData> survival_data;
   bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
   std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
+  std::optional<battle::BattleResult> battle_result;  // written when a battle ends
+  std::optional<int> current_missions100_index;       // the thousand-missions entry being fought
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).
