@@ -44,6 +44,7 @@ struct Globals {
   battle::TeamSlots team;
   int background_selected = 0;  // StageId of the next battle
   std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
+  std::optional<int> cinematic_music_id;  // the play of the story cinematic's music, once one started it
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).
