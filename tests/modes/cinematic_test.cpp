@@ -122,6 +122,15 @@ TEST(StoryCinematics, TheTenTimelinesWithTheirSequencesMusicAndBoxes) {
   EXPECT_EQ(last.shake, 5);
 }
 
+TEST_F(CinematicTest, EveryScenePortraitAndSpeakerIsKnownArtOfTheRoster) {
+  toMainMenu();
+  for (const modes::StoryCinematic& c : modes::storyCinematics()) {
+    for (const auto& track : platform::sequenceAsset(c.sequence)->tracks) platform::spriteIndex(track.sprite);
+    for (const modes::CinematicBox& box : c.boxes) platform::spriteIndex(g().character[box.speaker].marco);
+  }
+  EXPECT_FALSE(engine().log().contains("sprite not found")) << "a scene or a card drawn as a placeholder";
+}
+
 TEST_F(CinematicTest, AFirstBoxAtMomentZeroHoldsTheSequenceOnItsFirstFrame) {
   toCinematic(0, 0);  // tml_kroval_cin_0
   ASSERT_EQ(room(), modes::rooms::kCinematic);
