@@ -1,6 +1,7 @@
 #include "modes/cinematics_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/multi_track_camera.h"
 #include "modes/saga_data.h"
