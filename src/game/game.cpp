@@ -60,7 +60,7 @@ void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
   for (const char* room : {r::kChallengeSelvu, r::kTournamentOption, r::kNexolTournamentOption,
                            r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
-                           r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
+                           r::kSurvival, r::kBattle, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_json.h"
+#include "modes/cinematics_controller.h"
+#include "platform/engine.h"
 #include "shell/globals.h"
 
 namespace modes {
@@ -65,6 +67,25 @@ std::string dumpSagaTable() {
   shell::GlobalsScope scope;
   createSagaData();
   return sagaTableJson(scope.get().sagas_data);
+}
+
+std::string cinematicStateJson() {
+  const CinematicsController* c = platform::engine().world().first<CinematicsController>();
+  if (!c) return "null";
+  Json j = Json::object();
+  j["timeline"] = c->timeline_index;
+  j["position"] = c->timeline_position;
+  j["running"] = c->timeline_running;
+  j["sequence_id"] = c->sequence_id;
+  j["sequence_paused"] = c->sequence_paused;
+  j["dialog_visible"] = c->dialog_visible;
+  j["dialog_name"] = c->dialog_name;
+  j["dialog_line"] = c->dialog_line;
+  j["dialog_lines"] = c->dialog_lines.size();
+  j["dialog_char_index"] = c->dialog_char_index;
+  const auto& music = shell::global().cinematic_music_id;
+  j["cinematic_music_id"] = music ? Json(*music) : Json(nullptr);
+  return j.dump();
 }
 
 }  // namespace modes

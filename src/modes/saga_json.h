@@ -18,4 +18,8 @@ std::string dumpSagaTable();
 // `battle_type`, `team`, `background_selected` and `battle_data`.
 std::string storyStateJson();
 
+// The running cinematic for --dump-state: its timeline, the sequence and the dialogue box; null
+// outside sala_cinematic.
+std::string cinematicStateJson();
+
 }  // namespace modes

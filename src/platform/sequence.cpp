@@ -77,6 +77,15 @@ void layerSequencePlay(int element) {
   if (SequenceElement* e = findElement(element)) e->playing = true;
 }
 
+void layerSequencePause(int element) {
+  if (SequenceElement* e = findElement(element)) e->playing = false;
+}
+
+bool layerSequenceIsFinished(int element) {
+  const SequenceElement* e = findElement(element);
+  return !e || e->finished;
+}
+
 void layerSequenceXscale(int element, double scale) {
   if (SequenceElement* e = findElement(element)) e->xscale = scale;
 }

@@ -88,9 +88,14 @@ bool layerSequenceExists(const std::string& layer, int element);
 // The calls below do nothing for an element that does not exist.
 void layerSequenceDestroy(int element);
 void layerSequencePlay(int element);
+// Holds the element on the frame it shows; layerSequencePlay plays it on from there.
+void layerSequencePause(int element);
 void layerSequenceXscale(int element, double scale);
 void layerSequenceYscale(int element, double scale);
 // Sequence frames advanced a game step.
 void layerSequenceSpeedscale(int element, double speed);
+// Whether a sequence that does not loop has played to its end; a paused one never has. An
+// element that does not exist counts as finished, so nobody waits on it for ever.
+bool layerSequenceIsFinished(int element);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The sequence assets by number. None is authored yet, so each plays a placeholder: the seven
 // tutorial sequences (72 to 78) a looping picture of the control their page teaches, a fighter
-// acting it out beside the touch button pressed; every other number a slate showing its number.
+// acting it out beside the touch button pressed; the ten story cinematics their fighters facing
+// each other; every other number a slate showing its number.
 // Assets are drawn around their origin; the tutorial plays them at scale 2 in the room's centre,
 // so their pictures stay within x -480 to 480 and y -200 to 100.
 #include <cmath>
@@ -187,6 +188,57 @@ SequenceAsset slate(int number) {
   return a;
 }
 
+// The story cinematics' placeholders: the scene's fighters facing each other before a stage,
+// closing in slowly, then fading out. Long enough for every dialogue gap of their timelines.
+struct StoryScene {
+  int number;
+  const char* name;
+  const char* backdrop;  // a 480 x 270 stage picture, shown over the whole screen
+  std::vector<const char*> left, right;  // fighter stems, nearest first
+};
+
+const std::vector<StoryScene>& storyScenes() {
+  static const std::vector<StoryScene> scenes = {
+      {5, "seq_android_cin_10", "bgnd_stage_ruined_city_1", {"pelloq_joven_vrk_2"}, {"nexol_perfecto_full"}},
+      {7, "seq_android_cin_0", "bgnd_stage_island_2", {"calvex_futuro"}, {"nuvik"}},
+      {8, "seq_cin_android_1", "bgnd_stage_ruined_city_1", {"calvex_vrk_futuro"}, {"mecha_zorrith"}},
+      {16, "seq_wobbin_appears", "bgnd_stage_tullo_4", {"gran_vintrel_vrk2", "supreme_ilvaran"}, {"wobbin_gordo"}},
+      {17, "seq_wobbin_zimbrel_training", "bgnd_stage_island_2", {"zimbrel"}, {"young_pelloq"}},
+      {18, "seq_wobbin_dravvmorvash_vs_wobbin", "bgnd_stage_time_chamber", {"dravv_morvash"}, {"wobbin_gordo"}},
+      {19, "seq_wobbin_nessira_gredlin", "bgnd_stage_trabbo_tournament", {"nessira_pelo_corto"}, {"gredlin"}},
+      {21, "seq_history_quarrox_core", "bgnd_stage_neo_planet_1", {"tarquo_vrk_fin", "morvash_vrk"}, {"quarrox_soldado"}},
+      {34, "seq_zorrith_final_boss", "bgnd_stage_planet_morvash_1", {"tarquo_vrk_danado"}, {"zorrith_full_power"}},
+      {57, "seq_kroval_cin_0", "bgnd_stage_desert_1", {"tarquo_base"}, {"ulgrend"}},
+  };
+  return scenes;
+}
+
+SequenceAsset storyScene(const StoryScene& scene) {
+  const int n = 300, fade = n - 31;
+  constexpr double kScale = 3, kFloor = 40, kNear = 330, kStart = 450, kBehind = 260;
+  SequenceAsset a{scene.name, n, false, {}};
+  constexpr double kBackdrop = 4.1;  // a little over the screen, so a shaken camera shows no edge
+  a.tracks.push_back({scene.backdrop,
+                      {{0, 0, 0, kBackdrop, kBackdrop, 1}, {fade, 0, 0, kBackdrop, kBackdrop, 1},
+                       {n - 1, 0, 0, kBackdrop, kBackdrop, 0}},
+                      true});
+  auto side = [&](const std::vector<const char*>& stems, double facing) {
+    // The farthest first, so the nearest stands in front.
+    for (size_t i = stems.size(); i-- > 0;) {
+      const double from = -facing * (kStart + i * kBehind), to = -facing * (kNear + i * kBehind);
+      const std::string sprite = std::string("spr_") + stems[i] + "_stand";
+      a.tracks.push_back({sprite,
+                          {{0, from, kFloor, kScale * facing, kScale, 1, 0, 0.12},
+                           {fade, to, kFloor, kScale * facing, kScale, 1, 0, 0.12},
+                           {n - 1, to, kFloor, kScale * facing, kScale, 0, 0, 0.12}},
+                          true});
+    }
+  };
+  side(scene.left, 1);
+  side(scene.right, -1);
+  return a;
+}
+
 std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
   std::vector<std::unique_ptr<SequenceAsset>> assets;
   for (int i = 0; i < kSequenceAssetCount; ++i) {
@@ -200,6 +252,8 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
       case 78: assets.push_back(std::make_unique<SequenceAsset>(specialMove())); break;
       default: assets.push_back(std::make_unique<SequenceAsset>(slate(i))); break;
     }
+    for (const StoryScene& scene : storyScenes())
+      if (scene.number == i) assets.back() = std::make_unique<SequenceAsset>(storyScene(scene));
   }
   return assets;
 }

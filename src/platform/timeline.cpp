@@ -49,10 +49,13 @@ void advanceTimeline(Instance& inst, const TimelineRegistry& timelines) {
 
   for (const auto& [step, action] : due) {
     (*action)(inst);
-    // An action that stops, changes or moves the timeline (or ends the instance) takes over.
-    if (!inst.alive() || !inst.timeline_running || inst.timeline_index != index ||
-        inst.timeline_position != start)
+    // An action that changes or moves the timeline (or ends the instance) takes over.
+    if (!inst.alive() || inst.timeline_index != index || inst.timeline_position != start) return;
+    if (!inst.timeline_running) {
+      // Stopped where it stands: past this moment, so running again goes on to the next one.
+      inst.timeline_position = std::min(end, step + 1.0);
       return;
+    }
   }
   inst.timeline_position = end;
   const int last = tl ? tl->lastMoment() : -1;

@@ -52,6 +52,7 @@ struct Globals {
   std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
   std::optional<battle::BattleResult> battle_result;  // written when a battle ends
   std::optional<int> current_missions100_index;       // the thousand-missions entry being fought
+  std::optional<int> cinematic_music_id;  // the play of the story cinematic's music, once one started it
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

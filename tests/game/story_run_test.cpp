@@ -1,5 +1,6 @@
-// A scripted headless run of build/game along the story road: main menu, carousel, saga map and
-// the start of a chapter, checked through the "story" and "battle" sections of --dump-state.
+// Scripted headless runs of build/game along the story road: main menu, carousel, saga map, the
+// start of a chapter and its cinematic, checked through the "story", "battle" and "cinematic" sections of
+// --dump-state.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,6 +67,30 @@ TEST(StoryRun, AChapterStartWritesItsTeamsStageAndRulesAndEntersTheStoryBattle) 
   EXPECT_EQ(rules["env_item"], -1);
   EXPECT_TRUE(rules["enemy_levels"].is_null());
   EXPECT_TRUE(rules["enemy_stats"].is_null());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(StoryRun, TheFirstChaptersCinematicHoldsOnItsFirstBoxThenEndsInTheBattle) {
+  const auto dir = freshDir();
+  const testing_game::GameRun held = testing_game::runHeadless(dir, "story_cinematic.script", 130);
+  ASSERT_EQ(held.status, 0) << held.output;
+  EXPECT_EQ(held.state["room"], "sala_cinematic");
+  const auto& cinematic = held.state["cinematic"];
+  EXPECT_EQ(cinematic["timeline"], 352);
+  EXPECT_EQ(cinematic["dialog_visible"], true);
+  EXPECT_EQ(cinematic["dialog_name"], "Tarquo");
+  EXPECT_EQ(cinematic["sequence_paused"], true);
+  EXPECT_EQ(cinematic["running"], false);
+
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const testing_game::GameRun run = testing_game::runHeadless(dir, "story_cinematic.script", 1000);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.state["room"], "room0");
+  EXPECT_TRUE(run.state["cinematic"].is_null());
+  EXPECT_EQ(run.state["battle"]["battle_type"], 4);
+  EXPECT_EQ(run.state["battle"]["team"], nlohmann::json::parse("[[0], [12]]"));
+  EXPECT_EQ(run.state["story"]["history_data_selection"]["chapter"], 0);
   std::filesystem::remove_all(dir);
 }
 

@@ -95,6 +95,26 @@ TEST_F(SequenceTest, ALoopingSequenceStartsAgainAndAOneShotHoldsItsLastFrame) {
   EXPECT_TRUE(element(once)->finished);
 }
 
+TEST_F(SequenceTest, APausedSequenceHoldsItsFrameAndNeverFinishesUntilPlayedOn) {
+  const int id = playing(kSlate, 2);
+  const int length = sequenceAsset(kSlate)->length;
+  steps(5);
+  layerSequencePause(id);
+  steps(length);
+  EXPECT_DOUBLE_EQ(element(id)->head, 10);
+  EXPECT_FALSE(layerSequenceIsFinished(id));
+  layerSequencePlay(id);
+  steps((length - 1 - 10) / 2);  // head 118, one step short of the last frame
+  EXPECT_FALSE(layerSequenceIsFinished(id));
+  steps(1);
+  EXPECT_TRUE(layerSequenceIsFinished(id));
+  // Neither a missing element nor a second pause throws anything off.
+  layerSequenceDestroy(id);
+  EXPECT_TRUE(layerSequenceIsFinished(id));
+  layerSequencePause(id);
+  EXPECT_TRUE(layerSequenceIsFinished(noone));
+}
+
 TEST_F(SequenceTest, DestroyEndsTheElementAndExistsNamesItsLayer) {
   layerCreate(0, "Other");
   const int id = playing(kPunchPage);

@@ -83,4 +83,32 @@ TEST_F(TimelineTest, LoopRestartsAndAMomentCanTakeOver) {
   EXPECT_EQ(b->timeline_position, 0);
 }
 
+TEST_F(TimelineTest, AMomentThatStopsItsTimelineResumesAtTheNextMoment) {
+  // Moments at 2 and 4 (and a second action at 2 that the stop skips); speeds 1 and 0.5.
+  for (double speed : {1.0, 0.5}) {
+    Timeline& tl = engine.timelines().define(9, "tml_pause");
+    std::vector<int> seen;
+    tl.at(2, [&seen](Instance& self) {
+      seen.push_back(2);
+      self.timeline_running = false;
+    });
+    tl.at(2, [&seen](Instance&) { seen.push_back(-2); });
+    tl.at(4, [&seen](Instance&) { seen.push_back(4); });
+    Player* p = engine.world().create<Player>(0, 0);
+    p->timeline_index = 9;
+    p->timeline_speed = speed;
+    p->timeline_running = true;
+    run(10);
+    EXPECT_EQ(seen, std::vector<int>{2}) << speed;
+    EXPECT_GT(p->timeline_position, 2);
+    EXPECT_LE(p->timeline_position, 3);
+    p->timeline_running = true;
+    run(static_cast<int>(1 / speed));  // one step of timeline time: moment 4 is still ahead
+    EXPECT_EQ(seen, std::vector<int>{2}) << speed;
+    run(static_cast<int>(2 / speed));
+    EXPECT_EQ(seen, (std::vector<int>{2, 4})) << speed;
+    p->destroy();
+  }
+}
+
 }  // namespace
