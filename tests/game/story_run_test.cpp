@@ -1,6 +1,6 @@
 // Scripted headless runs of build/game along the story road: main menu, carousel, saga map, the
-// start of a chapter and its cinematic, checked through the "story", "battle" and "cinematic" sections of
-// --dump-state.
+// start of a chapter and its cinematic, checked through the "story", "battle" and "cinematic"
+// sections of --dump-state.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
