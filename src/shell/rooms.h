@@ -33,6 +33,7 @@ inline constexpr const char* kSelectCharacter = "sala_select_character";
 inline constexpr const char* kBackgroundSelector = "sala_background_selector";
 inline constexpr const char* kTournamentGeneralView = "sala_tournament_general_view";
 inline constexpr const char* kNexolTournamentView = "sala_nexol_tournament_view";
+inline constexpr const char* kNexolTournamentOption = "sala_nexol_tournament_option";
 inline constexpr const char* kChallengeSelvuMenu = "sala_challenge_selvu_menu";
 inline constexpr const char* kSurvival = "sala_survival";
 inline constexpr const char* kBattle = "room0";
