@@ -1,5 +1,6 @@
 // What the bracket screen draws: the rows of the bracket, the boss's card, the next fight and the
 // panels over it. Everything here only reads the screen's state and the tournament record.
+#include <array>
 #include <string>
 
 #include "modes/nexol_tournament.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr double kGuiWidth = 1920, kGuiHeight = 1080;
 constexpr double kCardSide = 40;  // the portrait sprites are 40 x 40, origin at the top left
 constexpr double kRowCardScale = 1.8, kCurrentScale = 1.6;
-constexpr double kFirstRowY = 720, kRowStep = 150;
+constexpr double kFirstRowY = 760, kRowStep = 165;
 constexpr double kRowAlpha = 0.45, kRowLabelAlpha = 0.6;
 constexpr double kBossX = 1800;
 constexpr double kPanelCardScale = 8;
@@ -94,11 +95,16 @@ void NexolTournamentMatchView::drawRow(const std::vector<int>& slots, int size, 
   for (int i = 0; i < size; ++i)
     if (at(i) >= 0) drawCard(at(i), slotX(i, size), y, scale, alpha);
   const double half = kCardSide * scale / 2;
-  detailText(12, y - half - 34, rowLabel(size), current ? 1 : kRowLabelAlpha, platform::HAlign::Left);
+  // Under the row: above it stands the player's arrow.
+  detailText(12, y + half + 8, rowLabel(size), current ? 1 : kRowLabelAlpha, platform::HAlign::Left);
   if (current && at(0) >= 0) {
-    platform::drawRectangleColour(slotX(0, size) - half - 6, y - half - 6, slotX(0, size) + half + 6, y + half + 6,
-                                  kHighlight, 1, true);
-    platform::drawSpriteExt(platform::spriteIndex("spr_hud_arrow"), 0, slotX(0, size), y - half - 30, 1.5, 1.5, -90,
+    const double l = slotX(0, size) - half - 6, r = slotX(0, size) + half + 6, t = y - half - 6, b = y + half + 6;
+    platform::drawSetColour(kHighlight);
+    for (const auto& [x1, y1, x2, y2] : {std::array{l, t, r, t}, std::array{r, t, r, b}, std::array{r, b, l, b},
+                                         std::array{l, b, l, t}})
+      platform::drawLineWidth(x1, y1, x2, y2, 5);
+    platform::drawSetColour(platform::c_white);
+    platform::drawSpriteExt(platform::spriteIndex("spr_hud_arrow"), 0, slotX(0, size), y - half - 24, 1, 1, -90,
                             kHighlight, 1);
   }
 }
@@ -108,8 +114,8 @@ void NexolTournamentMatchView::drawBoss(double y) const {
   const int boss = getNexolTournamentFinalBossId(data ? data->dificult : 2);
   line(slotX(1, 2), y, kBossX, y, 1);
   drawCard(boss, kBossX, y, kRowCardScale * 1.3, 1);
-  detailText(kBossX, y + kCardSide * kRowCardScale * 0.65 + 8, "Rival secreto tras la Final", 1,
-             platform::HAlign::Center);
+  detailText(kGuiWidth - 12, y + kCardSide * kRowCardScale * 0.65 + 8, "Rival secreto tras la Final", 1,
+             platform::HAlign::Right);
 }
 
 void NexolTournamentMatchView::drawBracket() const {
