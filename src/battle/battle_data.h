@@ -45,12 +45,6 @@ struct BattleData {
   std::optional<int> selected_music{};
 };
 
-// The global `battle_result`: what the last battle left for the mode that started it.
-struct BattleResult {
-  int time_left = -1;    // the clock at the end; -1 when the battle had no clock
-  int result_battle = 1;  // 0 the player's side won, 1 it lost
-};
-
 // One side of `team`: fighter ids in slot order. At game start each side holds five
 // entries of kNoFighter, which stand for no fighter chosen yet.
 inline constexpr int kNoFighter = -4;

@@ -9,6 +9,7 @@
 #include "game/fighter_art.h"
 #include "modes/mission_rooms.h"
 #include "modes/mode_menu_rooms.h"
+#include "modes/nexol_rooms.h"
 #include "modes/selection_rooms.h"
 #include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
@@ -58,8 +59,8 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kChallengeSelvu, r::kTournamentOption, r::kNexolTournamentOption,
-                           r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
+  for (const char* room : {r::kChallengeSelvu, r::kTournamentOption,
+                           r::kTournamentGeneralView, r::kChallengeSelvuMenu,
                            r::kSurvival, r::kBattle, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
@@ -83,6 +84,7 @@ void setup(platform::Engine& engine) {
   modes::setupModeMenuRooms(engine);
   modes::setupStageRooms(engine);
   modes::setupMissionRooms(engine);
+  modes::setupNexolRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_data.h"
+#include "battle/battle_result.h"
 #include "collection/achievement_record.h"
 #include "collection/capsule_record.h"
 #include "collection/card_record.h"
@@ -47,10 +48,10 @@ struct Globals {
   int background_selected = 0;  // StageId of the next battle
   std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
   std::optional<modes::NexolTournamentData> nexol_tournament_data;
+  std::optional<battle::BattleResult> battle_result;  // the last battle's end, written by the battle
   std::optional<modes::SurvivalData> survival_data;
   bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
   std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
-  std::optional<battle::BattleResult> battle_result;  // written when a battle ends
   std::optional<int> current_missions100_index;       // the thousand-missions entry being fought
   std::optional<int> cinematic_music_id;  // the play of the story cinematic's music, once one started it
 
