@@ -45,6 +45,15 @@ struct BattleData {
   std::optional<int> selected_music{};
 };
 
+// The global `battle_result`, written by the battle as it ends, before its end handling.
+namespace BattleOutcome {
+inline constexpr int WON = 0, LOST = 1;  // for the player's side
+}
+struct BattleResult {
+  int time_left = 0;  // the clock's value at the end
+  int result_battle = BattleOutcome::WON;
+};
+
 // One side of `team`: fighter ids in slot order. At game start each side holds five
 // entries of kNoFighter, which stand for no fighter chosen yet.
 inline constexpr int kNoFighter = -4;

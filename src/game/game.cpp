@@ -8,6 +8,7 @@
 #include "game/fighter_art.h"
 #include "modes/selection_rooms.h"
 #include "modes/story_rooms.h"
+#include "modes/tower_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -55,9 +56,8 @@ void setupShellRooms(platform::Engine& engine) {
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
   for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView, r::kBackgroundSelector,
-                           r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
-                           r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
-                           r::kBattleSummary}) {
+                           r::kTournamentGeneralView, r::kNexolTournamentView, r::kSurvival,
+                           r::kBattle, r::kCinematic, r::kBattleScenaryHistory, r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -76,6 +76,7 @@ void setup(platform::Engine& engine) {
   collection::setupShopRooms(engine);
   modes::setupStoryRooms(engine);
   modes::setupSelectionRooms(engine);
+  modes::setupTowerRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

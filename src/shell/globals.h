@@ -44,6 +44,7 @@ struct Globals {
   battle::BattleData battle_data;
   modes::HistorySelection history_data_selection;
   battle::TeamSlots team;
+  std::optional<battle::BattleResult> battle_result;  // none before the first battle ends
   int background_selected = 0;  // StageId of the next battle
   std::optional<modes::TournamentData> tournament_data;  // made by the main menu's tournament entry
   std::optional<modes::NexolTournamentData> nexol_tournament_data;
