@@ -85,7 +85,7 @@ void SelvuTowerView::drawEnd() const {
   std::vector<int> mine;
   const int count = std::max<int>(1, static_cast<int>(getPlayerList().size()));
   for (int p = 0; p < count; ++p) mine.push_back(getPlayerCard(p));
-  drawCardRow(mine, 960, 480);
+  drawCardRow(mine, 960, 560);  // between the rows of the last round fought and the next
   platform::drawSpriteStretched(platform::spriteIndex("spr_button_cancel"), 0, kEndButton.left + 5,
                                 kEndButton.top + 5, kEndButton.right - kEndButton.left - 10,
                                 kEndButton.bottom - kEndButton.top - 10);
