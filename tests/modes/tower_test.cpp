@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -7,6 +9,7 @@
 #include "battle/battle_rewards.h"
 #include "collection/capsules.h"
 #include "modes/tower_fixture.h"
+#include "modes/tower_rooms.h"
 #include "platform/random.h"
 
 namespace {
@@ -317,6 +320,28 @@ TEST_F(TowerTest, AnEmptyRoundCompletesARunWithWins) {
   EXPECT_EQ(tower()->end_title, "Desafio completado");
   EXPECT_EQ(stripItems(), (std::vector<Item>{{nt::EXP, 17}, {nt::CAPSULE, 26}, {nt::GOLD, 125}}))
       << "the won round's experience once, then the run's reward";
+}
+
+TEST_F(TowerTest, TheTowerScreenHasNoWayBackBeforeItsEnd) {
+  startRun(0, 0);
+  climb();
+  key(kEscape);
+  click(101, 116);
+  steps(1);
+  EXPECT_EQ(room(), shell::rooms::kChallengeSelvuMenu);
+  EXPECT_EQ(tower()->step, Tower::VERSUS);
+}
+
+TEST_F(TowerTest, TheRunIsDumpedForScriptedRuns) {
+  EXPECT_EQ(modes::towerStateJson(), "null");
+  startRun(0, 0);
+  climb();
+  endBattle(false);
+  const auto j = nlohmann::json::parse(modes::towerStateJson());
+  EXPECT_EQ(j["players"], (Ids{0}));
+  EXPECT_EQ(j["enemies"].size(), 5u);
+  EXPECT_EQ(j["next_round"], 1);
+  EXPECT_EQ(j["actual_result"], 1);
 }
 
 TEST_F(TowerTest, ABattleEndWithoutARunGoesHome) {
