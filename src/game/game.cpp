@@ -13,6 +13,7 @@
 #include "modes/selection_rooms.h"
 #include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
+#include "modes/tower_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -59,10 +60,8 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kChallengeSelvu, r::kTournamentOption,
-                           r::kTournamentGeneralView, r::kChallengeSelvuMenu,
-                           r::kSurvival, r::kBattle, r::kBattleScenaryHistory,
-                           r::kBattleSummary}) {
+  for (const char* room : {r::kTournamentOption, r::kTournamentGeneralView, r::kSurvival, r::kBattle,
+                           r::kBattleScenaryHistory, r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -85,6 +84,7 @@ void setup(platform::Engine& engine) {
   modes::setupStageRooms(engine);
   modes::setupMissionRooms(engine);
   modes::setupNexolRooms(engine);
+  modes::setupTowerRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

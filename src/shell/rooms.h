@@ -34,11 +34,11 @@ inline constexpr const char* kBackgroundSelector = "sala_background_selector";
 inline constexpr const char* kTournamentGeneralView = "sala_tournament_general_view";
 inline constexpr const char* kNexolTournamentView = "sala_nexol_tournament_view";
 inline constexpr const char* kChallengeSelvuMenu = "sala_challenge_selvu_menu";
+inline constexpr const char* kChallengeSelvu = "sala_challenge_selvu";  // the tower's options
 inline constexpr const char* kSurvival = "sala_survival";
 inline constexpr const char* kBattle = "room0";
 
 // The mode sub-menus' destinations.
-inline constexpr const char* kChallengeSelvu = "sala_challenge_selvu";  // tower options
 inline constexpr const char* kChallengeMision1000 = "sala_challenge_mision1000";
 inline constexpr const char* kTournamentOption = "sala_tournament_option";  // martial-arts tournament options
 inline constexpr const char* kNexolTournamentOption = "sala_nexol_tournament_option";
