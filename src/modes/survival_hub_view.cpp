@@ -108,7 +108,7 @@ void SurvivalHubView::onDrawGui() {
                    VAlign::Top, 1);
   }
   const Rect b = buttonRect();
-  sd::drawButton(b.left, b.top, b.right, b.bottom, "COMENZAR OLEADA", 1.3);
+  sd::drawButton(b.left, b.top, b.right, b.bottom, "COMENZAR OLEADA", 1.0);
 }
 
 }  // namespace modes
