@@ -82,6 +82,33 @@ TEST_F(SurvivalTest, ThreeChallengesFitTheBandSoNothingScrolls) {
   EXPECT_TRUE(spritesOf("spr_button_cancel").size() == 1);
 }
 
+TEST_F(SurvivalTest, ALongerListScrollsByWheelAndDrag) {
+  auto table = modes::buildSurvivalChallenges();
+  for (int i = 3; i < 6; ++i) table.push_back(modes::createSurvivalChallenge(i, "Extra", {}));
+  g().survival_challenges = table;
+  enterList();
+  EXPECT_EQ(list()->max_scroll, 6 * 226 - 900);
+  engine().input().mouseWheel(-1);
+  steps(1);
+  EXPECT_EQ(list()->scroll_target, 90);
+  steps(60);
+  EXPECT_NEAR(list()->scroll_offset, 90, 0.5);
+  EXPECT_EQ(spritesOf("spr_button_cancel").size(), 1u);
+  // A drag up from below the cards' left margin: small moves do not count, larger ones do.
+  engine().input().mouseMove(40, 900);
+  engine().input().mouseButton(platform::mb::left, true);
+  steps(1);
+  engine().input().mouseMove(40, 885);
+  steps(1);
+  EXPECT_EQ(list()->scroll_target, 90) << "within 18 pixels: no drag yet";
+  engine().input().mouseMove(40, 500);
+  steps(1);
+  EXPECT_EQ(list()->scroll_target, list()->max_scroll) << "clamped";
+  engine().input().mouseButton(platform::mb::left, false);
+  steps(1);
+  EXPECT_FALSE(list()->dragging);
+}
+
 TEST_F(SurvivalTest, BackButtonZoneIsStrictlyInside) {
   enterList();
   click(102, 50);  // on the zone's right edge
