@@ -13,6 +13,7 @@
 #include "modes/selection_rooms.h"
 #include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
+#include "modes/survival_rooms.h"
 #include "modes/tower_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -60,7 +61,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kTournamentOption, r::kTournamentGeneralView, r::kSurvival, r::kBattle,
+  for (const char* room : {r::kTournamentOption, r::kTournamentGeneralView, r::kBattle,
                            r::kBattleScenaryHistory, r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
@@ -85,6 +86,7 @@ void setup(platform::Engine& engine) {
   modes::setupMissionRooms(engine);
   modes::setupNexolRooms(engine);
   modes::setupTowerRooms(engine);
+  modes::setupSurvivalRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -65,6 +65,7 @@ struct Globals {
 
   // Built by the screen that first needs it, then kept for the run.
   std::optional<std::vector<collection::CardRecord>> cards;  // by card id
+  std::optional<std::vector<modes::SurvivalChallenge>> survival_challenges;  // by challenge id
 };
 
 // The globals of the running game; a GlobalsScope must be alive.

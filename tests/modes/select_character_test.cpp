@@ -6,6 +6,7 @@
 #include "combat/hability_info.h"
 #include "modes/select_fixture.h"
 #include "modes/selection_rooms.h"
+#include "modes/survival_wave_view.h"
 #include "shell/control_game.h"
 
 namespace {
@@ -541,8 +542,10 @@ TEST_F(SelectTest, SurvivalStoresTheTeamAndAsksForTheWaveView) {
   pick(3);
   clickWindowFinish();
   EXPECT_EQ(g().survival_data->players, (Ids{0, 3}));
-  EXPECT_TRUE(g().survival_pending_wave_view);
   EXPECT_EQ(room(), shell::rooms::kSurvival);
+  // The survival list took the flag on entry and opened its wave screen.
+  EXPECT_FALSE(g().survival_pending_wave_view);
+  EXPECT_TRUE(engine().world().any<modes::SurvivalWaveView>());
 }
 
 struct BackCase {
