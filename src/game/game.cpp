@@ -8,6 +8,7 @@
 #include "game/fighter_art.h"
 #include "modes/selection_rooms.h"
 #include "modes/story_rooms.h"
+#include "modes/tournament_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -55,7 +56,7 @@ void setupShellRooms(platform::Engine& engine) {
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
   for (const char* room : {r::kChallenge, r::kMenuDuelo, r::kTournamentView, r::kBackgroundSelector,
-                           r::kTournamentGeneralView, r::kNexolTournamentView, r::kChallengeSelvuMenu,
+                           r::kNexolTournamentView, r::kChallengeSelvuMenu,
                            r::kSurvival, r::kBattle, r::kCinematic, r::kBattleScenaryHistory,
                            r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
@@ -76,6 +77,7 @@ void setup(platform::Engine& engine) {
   collection::setupShopRooms(engine);
   modes::setupStoryRooms(engine);
   modes::setupSelectionRooms(engine);
+  modes::setupTournamentRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

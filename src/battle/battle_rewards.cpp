@@ -1,0 +1,64 @@
+#include "battle/battle_rewards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modes/challenge_data.h"
+#include "shell/control_game.h"
+#include "shell/globals.h"
+
+namespace battle {
+namespace {
+
+bool inTower() {
+  const shell::obj_control_game* control = shell::controlGame();
+  return control && control->challenge_mode && *control->challenge_mode == modes::ChallengeMode::TOWER;
+}
+
+double expModeFactor(int type) {
+  if (type == BattleType::MARTIAL_TOURNAMENT) return 1.2;
+  if (type == BattleType::CHALLENGE && inTower()) return 0.8;
+  return 1;
+}
+
+double expDifficultyFactor(int difficulty) {
+  switch (difficulty) {
+    case Difficulty::EASY: return 0.75;
+    case Difficulty::HARD: return 1.25;
+    default: return 1;
+  }
+}
+
+double goldBase(int type) {
+  switch (type) {
+    case BattleType::STORY: return 150;
+    case BattleType::MARTIAL_TOURNAMENT:
+    case BattleType::CHALLENGE: return 250;
+    default: return 0;
+  }
+}
+
+double goldDifficultyFactor(int difficulty) {
+  switch (difficulty) {
+    case Difficulty::EASY: return 0.5;
+    case Difficulty::HARD: return 1.6;
+    default: return 1;
+  }
+}
+
+int reward(double amount, int bonus) { return std::max(0, static_cast<int>(std::lround(amount)) + bonus); }
+
+}  // namespace
+
+int getBattleExpReward(int bonus) {
+  const shell::Globals& g = shell::global();
+  return reward(25 * expModeFactor(g.battle_type) * expDifficultyFactor(g.battle_data.dificult), bonus);
+}
+
+int getBattleGoldReward(int bonus) {
+  // battle_data always carries a difficulty here, so the mode records' own are never needed.
+  const shell::Globals& g = shell::global();
+  return reward(goldBase(g.battle_type) * goldDifficultyFactor(g.battle_data.dificult), bonus);
+}
+
+}  // namespace battle
