@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "modes/tournament_fixture.h"
+#include "platform/ondemand_renderer.h"
 #include "platform/sdl_renderer.h"
 
 namespace {
@@ -15,8 +16,10 @@ using testing_modes::TournamentTest;
 TEST_F(TournamentTest, OptionScreenAndBracketCompose) {
   auto pictures = platform::SdlRenderer::createSoftware(engine());
   ASSERT_TRUE(pictures);
-  auto* sdl = pictures.get();
-  engine().setRenderer(std::move(pictures));
+  // Only the frames looked at are composed.
+  auto on_demand = std::make_unique<platform::OnDemandRenderer>(engine(), std::move(pictures));
+  auto* sdl = on_demand.get();
+  engine().setRenderer(std::move(on_demand));
   const char* keep = std::getenv("TOURNAMENT_SCREENSHOT");
   const std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path();
   auto shot = [&](const char* name) { ASSERT_TRUE(sdl->screenshot((dir / name).string())); };
