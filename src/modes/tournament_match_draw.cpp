@@ -53,13 +53,13 @@ void TournamentMatchView::onDraw() {
   platform::drawSpriteStretched(platform::spriteIndex("spr_tournament_base"), 0, -200, 360, 1600, 340);
   const TournamentData* t = shell::global().tournament_data ? &*shell::global().tournament_data : nullptr;
   if (!t) return;
-  drawRow(t->cuarters, 245, 290, 275, actual_round == 8);
-  drawRow(t->semifinal, 355, 190, 175, actual_round == 4);
-  drawRow(t->final, 400, 100, 75, actual_round == 2);
+  drawRow(t->cuarters, 245, 290, 275, 270, actual_round == 8);
+  drawRow(t->semifinal, 355, 190, 175, 170, actual_round == 4);
+  drawRow(t->final, 400, 100, 75, 80, actual_round == 2);
 }
 
 void TournamentMatchView::drawRow(const std::vector<int>& row, double left, double top, double line_y,
-                                  bool marked) const {
+                                  double arrow_y, bool marked) const {
   const bool quarters = row.size() == 8;
   const int arrow = platform::spriteIndex("spr_hud_arrow");
   platform::drawSetColour(platform::c_black);
@@ -74,7 +74,7 @@ void TournamentMatchView::drawRow(const std::vector<int>& row, double left, doub
     }
     // Our arrow art points right: a quarter turn clockwise points it down at the portrait.
     if (marked && row[i] == selected_character)
-      platform::drawSpriteExt(arrow, 0, mid, line_y - 5, 2, 2, 270, platform::c_white, 1);
+      platform::drawSpriteExt(arrow, 0, mid, arrow_y, 2, 2, 270, platform::c_white, 1);
   }
   platform::drawSetColour(platform::c_white);
 }

@@ -60,7 +60,8 @@ class TournamentMatchView : public platform::Instance {
   void stepVersus();
   void stepResult();
   void startBattle(bool stop_all);
-  void drawRow(const std::vector<int>& row, double left, double top, double line_y, bool marked) const;
+  void drawRow(const std::vector<int>& row, double left, double top, double line_y, double arrow_y,
+               bool marked) const;
   void drawVersus() const;
   void drawResult(int title_key) const;
   void drawBrowse() const;

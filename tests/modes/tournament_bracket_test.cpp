@@ -384,3 +384,37 @@ TEST_F(TournamentTest, TheWheelOnlyMovesTheDebugCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_modes::TournamentTest;
+
+TEST_F(TournamentTest, BracketDrawsEachRowAtItsPlaceAndMarksThePlayerInTheRoundPlayed) {
+  t().cuarters = {10, 11, 12, 13, 14, 15, 16, 17};
+  t().semifinal = {10, 12, 15, 16};
+  t().selected_player = 12;
+  t().actual_round = 2;  // the final: semi-final pair (10, 12) won, (15, 16) decided on entry
+  enterBracket();
+  steps(1);
+  struct Spot {
+    int fighter;
+    double x, y;
+  };
+  for (Spot s : {Spot{10, 245, 290}, Spot{17, 595, 290}, Spot{12, 405, 190}, Spot{16, 505, 190}, Spot{12, 400, 100}}) {
+    bool found = false;
+    for (const auto& c : spritesOf(g().character[s.fighter].marco))
+      found |= c.x == s.x && c.y == s.y && c.xscale == 1 && c.layer == platform::Layer::Room;
+    EXPECT_TRUE(found) << s.fighter << " at " << s.x << "," << s.y;
+  }
+  const auto arrows = spritesOf("spr_hud_arrow");
+  int markers = 0;
+  for (const auto& c : arrows) {
+    if (c.layer != platform::Layer::Room) continue;
+    ++markers;
+    EXPECT_DOUBLE_EQ(c.x, 420);
+    EXPECT_DOUBLE_EQ(c.y, 80);
+  }
+  EXPECT_EQ(markers, 1) << "only over the final's portrait";
+}
+
+}  // namespace
