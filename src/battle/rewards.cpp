@@ -10,11 +10,31 @@
 namespace battle {
 namespace {
 
+bool inTower() {
+  const shell::obj_control_game* control = shell::controlGame();
+  return control && control->challenge_mode && *control->challenge_mode == modes::ChallengeMode::TOWER;
+}
+
+double expModeFactor(int type) {
+  if (type == BattleType::MARTIAL_TOURNAMENT) return 1.2;
+  if (type == BattleType::CHALLENGE && inTower()) return 0.8;
+  return 1;
+}
+
 double expDifficultyFactor(int difficulty) {
   switch (difficulty) {
     case Difficulty::EASY: return 0.75;
     case Difficulty::HARD: return 1.25;
     default: return 1;
+  }
+}
+
+double goldBase(int type) {
+  switch (type) {
+    case BattleType::STORY: return 150;
+    case BattleType::MARTIAL_TOURNAMENT:
+    case BattleType::CHALLENGE: return 250;
+    default: return 0;
   }
 }
 
@@ -26,29 +46,19 @@ double goldDifficultyFactor(int difficulty) {
   }
 }
 
-bool inTower() {
-  const shell::obj_control_game* control = shell::controlGame();
-  return control && control->challenge_mode && *control->challenge_mode == modes::ChallengeMode::TOWER;
-}
+int reward(double amount, int bonus) { return std::max(0, static_cast<int>(std::lround(amount)) + bonus); }
 
 }  // namespace
 
 int getBattleExpReward(int bonus) {
   const shell::Globals& g = shell::global();
-  double mode = 1;
-  if (g.battle_type == BattleType::MARTIAL_TOURNAMENT) mode = 1.2;
-  if (g.battle_type == BattleType::CHALLENGE && inTower()) mode = 0.8;
-  const double m = mode * expDifficultyFactor(g.battle_data.dificult);
-  return std::max(0, static_cast<int>(std::lround(25 * m)) + bonus);
+  return reward(25 * expModeFactor(g.battle_type) * expDifficultyFactor(g.battle_data.dificult), bonus);
 }
 
 int getBattleGoldReward(int bonus) {
+  // battle_data always carries a difficulty here, so the mode records' own are never needed.
   const shell::Globals& g = shell::global();
-  double base = 0;
-  if (g.battle_type == BattleType::STORY) base = 150;
-  if (g.battle_type == BattleType::MARTIAL_TOURNAMENT || g.battle_type == BattleType::CHALLENGE) base = 250;
-  const double m = goldDifficultyFactor(g.battle_data.dificult);
-  return std::max(0, static_cast<int>(std::lround(base * m)) + bonus);
+  return reward(goldBase(g.battle_type) * goldDifficultyFactor(g.battle_data.dificult), bonus);
 }
 
 }  // namespace battle

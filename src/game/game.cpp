@@ -14,6 +14,7 @@
 #include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
 #include "modes/survival_rooms.h"
+#include "modes/tournament_rooms.h"
 #include "modes/tower_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -61,7 +62,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kTournamentOption, r::kTournamentGeneralView, r::kBattle,
+  for (const char* room : {r::kBattle,
                            r::kBattleScenaryHistory, r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
@@ -87,6 +88,7 @@ void setup(platform::Engine& engine) {
   modes::setupNexolRooms(engine);
   modes::setupTowerRooms(engine);
   modes::setupSurvivalRooms(engine);
+  modes::setupTournamentRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

@@ -15,6 +15,7 @@ inline constexpr const char* kChallenge = "sala_challenge";
 inline constexpr const char* kMenuDuelo = "sala_menu_duelo";
 inline constexpr const char* kShop = "sala_shop";
 inline constexpr const char* kTournamentView = "room_tournament_view";
+inline constexpr const char* kTournamentOption = "sala_tournament_option";  // the tournament menu's first entry
 inline constexpr const char* kLaboratory = "sala_laboratory";
 inline constexpr const char* kCardCollection = "sala_card_collection";
 inline constexpr const char* kOptions = "sala_options";
@@ -40,7 +41,6 @@ inline constexpr const char* kBattle = "room0";
 
 // The mode sub-menus' destinations.
 inline constexpr const char* kChallengeMision1000 = "sala_challenge_mision1000";
-inline constexpr const char* kTournamentOption = "sala_tournament_option";  // martial-arts tournament options
 inline constexpr const char* kNexolTournamentOption = "sala_nexol_tournament_option";
 
 // The story's road: saga map, a chapter's cinematic, its battle and the result screen.
