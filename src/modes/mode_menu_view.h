@@ -30,8 +30,8 @@ class ModeMenuView : public platform::Instance {
   static constexpr double kArrowSpeed = 1.0 / 30;  // bobbing phase per step
   static constexpr double kLabelSpacing = 25, kLabelScale = 2, kLabelScaleCurrent = 2.8;
   static constexpr double kIconScale = 2, kIconScaleCurrent = 3;
-  static constexpr int kVisibleReach = 2;
-  static constexpr double kLabelRight = 1560;  // labels end here, short of the arrows  // entries drawn on each side of the shown position
+  static constexpr int kVisibleReach = 2;        // entries drawn on each side of the shown position
+  static constexpr double kLabelRight = 1560;  // labels end here, short of the arrows
 
   std::vector<std::string> menu;          // labels
   std::vector<std::string> menu_details;  // descriptions
