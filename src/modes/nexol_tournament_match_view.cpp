@@ -89,7 +89,9 @@ void NexolTournamentMatchView::onStep() {
         roster::sound_play("snd_hud_close");
         audio().stop(audio().sound(kMusic));
         leave(shell::rooms::kTournamentView);
-      } else if (enter || in(kFight)) {
+      } else if ((enter || in(kFight)) && opponent >= 0) {
+        // A bracket that holds no opponent (a damaged record) opens no versus panel, whose
+        // only way out is the battle.
         step = VERSUS;
         audio().stopAll();
         roster::sound_play("snd_hud_acept");
@@ -97,7 +99,6 @@ void NexolTournamentMatchView::onStep() {
       return;
     case VERSUS:
     case BOSS:
-      // A bracket that holds no opponent (a damaged record) has nobody to fight.
       if ((enter || in(kConfirm)) && opponent >= 0) {
         if (step == BOSS) startNexolBossBattle();
         else startBattle();

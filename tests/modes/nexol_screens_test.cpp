@@ -265,7 +265,7 @@ TEST_F(NexolTest, NoRecordSendsThePlayerToTheMainMenu) {
   EXPECT_EQ(room(), shell::rooms::kMainMenu);
 }
 
-TEST_F(NexolTest, ABracketWithoutAnOpponentStartsNoBattle) {
+TEST_F(NexolTest, ABracketWithoutAnOpponentStartsNoBattleAndKeepsItsWayBack) {
   modes::NexolTournamentData d = modes::createNexolTournamentData(1);
   d.player_character = 4;
   d.actual_round = 6;  // no such round: cuarters is read, and it is empty
@@ -275,6 +275,10 @@ TEST_F(NexolTest, ABracketWithoutAnOpponentStartsNoBattle) {
   key(13);
   steps(1);
   EXPECT_EQ(room(), shell::rooms::kNexolTournamentView);
+  EXPECT_EQ(match()->step, modes::NexolTournamentMatchView::BRACKET) << "no versus panel without an opponent";
+  key(27);
+  steps(1);
+  EXPECT_EQ(room(), shell::rooms::kTournamentView);
 }
 
 }  // namespace
