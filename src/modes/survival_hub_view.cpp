@@ -6,6 +6,7 @@
 #include "battle/battle_data.h"
 #include "modes/survival_data.h"
 #include "modes/survival_draw.h"
+#include "modes/survival_run.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
@@ -63,16 +64,7 @@ void SurvivalHubView::onStep() {
   roster::sound_play("snd_hud_acept");
   shell::Globals& g = shell::global();
   g.battle_type = battle::BattleType::SURVIVAL;
-  g.battle_data = battle::BattleData{.dificult = battle::Difficulty::NORMAL,
-                                     .max_player_to_select = 3,
-                                     .play_mode = 0,
-                                     .initial_position = 0,
-                                     .intro_enabled = false,
-                                     .env_item = -1,
-                                     .selection_mode = 0,
-                                     .max_points = 0,
-                                     .max_time = 300,
-                                     .victory_conditions = 0};
+  g.battle_data = survivalBattleRules(3);
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);
 }
 

@@ -48,6 +48,19 @@ void dropKnockedOut(SurvivalData& run) {
 
 }  // namespace
 
+battle::BattleData survivalBattleRules(int max_player_to_select) {
+  return battle::BattleData{.dificult = battle::Difficulty::NORMAL,
+                            .max_player_to_select = max_player_to_select,
+                            .play_mode = 0,
+                            .initial_position = 0,
+                            .intro_enabled = false,
+                            .env_item = -1,
+                            .selection_mode = 0,
+                            .max_points = 0,
+                            .max_time = kWaveClock,
+                            .victory_conditions = 0};
+}
+
 bool survivalStartWaveBattle() {
   shell::Globals& g = shell::global();
   if (!g.survival_data) return false;
@@ -68,16 +81,7 @@ bool survivalStartWaveBattle() {
   g.team[1].push_back(wave.boss_id);
   run.boss_slot = static_cast<int>(wave.enemies.size());
   g.battle_type = battle::BattleType::SURVIVAL;
-  g.battle_data = battle::BattleData{.dificult = battle::Difficulty::NORMAL,
-                                     .max_player_to_select = 1,
-                                     .play_mode = 0,
-                                     .initial_position = 0,
-                                     .intro_enabled = false,
-                                     .env_item = -1,
-                                     .selection_mode = 0,
-                                     .max_points = 0,
-                                     .max_time = kWaveClock,
-                                     .victory_conditions = 0};
+  g.battle_data = survivalBattleRules(1);
   g.background_selected = kSurvivalStage;
   platform::engine().gotoRoom(shell::rooms::kBattle);
   return true;

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <optional>
 
+#include "battle/battle_data.h"
 #include "battle/battle_slots.h"
 #include "modes/survival_data.h"
 #include "roster/character_record.h"
 
 namespace modes {
+
+// The rules survival writes whole before its team pick and before each wave: normal difficulty,
+// no intro, no hazard, a 300 clock, `max_player_to_select` fighters to pick.
+battle::BattleData survivalBattleRules(int max_player_to_select);
 
 // Sets up wave `current_wave` of `survival_data` (the knocked-out members dropped, the wave's
 // enemies and boss, fresh rules, stage 9) and enters room0. False, with nothing changed, when
