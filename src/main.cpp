@@ -1,7 +1,10 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 
+#include "battle/battle_setup.h"
+#include "game/battle_harness.h"
 #include "game/game.h"
 #include "game/tables.h"
 #include "platform/app.h"
@@ -37,6 +40,19 @@ int main(int argc, char** argv) {
   game::registerGameTables();
   if (!options.dump_table.empty()) return dumpTable(options.dump_table);
 
+  std::optional<battle::BattleSetup> battle_setup;
+  if (!options.battle.empty()) {
+    auto loaded = battle::loadBattleSetup(options.battle);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+      std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage().c_str());
+      return 2;
+    }
+    battle_setup = std::get<battle::BattleSetup>(loaded);
+  }
+
   shell::GlobalsScope globals;
-  return platform::runGame(options, game::setup);
+  return platform::runGame(options, [&](platform::Engine& engine) {
+    game::setup(engine);
+    if (battle_setup) game::setupBattleHarness(engine, *battle_setup);
+  });
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "combat/player_base.h"
+#include "combat/stats_manager.h"
 #include "platform/engine.h"
 #include "shell/globals.h"
 
@@ -62,6 +64,31 @@ std::string battleStateJson() {
             {"team", {g.team[0], g.team[1]}},
             {"battle_data", data}};
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string fightersStateJson() {
+  Json fighters = Json::array();
+  platform::World& world = platform::engine().world();
+  world.each<combat::PlayerBase>([&](combat::PlayerBase& f) {
+    Json buffs = Json::array();
+    if (const auto* stats = world.get<combat::StatsManager>(f.stats_manager))
+      for (const auto& buff : stats->active_buffs)
+        buffs.push_back({{"stat", buff->stat}, {"number", buff->number}, {"time", buff->time}});
+    fighters.push_back({{"object", f.objectName()},
+                        {"team", f.index_team},
+                        {"slot", f.battle_index},
+                        {"id", f.index},
+                        {"state", f.state},
+                        {"state_name", f.getState()},
+                        {"hp", f.hp},
+                        {"max_hp", f.max_hp},
+                        {"ki", f.ki},
+                        {"x", f.x},
+                        {"y", f.y},
+                        {"facing", f.image_xscale < 0 ? -1 : 1},
+                        {"buffs", buffs}});
+  });
+  return fighters.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace battle

@@ -13,4 +13,7 @@ nlohmann::ordered_json enemyStatsJson(const EnemyStats& stats);
 
 std::string battleStateJson();
 
+// Every live fighter: object, side, slot, record, state, resources, position, facing and buffs.
+std::string fightersStateJson();
+
 }  // namespace battle

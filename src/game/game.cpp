@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "battle/arena.h"
 #include "battle/battle_json.h"
 #include "collection/card_rooms.h"
 #include "collection/extras_rooms.h"
@@ -62,8 +63,7 @@ void setupShellRooms(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kBattle,
-                           r::kBattleScenaryHistory, r::kBattleSummary}) {
+  for (const char* room : {r::kBattleScenaryHistory, r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -89,12 +89,14 @@ void setup(platform::Engine& engine) {
   modes::setupTowerRooms(engine);
   modes::setupSurvivalRooms(engine);
   modes::setupTournamentRooms(engine);
+  battle::setupBattleRooms(engine);
   setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });
   engine.addStateSection("shell", [] { return shell::shellGlobalsJson(); });
   engine.addStateSection("battle", [] { return battle::battleStateJson(); });
+  engine.addStateSection("fighters", [] { return battle::fightersStateJson(); });
   engine.addStateSection("gameData", [] {
     const auto& data = shell::global().gameData;
     return data ? shell::gameDataJson(*data) : std::string("null");

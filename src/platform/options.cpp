@@ -7,7 +7,8 @@ namespace platform {
 
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
-         "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n";
+         "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n"
+         "            [--battle FILE]\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
@@ -49,6 +50,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       if (!value(o.screenshot)) return "--screenshot needs a file";
     } else if (arg == "--dump-table") {
       if (!value(o.dump_table)) return "--dump-table needs a table name";
+    } else if (arg == "--battle") {
+      if (!value(o.battle)) return "--battle needs a file";
     } else {
       return "unknown option: " + arg;
     }

@@ -19,6 +19,7 @@ struct Options {
   std::string dump_state;
   std::string screenshot;
   std::string dump_table;
+  std::string battle;  // a battle set-up file: the run starts in that battle
 };
 
 std::string usage();

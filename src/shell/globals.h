@@ -1,5 +1,6 @@
 #pragma once
 // The game's global state, one object per run (and per test).
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -53,7 +54,10 @@ struct Globals {
   bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
   std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
   std::optional<int> current_missions100_index;       // the thousand-missions entry being fought
-  std::optional<int> cinematic_music_id;  // the play of the story cinematic's music, once one started it
+  std::optional<int> cinematic_music_id;
+  // Who drives each side of the next battle: the computer (true) or the player. A battle started
+  // with --battle may give both sides to the computer.
+  std::array<bool, 2> battle_control_cpu{false, true};  // the play of the story cinematic's music, once one started it
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

@@ -79,7 +79,7 @@ std::optional<std::string> readJsonSection(SaveReader& in, const char* name, std
 
 }  // namespace
 
-bool createNewSaveData() {
+void startNewGameState() {
   Globals& g = global();
   g.gameData = GameData{};
   g.mobile_device_config = normalizeMobileDeviceConfig(g.mobile_device_config);
@@ -89,6 +89,10 @@ bool createNewSaveData() {
   g.gameData->history_chapters = modes::createHistoryChapters(g.sagas_data);
   g.missions100 = modes::createMissions100();
   collection::createAchievements();
+}
+
+bool createNewSaveData() {
+  startNewGameState();
   return saveData();
 }
 

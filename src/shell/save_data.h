@@ -12,6 +12,8 @@ namespace shell {
 
 inline constexpr const char* kSaveFileName = "version3.sav";
 
+// A new game's state in the globals, not saved.
+void startNewGameState();
 // Starts a new game and saves it; false when the file could not be written.
 bool createNewSaveData();
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "collection/capsules.h"
+#include "combat/player_base.h"
 #include "modes/background_selector_view.h"
 #include "modes/stage_data.h"
 #include "modes/stage_rooms.h"
@@ -242,7 +243,7 @@ TEST_F(StageSelectionTest, AcceptingWritesTheChoicesRemembersTheTeamAndEntersThe
   clickAt(BackgroundSelectorView::kNextMusic);  // "Zorrith"
   clickAt(BackgroundSelectorView::kOk);
   EXPECT_EQ(room(), modes::rooms::kBattle);
-  EXPECT_EQ(engine().world().count<shell::PendingRoomView>(), 1) << "the battle is still to come";
+  EXPECT_EQ(engine().world().count<combat::PlayerBase>(), 2) << "the battle stands its two fighters";
   EXPECT_EQ(g().background_selected, StageId::MORGESSAS_PALACE);
   EXPECT_EQ(g().battle_data.selected_music, sound("sndtrck_Fight_to_the_Death__vs_Zorrith"));
   EXPECT_FALSE(g().battle_data.intro_enabled);

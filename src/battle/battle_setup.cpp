@@ -1,0 +1,116 @@
+#include "battle/battle_setup.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "roster/roster.h"
+#include "shell/globals.h"
+
+namespace battle {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kStageCount = 25;
+
+std::optional<std::string> readInt(const Json& value, const char* key, int lo, int hi, std::optional<int>& out) {
+  if (!value.is_number_integer())
+    return std::string(key) + ": not an integer";
+  const long long n = value.get<long long>();
+  if (n < lo || n > hi)
+    return std::string(key) + ": " + std::to_string(n) + " is outside " + std::to_string(lo) + " to " +
+           std::to_string(hi);
+  out = static_cast<int>(n);
+  return std::nullopt;
+}
+
+std::optional<std::string> readTeam(const Json& value, BattleSetup& setup) {
+  if (!value.is_array() || value.size() != 2) return "team: not two arrays of fighter ids";
+  std::array<std::vector<int>, 2> team;
+  for (int side = 0; side < 2; ++side) {
+    const Json& ids = value[side];
+    if (!ids.is_array() || ids.empty() || ids.size() > 5)
+      return "team[" + std::to_string(side) + "]: not one to five fighter ids";
+    for (const Json& id : ids) {
+      if (!id.is_number_integer() || id.get<long long>() < 0 || id.get<long long>() >= roster::kCharacterCount)
+        return "team[" + std::to_string(side) + "]: " + id.dump() + " is not a fighter id (0 to " +
+               std::to_string(roster::kCharacterCount - 1) + ")";
+      team[side].push_back(id.get<int>());
+    }
+  }
+  setup.team = std::move(team);
+  return std::nullopt;
+}
+
+std::optional<std::string> readControl(const Json& value, BattleSetup& setup) {
+  if (!value.is_array() || value.size() != 2) return "control: not two of \"player\" or \"cpu\"";
+  for (int side = 0; side < 2; ++side) {
+    const Json& who = value[side];
+    if (who == "player") {
+      setup.cpu_control[side] = false;
+    } else if (who == "cpu") {
+      setup.cpu_control[side] = true;
+    } else {
+      return "control[" + std::to_string(side) + "]: " + who.dump() + " is not \"player\" or \"cpu\"";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text) {
+  Json doc = Json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return std::string("not JSON text");
+  if (!doc.is_object()) return std::string("not a JSON object");
+  BattleSetup setup;
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const std::string& key = it.key();
+    std::optional<std::string> error;
+    if (key == "battle_type") {
+      error = readInt(*it, "battle_type", 0, 7, setup.battle_type);
+    } else if (key == "background_selected") {
+      error = readInt(*it, "background_selected", 0, kStageCount - 1, setup.background_selected);
+    } else if (key == "dificult") {
+      error = readInt(*it, "dificult", 0, 2, setup.dificult);
+    } else if (key == "max_time") {
+      error = readInt(*it, "max_time", 1, 9999, setup.max_time);
+    } else if (key == "team") {
+      error = readTeam(*it, setup);
+    } else if (key == "control") {
+      error = readControl(*it, setup);
+    } else {
+      error = "unknown key: " + key;
+    }
+    if (error) return *error;
+  }
+  return setup;
+}
+
+std::variant<BattleSetup, std::string> loadBattleSetup(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "--battle: cannot read " + path;
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto parsed = parseBattleSetup(text.str());
+  if (auto* error = std::get_if<std::string>(&parsed)) return "--battle " + path + ": " + *error;
+  return parsed;
+}
+
+void applyBattleSetup(const BattleSetup& setup) {
+  shell::Globals& g = shell::global();
+  if (setup.battle_type) g.battle_type = *setup.battle_type;
+  if (setup.background_selected) g.background_selected = *setup.background_selected;
+  if (setup.team) {
+    g.team[0] = (*setup.team)[0];
+    g.team[1] = (*setup.team)[1];
+  }
+  if (setup.dificult) g.battle_data.dificult = *setup.dificult;
+  if (setup.max_time) g.battle_data.max_time = *setup.max_time;
+  g.battle_control_cpu = setup.cpu_control;
+}
+
+bool sideIsCpu(int side) { return side >= 0 && side < 2 && shell::global().battle_control_cpu[side]; }
+
+}  // namespace battle

@@ -1,0 +1,30 @@
+#pragma once
+// What the fighter reads of its combo manager and the freeze it asks of it. The punch strings
+// themselves come with the human's and the computer's managers, which derive from this.
+#include <array>
+
+#include "platform/instance.h"
+
+namespace combat {
+
+class ComboManager : public platform::Instance {
+  GAME_OBJECT(ComboManager, platform::Instance)
+ public:
+  int delegate = platform::noone;
+  int hits_thrown = 0;
+  int successful_hits_counter = 0;
+  int total_hits_success = 0;
+  double total_damage_dealt = 0;
+  int actual_pingpong_combo = 0;
+
+  // Alarms 0 to 4 are held while the fighter is paused and given back on resume.
+  void pause();
+  void despause();
+
+  void onDraw() override {}
+
+ private:
+  std::array<int, 5> kept_alarms_{-1, -1, -1, -1, -1};
+};
+
+}  // namespace combat

@@ -1,0 +1,242 @@
+#pragma once
+// The fighter. One object whose instances stand in the arena; the battle creates its two control
+// children (obj_control_player for the human, obj_control_cpu for the computer) and loads a roster
+// record onto them with loadSprites. The same instance is loaded again when a team member tags in
+// and when it transforms. Its members live in files by concern: player_base.cpp (fields and
+// loading), player_states.cpp (the state machine, pause), player_events.cpp (step, alarms,
+// drawing), player_mapper.cpp (record mapping).
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/fighter_state.h"
+#include "combat/states_parameters.h"
+#include "platform/instance.h"
+#include "roster/character_record.h"
+
+namespace combat {
+
+class ComboManager;
+
+// `ki_config` of a fighter: its own record, never the roster's.
+struct FighterKiConfig {
+  int ki_life_tpye = -1;
+  bool auto_charge = false;
+  bool can_charge = true;
+  int ki_cost = 2;
+  int charge_aura_sprite = -4;  // sprite index, -4 none
+};
+
+class PlayerBase : public platform::Instance {
+  GAME_OBJECT(PlayerBase, platform::Instance)
+ public:
+  static constexpr double HORIZONTAL_MOVE_SPEED = 8;
+  static constexpr double ANIMATION_SPEED_IDLE = 0.15;
+  // Alarms: 0 back to flight without the state machine, 1 back to neutral, 4 punching allowed
+  // again, 11 the frame loop; 9 is the human control's, 10 the computer's.
+  static constexpr int kAlarmFlight = 0, kAlarmNormal = 1, kAlarmPunch = 4, kAlarmHuman = 9, kAlarmCpu = 10,
+                       kAlarmFrameLoop = 11;
+
+  // Identity and resources.
+  int index = 50;  // roster index of the loaded record
+  int index_team = 0;
+  bool controlable = false;
+  int enemigo = platform::noone;
+  int state = FighterState::INTRO;
+  double hp = 100;
+  double max_hp = 100;
+  double ki = 100;
+  double tech_level = 0;
+  double max_tech_level = 4;
+  bool modoVuelo = true;
+  bool volmunMode = false;
+  bool is_paused = false;
+  bool canPunch = true;
+  bool enCarga = false;
+  bool vulnerable_to_pingpong = false;
+  bool impactToFloor = false;
+  bool can_fly = true;
+  bool vulnerable = true;
+  bool can_respond_ping_pong = false;
+  bool enPiso = false;
+  int boost_movement_time = 0;
+  int carga_timer = 0;
+  int counter_aux = 0;
+  int counter_block = 0;
+  int n_rebotes = 0;
+
+  // The frame loop.
+  std::vector<int> list_animations;
+  int repeat_index = 0;
+  int repeat_speed = 0;
+
+  // Instances moves create and keep on the fighter.
+  int support_object = platform::noone;
+  int support_background_object = platform::noone;
+  int _buffer_power = platform::noone;
+  std::vector<int> energy_list;
+  int rafagaKi = platform::noone, poder = platform::noone, golpe = platform::noone;
+  std::string charge_sound_id = "snd_cargar";
+  std::string dash_dound = "snd_cargar";
+  double aura_frame = 0;
+  double aura_anim_speed = 0.3;
+  int aura_frame_count = 1;
+
+  // Owned instances.
+  int condition_manager = platform::noone;
+  int spark = platform::noone;
+  int effect_dust = platform::noone;
+  int _cinematic_controller = platform::noone;
+  int sound_manager = platform::noone;
+  int stats_manager = platform::noone;
+  int _combo_manager = platform::noone;
+  int battle_side = 0;
+  int battle_index = 0;
+
+  // Copied from the record by loadSprites (sprite indices).
+  int sprite_dash = -1, sprite_caida = -1, sprite_salto = -1, sprite_idle = -1, sprite_delante = -1,
+      sprite_atras = -1, sprite_carga = -1, sprite_precarga = -1, sprite_ki_small = -1, sprite_ki = -1,
+      sprite_hurt = -1, sprite_punch_1 = -1, sprite_punch_2 = -1, sprite_punch_3 = -1, sprite_punch_4 = -1,
+      sprite_hiper_damaged = -1, sprite_punch_air = -1, sprite_defeat = -1, sprite_block = -1;
+  roster::SpecialMove special_1{}, special_2{}, ultimate{};
+  std::string name;
+  std::string marco;
+  int aura_color = 0xFFFFFF;
+  std::string sound_config_key;
+  roster::CharacterStats stats{};
+  int timeline_intro = -1;
+  int id_character = 0;  // the record's `indice`
+  std::optional<roster::CharacterRecord> player_data;
+
+  // Set by playerMapperData.
+  FighterKiConfig ki_config;
+  int ki_blast_mode = 1;
+  int ki_small_cost = 2;
+  double original_x_scale = 1, original_y_scale = 1;
+  int size = 0;
+  std::optional<roster::TransformationData> transformation_data;
+  bool can_transform = false;
+  std::optional<roster::TechData> tech_data_1;
+  int attack_speed = 8;
+  int rol_type = 1;
+  roster::SoundConfig sound_config;
+  std::vector<int> addons;
+  int hability = platform::noone;
+
+  // Per-state records, made anew at every load.
+  HiperDefeatData state_hiper_defeat_data;
+  HiperPunchData state_hiper_punch_data;
+  SpecialEnergyData state_special_energy;
+  SpecialKiData state_special_ki;
+  TriggerDashTmlData state_trigger_dash_tml;
+  HiperBlockData state_hiper_block_data;
+  ChargeAuraData state_charge_aura_data;
+  HitStunData state_hit_stun_data;
+  MovementData state_movement_data;
+  std::optional<DashImpactData> state_dash_impact_data;
+  PingPongRushData state_pingpong_rush_data;
+
+  // What pause keeps.
+  int _buffer_state = 0;
+  double _buffer_image_speed = 0, _buffer_gravity = 0, _buffer_speed = 0;
+  bool _buffer_time_line_running = false;
+  std::array<int, 12> _buffer_alarms{};
+
+  // Loading.
+  void loadSprites(int index);
+  void playerMapperData(const roster::CharacterRecord& record);
+  void createStatesParameters();
+  void resetPlayerStats() { hp = max_hp; }
+  bool hasAvailableTransformation(const roster::CharacterRecord& record) const;
+
+  // Counters of the fighter's combo manager (0 without one).
+  int getPunchCounter() const;
+  int getHitsCounter() const;
+  int getTotalHits() const;
+  double getTotalDamage() const;
+  bool canContinueCombo() const;
+
+  std::string getState() const { return fighterStateName(state); }
+  static std::string getState(int code) { return fighterStateName(code); }
+
+  // The state machine.
+  void changeState(int code);
+  void toNormalstate(bool force = false);
+  void changeStateToNormalRetarded(int frames);
+  void stopNormalStepAlarm() { alarm[kAlarmNormal] = -1; }
+  void pause();
+  void despause();
+  void executeTimeline(int timeline);
+  void repeatAnimations(const std::vector<int>& frames, int frames_per_entry);
+  void stopRepeatAnimations();
+
+  // Aiming.
+  double directionForHit() const;
+  double directionForImageAngle() const;
+  void faceToEnemy();
+  void angleToEnemy();
+  void stopAllPhysics();
+  PlayerBase* enemy() const;
+  ComboManager* comboManager() const;
+
+  // Energies the fighter released.
+  void saveEnergy(int instance) { energy_list.push_back(instance); }
+  void destroyEnergy();
+  void pauseAllEnergy();
+  void despauseAllEnergy();
+  void clearPingPongVulnerability();
+
+  // Hooks of the control children.
+  virtual void start_state_base(int /*code*/) {}
+  virtual void end_state_base(int /*code*/) {}
+  virtual void processNewState() { alarm[kAlarmCpu] = 1; }
+  virtual void estadoBlock();
+  virtual void canRespondPingPong() {}
+
+  // Events.
+  void onCreate() override;
+  void onStep() override;
+  void onAlarm(int index) override;
+  void onAnimationEnd() override;
+  void onDraw() override;
+  void onKeyDown(int vk) override;
+
+  // State step methods and actions of the later combat code; see player_stand_ins.cpp.
+  void estadoVolando();
+  void estadoHurt();
+  void estadoPunch();
+  void estadoHiperDamaged();
+  void estadoActivatingVolmun();
+  void stateSpecial();
+  void estadoDerrotado();
+  void estadoChasingDash();
+  void estadoPreparingDash();
+  void estadoCarga();
+  void stateDashImpact();
+  void stateTriggerDashTml();
+  void estadoHiperBlock();
+  void state_hiperpunch();
+  void estadoPingPongRush();
+  void state_repeat_energy();
+  void resetPingPongRushChain();
+  void startHiperPunchLunge();
+  void showChargeAura();
+  void hideChargeAura();
+  void create_energy();
+  void drawHiperBlockGlow();
+
+ private:
+  void start_state(int code);
+  void end_state(int code);
+  void runStateStep();
+  void drawAfterimage();
+  void drawDashStreak();
+  void advanceAura();
+};
+
+// The state-step methods, by code (nullptr: none; the engine's motion still applies).
+using StateStep = void (PlayerBase::*)();
+StateStep stateStepMethod(int code);
+
+}  // namespace combat

@@ -1,0 +1,21 @@
+#pragma once
+// The arena floor: fighters stand and bounce on it.
+#include "platform/instance.h"
+#include "platform/world.h"
+
+namespace combat {
+
+class obj_solid : public platform::Instance {
+  GAME_OBJECT(obj_solid, platform::Instance)
+ public:
+  void onDraw() override {}
+};
+
+// A floor from (0, top) over width by height.
+obj_solid* createFloor(platform::World& world, double top, double width, double height);
+
+// Puts the fighter so that the bottom of its idle sprite rests on the first floor's top.
+class PlayerBase;
+void moveToFloor(PlayerBase& fighter);
+
+}  // namespace combat

@@ -1,0 +1,40 @@
+#include "game/battle_harness.h"
+
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "shell/control_game.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+#include "shell/save_data.h"
+#include "shell/texts.h"
+
+namespace game {
+namespace {
+
+battle::BattleSetup g_setup;  // the set-up of this run; one run a process
+
+class BattleHarness : public platform::Instance {
+  GAME_OBJECT(BattleHarness, platform::Instance)
+ public:
+  void onDraw() override {}
+  // After the controller's game-start event, which empties the teams.
+  void onRoomStart() override {
+    if (!shell::checkLangInIni()) shell::init_langs_list("ESP");
+    if (shell::loadData() == shell::LoadOutcome::Missing) shell::startNewGameState();
+    battle::applyBattleSetup(g_setup);
+    platform::engine().gotoRoom(shell::rooms::kBattle);
+  }
+};
+
+}  // namespace
+
+void setupBattleHarness(platform::Engine& engine, const battle::BattleSetup& setup) {
+  g_setup = setup;
+  engine.objects().add<BattleHarness>();
+  engine.rooms().add({.name = kBattleStartRoom,
+                      .instances = {{"obj_control_game", 0, 0, shell::obj_control_game::kDepth},
+                                    {"BattleHarness", 0, 0, 0}}});
+  engine.rooms().setFirstRoom(kBattleStartRoom);
+}
+
+}  // namespace game
