@@ -202,6 +202,13 @@ class PlayerBase : public platform::Instance {
   void onDraw() override;
   void onKeyDown(int vk) override;
 
+  // Hurts.
+  void heridaLeve(double speed, double direction, int stun = 10, bool enter_hurt = true);
+  void heridaGrave(double speed, double direction, int stun = 40, bool flag = true, bool spin = false,
+                   double spin_speed = 0);
+  bool isHurteable() const { return state != FighterState::DEFEAT && state != FighterState::WINNER; }
+  void esGanador() { changeState(FighterState::WINNER); }
+
   // State step methods and actions of the later combat code; see player_stand_ins.cpp.
   void estadoVolando();
   void estadoHurt();

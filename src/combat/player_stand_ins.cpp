@@ -27,6 +27,18 @@ void PlayerBase::state_hiperpunch() { toNormalstate(); }
 void PlayerBase::estadoPingPongRush() { toNormalstate(); }
 void PlayerBase::state_repeat_energy() { toNormalstate(); }
 
+void PlayerBase::heridaLeve(double speed, double direction, int stun, bool enter_hurt) {
+  if (enter_hurt) changeState(FighterState::HURT);
+  motionSet(direction, speed);
+  changeStateToNormalRetarded(stun);
+}
+void PlayerBase::heridaGrave(double speed, double direction, int stun, bool /*flag*/, bool /*spin*/,
+                             double /*spin_speed*/) {
+  changeState(FighterState::HIPERDAMAGED);
+  motionSet(direction, speed);
+  changeStateToNormalRetarded(stun);
+}
+
 void PlayerBase::resetPingPongRushChain() {
   state_pingpong_rush_data.is_chain_active = false;
   state_pingpong_rush_data.current_hits = 0;

@@ -4,6 +4,7 @@
 
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
+#include "combat/effects.h"
 #include "combat/hability_base.h"
 #include "combat/player_base.h"
 #include "combat/stand_ins.h"

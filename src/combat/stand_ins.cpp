@@ -1,5 +1,7 @@
 #include "combat/stand_ins.h"
 
+#include "combat/combo_manager.h"
+#include "combat/damage.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "platform/world.h"
@@ -12,7 +14,6 @@ void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
 void createOwnedEffects(PlayerBase& /*fighter*/) {}
-void createTemporalAnimation(double, double, const char*, double, double, double, int) {}
 
 void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
   loser.hp = 0;
@@ -24,6 +25,23 @@ void despauseOthers(PlayerBase& self) {
   self.world().each<PlayerBase>([&](PlayerBase& other) {
     if (&other != &self && other.is_paused) other.despause();
   });
+}
+
+// The damage routine as the battle needs it before the hurts exist.
+void quitarHp(PlayerBase& fighter, double amount) {
+  fighter.hp -= amount;
+  if (fighter.hp > 0 || fighter.state == FighterState::DEFEAT) return;
+  fighter.hp = 0;
+  PlayerBase* enemy = fighter.enemy();
+  if (enemy && enemy->state != FighterState::SPECIAL) decideNextPlayerIfNeeded(*enemy, fighter);
+}
+
+void aumentarHitCounter(PlayerBase& fighter, double damage) {
+  if (ComboManager* combo = fighter.comboManager()) {
+    ++combo->successful_hits_counter;
+    ++combo->total_hits_success;
+    combo->total_damage_dealt += damage;
+  }
 }
 
 int battlePlayMode() { return shell::global().battle_data.play_mode; }

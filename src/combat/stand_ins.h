@@ -18,9 +18,6 @@ void switchToChargeMode();
 void disableChargeMode();
 // The fighter's spark, charge dust and frame player (the effects bring them).
 void createOwnedEffects(PlayerBase& fighter);
-// A one-shot animation (`createTemporalAnimation`); nothing until the effects exist.
-void createTemporalAnimation(double x, double y, const char* sprite, double image_speed = 0.3, double angle = 0,
-                             double scale = 1, int depth = -10);
 // The battle controller: a knock-out, the team battle's resume of the others, the play mode.
 void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
 void despauseOthers(PlayerBase& self);
