@@ -1,55 +1,252 @@
 #include "battle/multi_track_camera.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/controller_hook.h"
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "shell/globals.h"
 
 namespace battle {
+namespace {
+
+constexpr double kFallbackBorder = 60;
+constexpr double kFixedEasing = 10;  // position divisor of an eased fixation
+constexpr double kRestEasing = 5;    // position divisor at rest after a release
+
+// A zoom the view can be built from.
+bool usableZoom(double zoom) { return std::isfinite(zoom) && zoom > 0; }
+
+// Keeps a half-size inside [lo, hi]; a view wider than the room has no such place and stays
+// centred on the room instead.
+double clampCentre(double v, double lo, double hi) {
+  if (lo > hi) return (lo + hi) / 2;
+  return std::clamp(v, lo, hi);
+}
+
+void removeFirst(std::vector<int>& list, int id) {
+  auto it = std::find(list.begin(), list.end(), id);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
 
 void MultiTrackCamera::onCreate() {
-  zoom = min_zoom;
+  CAMERA_BORDER = getRestingCameraBorder();
+  view_width = port_width * camera_zoom_factor;
+  view_height = port_height * camera_zoom_factor;
   applyView();
 }
 
-void MultiTrackCamera::setZoom(double new_zoom) {
-  if (!std::isfinite(new_zoom) || new_zoom <= 0) return;  // a view of no size shows nothing
-  min_zoom = new_zoom;
-  camera_border = 100 * new_zoom;
+double MultiTrackCamera::getRestingCameraBorder() const {
+  // The preferences live with the globals, which a battle controller never outlives.
+  if (!battleControllerExists()) return kFallbackBorder;
+  const double border = shell::global().preferences.camera_border;
+  return std::isfinite(border) ? border : kFallbackBorder;
 }
 
-void MultiTrackCamera::temblarCamara(int steps) { shake_steps = steps > 0 ? steps : 0; }
+void MultiTrackCamera::Shake_Camera(double magnitude, int duration, const platform::AnimationCurve* curve) {
+  _shake_magnitude = magnitude;
+  _shake_remain = duration;
+  _shake_duration = duration;
+  _shake_counter = 0;
+  _curve.reset();
+  _xcurve_channel = _ycurve_channel = -1;
+  if (curve) {
+    _curve = *curve;
+    _xcurve_channel = 0;
+    _ycurve_channel = 1;
+  }
+}
 
-void MultiTrackCamera::onEndStep() {
-  zoom += (min_zoom - zoom) * ZOOM_EASE;
+void MultiTrackCamera::init(const std::vector<int>& targets) {
+  tracked_players = targets;
+  to_track.insert(to_track.end(), targets.begin(), targets.end());
+}
+
+void MultiTrackCamera::removePlayer(int fighter) {
+  removeFirst(tracked_players, fighter);
+  removeFirst(to_track, fighter);
+}
+
+int MultiTrackCamera::Track_Objects(int instance) {
+  to_track.push_back(instance);
+  return static_cast<int>(to_track.size());
+}
+
+int MultiTrackCamera::Track_Objects(std::vector<int>& instances) {
+  while (!instances.empty()) {
+    to_track.push_back(instances.back());
+    instances.pop_back();
+  }
+  return static_cast<int>(to_track.size());
+}
+
+bool MultiTrackCamera::Stop_Tracking_Objects(int instance) {
+  removeFirst(to_track, instance);
+  return false;
+}
+
+bool MultiTrackCamera::Stop_Tracking_Objects(std::vector<int>& instances) {
+  while (!instances.empty()) {
+    removeFirst(to_track, instances.back());
+    instances.pop_back();
+  }
+  return false;
+}
+
+void MultiTrackCamera::Stop_Tracking_All() { to_track.clear(); }
+
+void MultiTrackCamera::stopFijacion() {
+  focus_type = 0;
+  DEFAULT_ZOOM = 0.5;
+  SMOOTHING_FACTOR = kRestEasing;
+  ZOOM_SMOOTHING = 0.2;
+  CAMERA_BORDER = getRestingCameraBorder();
+  to_track = tracked_players;
+}
+
+void MultiTrackCamera::fixEasing(double zoom, bool instant) {
+  setZoom(zoom);
+  SMOOTHING_FACTOR = instant ? 1 : kFixedEasing;
+  ZOOM_SMOOTHING = instant ? 1 : 0.2;
+}
+
+void MultiTrackCamera::fijarCamera(int target, int /*duration*/, double zoom, bool instant) {
+  focus_type = 0;
+  to_track.assign(1, target);
+  fixEasing(zoom, instant);
+}
+
+void MultiTrackCamera::fijarCamera(const std::vector<int>& targets, int /*duration*/, double zoom, bool instant) {
+  focus_type = 0;
+  to_track = targets;
+  fixEasing(zoom, instant);
+}
+
+void MultiTrackCamera::fijarPosition(double px, double py, int frames, double zoom, bool instant) {
+  position_to_focus = {px, py};
+  focus_type = 1;
+  alarm[0] = frames;
+  fixEasing(zoom, instant);
+}
+
+void MultiTrackCamera::setZoom(double zoom) {
+  if (!usableZoom(zoom)) return;  // a view of no size, or of no number, shows nothing
+  DEFAULT_ZOOM = zoom;
+  CAMERA_BORDER = 100 * zoom;
+}
+
+void MultiTrackCamera::setSequenceZoomValue(double zoom, bool forced) {
+  if (!usableZoom(zoom)) return;  // nor would the next sequence camera show anything
+  sequence_zoom = zoom;
+  sequence_zoom_forced = forced;
+  fixEasing(zoom, forced);
+}
+
+void MultiTrackCamera::onAlarm(int index) {
+  if (index != 0) return;
+  focus_type = 0;
+  stopFijacion();
+}
+
+void MultiTrackCamera::update() {
+  platform::Engine& engine = platform::engine();
+  const double room_w = engine.roomWidth(), room_h = engine.roomHeight();
+
+  // The box of what is framed; with nothing, the point the camera stands on.
+  double left = x, right = x, top = y, bottom = y;
+  if (focus_type == 1) {
+    left = right = position_to_focus.x;
+    top = bottom = position_to_focus.y;
+  } else {
+    bool any = false;
+    for (int id : to_track) {
+      const platform::Instance* inst = engine.world().find(id);
+      if (!inst) continue;
+      const platform::BBox b = inst->bbox();
+      if (!any) {
+        left = b.left, right = b.right, top = b.top, bottom = b.bottom;
+        any = true;
+      } else {
+        left = std::min(left, b.left), right = std::max(right, b.right);
+        top = std::min(top, b.top), bottom = std::max(bottom, b.bottom);
+      }
+    }
+  }
+  const double pad = CAMERA_BORDER / 2;
+  left -= pad, top -= pad, right += pad, bottom += pad;
+  double width = std::max(1.0, right - left), height = std::max(1.0, bottom - top);
+  const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+  if (width / height < IDEAL_ASPECT_RATIO) width = height * IDEAL_ASPECT_RATIO;
+  else if (width / height > IDEAL_ASPECT_RATIO) height = width / IDEAL_ASPECT_RATIO;
+
+  xTo = cx, yTo = cy;
+  if (clamp_to_room) {
+    const double scale = std::min({1.0, room_w / width, room_h / height});
+    width *= scale, height *= scale;
+    xTo = clampCentre(cx, width / 2, room_w - width / 2);
+    yTo = clampCentre(cy, height / 2, room_h - height / 2);
+  }
+
+  // The port fitted to 16:9 is what a zoom of 1 shows.
+  const double pw = std::max(1.0, port_width), ph = std::max(1.0, port_height);
+  double base_w = pw, base_h = pw / IDEAL_ASPECT_RATIO;
+  if (pw / ph > IDEAL_ASPECT_RATIO) base_h = ph, base_w = ph * IDEAL_ASPECT_RATIO;
+  const double needed = std::max(width / base_w, height / base_h);
+  camera_zoom_factor += (std::max(DEFAULT_ZOOM, needed) - camera_zoom_factor) * ZOOM_SMOOTHING;
+  view_width = base_w * camera_zoom_factor;
+  view_height = base_h * camera_zoom_factor;
+  zoom_factor = camera_zoom_factor;
+
+  if (!initialized) {
+    x = xTo, y = yTo;
+    initialized = true;
+  }
+
+  // A shake of N disturbs N + 1 updates: the count is tested before it drops.
+  double dx = 0, dy = 0;
+  const int remain = _shake_remain;
+  if (_shake_remain >= 0) --_shake_remain;
+  if (remain >= 0) {
+    if (_curve) {
+      const double at = _shake_duration > 0 ? static_cast<double>(_shake_counter) / _shake_duration : 0;
+      const platform::CurveChannel* cx_channel = _curve->channel(_xcurve_channel);
+      const platform::CurveChannel* cy_channel = _curve->channel(_ycurve_channel);
+      dx = _shake_magnitude * (cx_channel ? cx_channel->evaluate(at) : 0);
+      dy = _shake_magnitude * (cy_channel ? cy_channel->evaluate(at) : 0);
+      ++_shake_counter;
+    } else {
+      const double m = std::abs(_shake_magnitude);
+      platform::Random& random = engine.random();
+      dx = random.real(-m, m);
+      dy = random.real(-m, m);
+    }
+  } else {
+    _shake_counter = 0;
+    _curve.reset();
+    _shake_magnitude = 0;
+    _shake_duration = 0;
+  }
+
+  x += (xTo - x) / SMOOTHING_FACTOR + dx;
+  y += (yTo - y) / SMOOTHING_FACTOR + dy;
+  if (clamp_to_room) {
+    x = clampCentre(x, view_width / 2, room_w - view_width / 2);
+    y = clampCentre(y, view_height / 2, room_h - view_height / 2);
+  }
   applyView();
 }
 
 void MultiTrackCamera::applyView() {
-  view_width = kBaseWidth * zoom;
-  view_height = kBaseHeight * zoom;
-  double dx = 0, dy = 0;
-  if (shake_steps > 0) {
-    --shake_steps;
-    platform::Random& random = platform::engine().random();
-    dx = random.real(-SHAKE, SHAKE);
-    dy = random.real(-SHAKE, SHAKE);
-  }
   platform::View& view = platform::engine().view();
-  view.x = x - view_width / 2 + dx;
-  view.y = y - view_height / 2 + dy;
+  view.x = x - view_width / 2;
+  view.y = y - view_height / 2;
   view.width = view_width;
   view.height = view_height;
 }
 
 void MultiTrackCamera::onDestroy() { platform::engine().view() = platform::View{}; }
-
-void setZoom(double zoom) {
-  if (MultiTrackCamera* camera = platform::engine().world().first<MultiTrackCamera>()) camera->setZoom(zoom);
-}
-
-void temblarCamara(int steps) {
-  if (MultiTrackCamera* camera = platform::engine().world().first<MultiTrackCamera>()) camera->temblarCamara(steps);
-}
 
 }  // namespace battle

@@ -1,9 +1,15 @@
 #pragma once
-// The battle camera. It owns the room's view from its creation: `x`, `y` is the centre of what it
-// shows and `view_width` by `view_height` the size in room pixels, recomputed every end step
-// from the zoom (a zoom of 1 shows kBaseWidth by kBaseHeight; smaller is closer). It eases to its
-// resting zoom and can be shaken. Tracking fighters is the battle's; a cinematic steers it by
-// setZoom and temblarCamara alone.
+// The battle camera. It owns the room's view from its creation to its end. Every end step it
+// frames what it tracks (or a fixed point), pads that box by its border, widens it to 16:9, keeps
+// it in the room, eases its centre and zoom toward it, adds the shake and publishes the view:
+// `x`, `y` is the centre and `view_width` by `view_height` the size in room pixels. A zoom of 1
+// shows the port's 3840 x 2160; the resting 0.5 shows one room pixel a GUI pixel, never closer.
+// A story cinematic makes one that tracks nothing and steers it through the helpers alone.
+#include <optional>
+#include <vector>
+
+#include "battle/camera_helpers.h"
+#include "platform/curves.h"
 #include "platform/instance.h"
 
 namespace battle {
@@ -12,31 +18,74 @@ class MultiTrackCamera : public platform::Instance {
   GAME_OBJECT(MultiTrackCamera, platform::Instance)
 
  public:
-  static constexpr double kBaseWidth = 3840, kBaseHeight = 2160;
-  static constexpr double ZOOM_EASE = 0.1;  // share of the way to the resting zoom a step
-  static constexpr double SHAKE = 5;        // pixels on each axis
+  static constexpr double kPortWidth = 3840, kPortHeight = 2160;
+  static constexpr double IDEAL_ASPECT_RATIO = 16.0 / 9.0;
+  static constexpr double kShakeMagnitude = 5;  // what temblarCamara shakes by
 
-  double min_zoom = 0.5;  // the resting zoom
-  double zoom = 0.5;      // the zoom shown
-  double camera_border = 60;
-  int shake_steps = 0;
-  double view_width = kBaseWidth * 0.5, view_height = kBaseHeight * 0.5;
+  struct Point {
+    double x = 0, y = 0;
+  };
 
-  void setZoom(double new_zoom);
-  void temblarCamara(int steps);
+  double xTo = 0, yTo = 0;  // the centre this frame's update aims at
+  double view_width = kPortWidth * 0.5, view_height = kPortHeight * 0.5;
+  double camera_zoom_factor = 0.5;  // view size = base size x factor
+  double zoom_factor = 0.5;         // copy of camera_zoom_factor, refreshed every update
+  double DEFAULT_ZOOM = 0.5;        // the smallest factor eased to: the camera never comes closer
+  double CAMERA_BORDER = 60;        // room pixels around the framed box, half on each side
+  double SMOOTHING_FACTOR = 1;      // position easing divisor: 1 jumps
+  double ZOOM_SMOOTHING = 0.2;      // share of the zoom gap closed an update
+  bool clamp_to_room = true;
+  bool initialized = false;  // the first update jumps to its target
+  int viewport_number = 0;   // the engine has one view; this is it
+  double port_width = kPortWidth, port_height = kPortHeight;  // the view port the base size fits
+  std::vector<int> to_track;         // framed now; repeats are harmless
+  std::vector<int> tracked_players;  // the resting set
+  int focus_type = 0;                // 0 frames to_track, 1 frames position_to_focus
+  Point position_to_focus;
+  double sequence_zoom = 0.2;  // what the next sequence camera fixes at (sequences reset it)
+  bool sequence_zoom_forced = true;
+  double _shake_magnitude = 0;
+  int _shake_remain = 0;  // tested, then decreased, every update; kept from going below -1
+  int _shake_duration = 0;
+  int _shake_counter = 0;
+  std::optional<platform::AnimationCurve> _curve;
+  int _xcurve_channel = -1, _ycurve_channel = -1;
+
+  // Methods in the camera's own order.
+  double getRestingCameraBorder() const;
+  void Shake_Camera(double magnitude = kShakeMagnitude, int duration = 60,
+                    const platform::AnimationCurve* curve = nullptr);
+  void init(const std::vector<int>& targets);
+  void removePlayer(int fighter);
+  int Track_Objects(int instance);
+  int Track_Objects(std::vector<int>& instances);  // empties the list, from its end
+  bool Stop_Tracking_Objects(int instance);
+  bool Stop_Tracking_Objects(std::vector<int>& instances);  // empties the list
+  void Stop_Tracking_All();
+  void stopFijacion();
+  // The duration has no effect: a fixation holds until the next release or fixation.
+  void fijarCamera(int target, int duration, double zoom = 1, bool instant = false);
+  void fijarCamera(const std::vector<int>& targets, int duration, double zoom = 1, bool instant = false);
+  void fijarPosition(double x = 0, double y = 0, int frames = -1, double zoom = 1, bool instant = false);
+  void setZoom(double zoom);
+  void setSequenceZoomValue(double zoom, bool forced = false);
+
+  // The camera rectangle.
+  CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
+
+  // The end-of-frame update, after every instance has moved.
+  void update();
 
   void onCreate() override;
-  void onEndStep() override;
+  void onEndStep() override { update(); }
+  void onAlarm(int index) override;
   void onDraw() override {}
   // Gives the view back whole, so the next room is not seen through this camera.
   void onDestroy() override;
 
  private:
+  void fixEasing(double zoom, bool instant);
   void applyView();
 };
-
-// The live camera's setZoom and temblarCamara; nothing without one.
-void setZoom(double zoom);
-void temblarCamara(int steps);
 
 }  // namespace battle

@@ -2,6 +2,8 @@
 
 #include "battle/arena.h"
 #include "battle/battle_json.h"
+#include "battle/control_camera.h"
+#include "battle/multi_track_camera.h"
 #include "collection/card_rooms.h"
 #include "collection/extras_rooms.h"
 #include "collection/laboratory_rooms.h"
@@ -59,6 +61,13 @@ void setupShellRooms(platform::Engine& engine) {
   addScreen(engine, shell::rooms::kProfile, "ProfileView");
 }
 
+// The cameras stand in no room: the battle and the story cinematic create theirs, and nothing
+// creates the older two-fighter camera.
+void setupCameraObjects(platform::Engine& engine) {
+  engine.objects().add<battle::MultiTrackCamera>();
+  engine.objects().add<battle::obj_control_camera>();
+}
+
 // The rooms the built screens lead to whose own screens are still to come: each shows its name
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
@@ -76,6 +85,7 @@ void setup(platform::Engine& engine) {
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);
+  setupCameraObjects(engine);
   collection::setupCardRooms(engine);
   collection::setupLaboratoryRooms(engine);
   collection::setupExtrasRooms(engine);

@@ -3,28 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
-#include "platform/engine.h"
+#include "battle/camera_fixture.h"
 
 namespace {
 
 using battle::MultiTrackCamera;
+using testing_battle::CameraFixture;
 
-class CameraTest : public ::testing::Test {
+constexpr int kSettle = 300;  // updates for any easing to finish
+
+class CameraTest : public CameraFixture {
  protected:
   void SetUp() override {
-    engine.rooms().add({.name = "cine", .width = 3840, .height = 2160});
-    engine.rooms().add({.name = "next"});
-    engine.start("cine");
-    camera = engine.world().create<MultiTrackCamera>(1920, 1080);
+    enter(3840, 2160, 1920, 1080);
   }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) engine.step();
-  }
-  const platform::View& view() { return engine.view(); }
-  platform::Engine engine;
-  MultiTrackCamera* camera = nullptr;
 };
 
 TEST_F(CameraTest, ItTakesTheViewAtOnceAtItsRestingZoomAroundItsCentre) {
@@ -32,37 +29,43 @@ TEST_F(CameraTest, ItTakesTheViewAtOnceAtItsRestingZoomAroundItsCentre) {
   EXPECT_DOUBLE_EQ(view().height, 1080);
   EXPECT_DOUBLE_EQ(view().x, 960);
   EXPECT_DOUBLE_EQ(view().y, 540);
+  EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 60) << "no battle controller";
   steps(3);
-  EXPECT_DOUBLE_EQ(camera->view_width, 1920) << "at rest it stays";
+  EXPECT_DOUBLE_EQ(camera->view_width, 1920) << "given nothing, it stays";
+  EXPECT_DOUBLE_EQ(camera->x, 1920);
+  EXPECT_DOUBLE_EQ(camera->y, 1080);
 }
 
 TEST_F(CameraTest, SetZoomEasesToTheNewRestingZoomAndSetsTheBorder) {
   battle::setZoom(0.1);
-  EXPECT_DOUBLE_EQ(camera->camera_border, 10);
+  EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 10);
   steps(1);
-  EXPECT_NEAR(camera->zoom, 0.46, 1e-9) << "a tenth of the way a step";
+  EXPECT_NEAR(camera->camera_zoom_factor, 0.42, 1e-9) << "a fifth of the way an update";
+  EXPECT_DOUBLE_EQ(camera->zoom_factor, camera->camera_zoom_factor);
   steps(200);
   EXPECT_NEAR(camera->view_width, 384, 1e-6);
   EXPECT_NEAR(view().x, 1920 - 192, 1e-6) << "still centred";
-  for (double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
-    battle::setZoom(bad);
-    EXPECT_DOUBLE_EQ(camera->min_zoom, 0.1) << bad;
-  }
 }
 
-TEST_F(CameraTest, AShakeLastsItsStepsWithinFivePixels) {
-  battle::temblarCamara(5);
-  bool moved = false;
-  for (int i = 0; i < 5; ++i) {
-    steps(1);
-    EXPECT_LE(std::abs(view().x - 960), 5);
-    EXPECT_LE(std::abs(view().y - 540), 5);
-    moved = moved || view().x != 960;
-  }
-  EXPECT_TRUE(moved);
-  steps(1);
-  EXPECT_DOUBLE_EQ(view().x, 960);
-  EXPECT_DOUBLE_EQ(view().y, 540);
+TEST_F(CameraTest, ZoomsOfNoSizeOrNoNumberAreRefusedByEveryWayIn) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<std::string, std::function<void(double)>>> ways = {
+      {"setZoom", [](double z) { battle::setZoom(z); }},
+      {"fijarCamara", [this](double z) { battle::fijarCamara(camera->id(), -1, z); }},
+      {"fijarPosition", [](double z) { battle::fijarPosition(1000, 1000, -1, z); }},
+      {"setSequenceZoom", [](double z) { battle::setSequenceZoom(z); }},
+  };
+  battle::setZoom(0.3);
+  for (const auto& [name, way] : ways)
+    for (double bad : {0.0, -1.0, nan, inf}) {
+      way(bad);
+      EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.3) << name << " " << bad;
+      EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 30) << name << " " << bad;
+    }
+  steps(kSettle);
+  EXPECT_TRUE(std::isfinite(view().x) && std::isfinite(view().width));
+  EXPECT_NEAR(view().width, 3840 * 0.3, 1e-6);
 }
 
 TEST_F(CameraTest, TheNextRoomGetsTheWholeViewBack) {
@@ -73,9 +76,228 @@ TEST_F(CameraTest, TheNextRoomGetsTheWholeViewBack) {
   EXPECT_DOUBLE_EQ(view().x, 0);
   EXPECT_DOUBLE_EQ(view().width, 1920);
   EXPECT_DOUBLE_EQ(view().height, 1080);
-  // Without a camera the helpers do nothing.
+}
+
+// Where the view settles for what is framed.
+TEST(CameraUpdate, FramesTheBoxPaddedWidenedAndKeptInTheRoom) {
+  struct Case {
+    const char* name;
+    std::vector<double> fighters;  // x of each, standing at y 1000
+    std::function<void(MultiTrackCamera&)> setup;
+    double cx, cy, width, height;  // the view it settles on
+  };
+  const auto none = [](MultiTrackCamera&) {};
+  const double wide = 1200 * 16.0 / 9;  // the view at the room's full height
+  const std::vector<Case> cases = {
+      // Joined boxes 400 x 200 and the border fit well inside the resting view.
+      {"300 px apart", {1800, 2100}, none, 1950, 660, 1920, 1080},
+      // 2160 x 1215 padded: too tall for the room, so it shrinks to the room's height.
+      {"2,000 px apart", {1000, 3000}, none, 2000, 600, wide, 1200},
+      {"3,000 px apart: no wider", {500, 3500}, none, 2000, 600, wide, 1200},
+      {"one at the left edge", {50, 400}, none, 960, 660, 1920, 1080},
+      {"nothing tracked", {}, none, 2000, 600, 1920, 1080},
+      {"a tracked instance gone", {1800, 2100},
+       [](MultiTrackCamera& c) { platform::engine().world().find(c.to_track[1])->destroy(); }, 1800, 660, 1920,
+       1080},
+      {"a point focus", {1800, 2100}, [](MultiTrackCamera& c) { c.fijarPosition(1000, 700, -1, 0.3, true); }, 1000,
+       700, 1152, 648},
+      // A port counted as 1 x 1: the view is just the padded box, 16:9.
+      {"a zero-size port", {1800, 2100},
+       [](MultiTrackCamera& c) { c.port_width = c.port_height = 0; }, 1950, 900, 260 * 16.0 / 9, 260},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    testing_battle::CameraStage run;
+    run.enter(4000, 1200, 2000, 600);
+    run.fighters(k.fighters, 1000);
+    k.setup(*run.camera);
+    run.steps(kSettle);
+    const MultiTrackCamera& c = *run.camera;
+    EXPECT_NEAR(c.x, k.cx, 1e-6);
+    EXPECT_NEAR(c.y, k.cy, 1e-6);
+    EXPECT_NEAR(c.view_width, k.width, 1e-6);
+    EXPECT_NEAR(c.view_height, k.height, 1e-6);
+    // The published view is the camera rectangle, inside the room.
+    const platform::View& v = run.view();
+    EXPECT_DOUBLE_EQ(v.x, c.x - c.view_width / 2);
+    EXPECT_DOUBLE_EQ(v.y, c.y - c.view_height / 2);
+    EXPECT_GE(v.x, -1e-9);
+    EXPECT_LE(v.x + v.width, 4000 + 1e-9);
+    EXPECT_GE(v.y, -1e-9);
+    EXPECT_LE(v.y + v.height, 1200 + 1e-9);
+  }
+}
+
+TEST(CameraUpdate, AViewLargerThanTheRoomStaysCentredOnIt) {
+  testing_battle::CameraStage run;
+  run.enter(800, 600, 100, 100);
+  run.fighters({100, 700}, 590);
+  run.steps(kSettle);
+  EXPECT_DOUBLE_EQ(run.view().width, 1920) << "the resting zoom is never closer";
+  EXPECT_DOUBLE_EQ(run.camera->x, 400);
+  EXPECT_DOUBLE_EQ(run.camera->y, 300);
+}
+
+class CameraInArena : public CameraFixture {
+ protected:
+  void SetUp() override {
+    enter(4000, 2400, 2000, 1200);
+    players = fighters({1800, 2300}, 1500);
+    steps(kSettle);
+  }
+  // The offset this update added beyond the easing of the mode.
+  std::pair<double, double> stepOffset() {
+    const double x0 = camera->x, y0 = camera->y;
+    steps(1);
+    return {camera->x - x0 - (camera->xTo - x0) / camera->SMOOTHING_FACTOR,
+            camera->y - y0 - (camera->yTo - y0) / camera->SMOOTHING_FACTOR};
+  }
+  std::vector<int> players;
+};
+
+TEST_F(CameraInArena, AnEasedFixationClosesATenthAndAFifthAnUpdateAnInstantOneJumps) {
+  struct Case {
+    bool instant;
+    double position_share, zoom_share;
+  };
+  for (const Case& k : {Case{false, 0.1, 0.2}, Case{true, 1, 1}}) {
+    SCOPED_TRACE(k.instant ? "instant" : "eased");
+    camera->stopFijacion();
+    steps(kSettle);
+    battle::fijarCamara(players[0], -1, 0.4, k.instant);
+    const double x0 = camera->x, y0 = camera->y, z0 = camera->camera_zoom_factor;
+    steps(1);
+    EXPECT_NEAR(camera->x - x0, (camera->xTo - x0) * k.position_share, 1e-9);
+    EXPECT_NEAR(camera->y - y0, (camera->yTo - y0) * k.position_share, 1e-9);
+    EXPECT_NEAR(camera->camera_zoom_factor - z0, (0.4 - z0) * k.zoom_share, 1e-9);
+    EXPECT_NEAR(camera->xTo, 1800, 1e-9) << "on the one fighter";
+    EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 40);
+  }
+}
+
+TEST_F(CameraInArena, AFixationOutlastsItsDurationUntilReleased) {
+  platform::engine().log().clear();
+  battle::fijarCamara(players[1], 25);
+  steps(kSettle);
+  EXPECT_EQ(camera->to_track, std::vector<int>{players[1]});
+  EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.5) << "the helper's own default";
+  EXPECT_NEAR(camera->x, 2300, 1e-6);
+  battle::desfijarCamara();
+  battle::desfijarCamara();
+  EXPECT_EQ(camera->to_track, players);
+  EXPECT_DOUBLE_EQ(camera->SMOOTHING_FACTOR, 5);
+  int lines = 0;
+  for (const auto& line : platform::engine().log().lines()) lines += line == "Desfijar";
+  EXPECT_EQ(lines, 2) << "every release writes its line";
+  steps(kSettle);
+  EXPECT_NEAR(camera->x, 2050, 1e-6) << "back between both";
+}
+
+TEST_F(CameraInArena, AFixedPointReleasesAfterItsFramesOrHoldsWithoutThem) {
+  struct Case {
+    int frames;
+    int held;  // updates it stays on the point
+  };
+  for (const Case& k : {Case{60, 60}, Case{-1, 600}}) {
+    SCOPED_TRACE(k.frames);
+    battle::fijarPosition(500, 400, k.frames, 1);
+    steps(k.held - 1);
+    EXPECT_EQ(camera->focus_type, 1);
+    EXPECT_DOUBLE_EQ(camera->xTo, 500);
+    EXPECT_DOUBLE_EQ(camera->yTo, 400);
+    EXPECT_GE(camera->x, camera->view_width / 2 - 1e-9) << "the view stays in the room";
+    steps(1);
+    EXPECT_EQ(camera->focus_type, k.frames > 0 ? 0 : 1);
+    if (k.frames > 0) {
+      EXPECT_EQ(camera->to_track, players);
+      EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.5);
+      steps(kSettle);
+      EXPECT_NEAR(camera->x, 2050, 1e-6) << "at rest on every fighter";
+    }
+    camera->stopFijacion();
+  }
+}
+
+TEST_F(CameraInArena, AShakeOfNDisturbsNPlusOneUpdatesWithinFivePixels) {
+  struct Case {
+    const char* mode;
+    int frames, disturbed;
+    bool release;  // to rest first, where the position eases by a fifth
+  };
+  const std::vector<Case> cases = {
+      {"jumping", 10, 11, false}, {"eased by a fifth", 10, 11, true}, {"no frames", 0, 1, false},
+      {"fewer than none", -3, 0, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.mode);
+    if (k.release) camera->stopFijacion();
+    steps(kSettle);
+    battle::temblarCamara(k.frames);
+    for (int i = 0; i < k.disturbed; ++i) {
+      auto [dx, dy] = stepOffset();
+      EXPECT_LE(std::abs(dx), 5);
+      EXPECT_LE(std::abs(dy), 5);
+      EXPECT_TRUE(dx != 0 || dy != 0) << "update " << i;
+    }
+    auto [dx, dy] = stepOffset();
+    EXPECT_NEAR(dx, 0, 1e-9);
+    EXPECT_NEAR(dy, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(camera->_shake_magnitude, 0) << "cleared";
+    steps(kSettle);
+    EXPECT_NEAR(camera->x, 2050, 1e-6) << "eased back";
+  }
+}
+
+TEST_F(CameraInArena, AShakeCurveGivesTheOffsetsByChannelsZeroAndOne) {
+  platform::AnimationCurve curve{"shake", {{"x", platform::CurveInterpolation::Linear, {{0, 1}, {1, 0}}},
+                                           {"y", platform::CurveInterpolation::Linear, {{0, -1}, {1, -1}}}}};
+  camera->Shake_Camera(8, 4, &curve);
+  for (int i = 0; i <= 4; ++i) {
+    auto [dx, dy] = stepOffset();
+    EXPECT_NEAR(dx, 8 * (1 - i / 4.0), 1e-9) << i;
+    EXPECT_NEAR(dy, -8, 1e-9) << i;
+  }
+  auto [still_x, still_y] = stepOffset();
+  EXPECT_NEAR(still_x, 0, 1e-9);
+  EXPECT_NEAR(still_y, 0, 1e-9);
+  EXPECT_FALSE(camera->_curve.has_value()) << "cleared with the shake";
+  platform::AnimationCurve one_channel{"x only", {{"x", platform::CurveInterpolation::Linear, {{0, 1}}}}};
+  camera->Shake_Camera(8, 0, &one_channel);
+  auto [dx, dy] = stepOffset();
+  EXPECT_NEAR(dx, 8, 1e-9);
+  EXPECT_DOUBLE_EQ(dy, 0) << "a missing channel gives no offset";
+}
+
+TEST_F(CameraInArena, SetZoomDuringAFixationKeepsItsTargetAndEasing) {
+  battle::fijarCamara(players[0], -1, 0.5);
   battle::setZoom(0.3);
-  battle::temblarCamara(3);
+  EXPECT_EQ(camera->to_track, std::vector<int>{players[0]});
+  EXPECT_DOUBLE_EQ(camera->SMOOTHING_FACTOR, 10);
+  EXPECT_DOUBLE_EQ(camera->ZOOM_SMOOTHING, 0.2);
+  EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.3);
+  EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 30);
+  steps(kSettle);
+  EXPECT_NEAR(camera->view_width, 3840 * 0.3, 1e-6);
+  EXPECT_NEAR(camera->x, 1800, 1e-6);
+}
+
+TEST_F(CameraInArena, SequenceZoomsStoreTheirValueAndApplyIt) {
+  struct Case {
+    std::function<void(double)> call;
+    bool forced;
+    double smoothing, zoom_smoothing;
+  };
+  const std::vector<Case> cases = {{battle::setSequenceZoom, false, 10, 0.2},
+                                   {battle::setSequenceZoomForced, true, 1, 1}};
+  for (const Case& k : cases) {
+    k.call(0.35);
+    EXPECT_DOUBLE_EQ(camera->sequence_zoom, 0.35);
+    EXPECT_EQ(camera->sequence_zoom_forced, k.forced);
+    EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.35);
+    EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 35);
+    EXPECT_DOUBLE_EQ(camera->SMOOTHING_FACTOR, k.smoothing);
+    EXPECT_DOUBLE_EQ(camera->ZOOM_SMOOTHING, k.zoom_smoothing);
+    EXPECT_EQ(camera->to_track, players) << "the framed set stays";
+  }
 }
 
 }  // namespace

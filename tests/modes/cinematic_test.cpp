@@ -251,8 +251,11 @@ TEST_F(CinematicTest, TheCoresLastBoxZoomsTheCameraInAndShakesIt) {
   }
   EXPECT_EQ(portraits, 2);
   battle::MultiTrackCamera* camera = engine().world().first<battle::MultiTrackCamera>();
-  EXPECT_DOUBLE_EQ(camera->min_zoom, 0.1);
-  EXPECT_LT(camera->view_width, 3840 * 0.5) << "easing in";
+  EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.1);
+  const double before = camera->camera_zoom_factor;
+  EXPECT_LT(before, 0.5) << "easing in";
+  steps(1);
+  EXPECT_NEAR(camera->camera_zoom_factor, before + (0.1 - before) * 0.2, 1e-12) << "a fifth of the gap an update";
   key(13);
   readAll();
   EXPECT_EQ(room(), modes::rooms::kBattle);

@@ -1,0 +1,18 @@
+#pragma once
+// What the cameras read of the battle controller (`obj_battle_control`): whether one stands in the
+// room, and its `player1` and `player2`. The controller plugs its own answers in when it is
+// built; until then (and after `setControllerQueries({})`) there is no controller.
+namespace battle {
+
+struct ControllerQueries {
+  bool (*exists)() = nullptr;
+  int (*player)(int side) = nullptr;  // side 0 `player1`, side 1 `player2`: an instance id
+};
+
+void setControllerQueries(ControllerQueries queries);
+
+bool battleControllerExists();
+// The controller's `player1` (side 0) or `player2` (side 1); noone without a controller.
+int battleControllerPlayer(int side);
+
+}  // namespace battle
