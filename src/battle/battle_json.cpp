@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/battle_control.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
@@ -63,6 +64,37 @@ std::string battleStateJson() {
             {"background_selected", g.background_selected},
             {"team", {g.team[0], g.team[1]}},
             {"battle_data", data}};
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string battleControlStateJson() {
+  const obj_battle_control* control = battleControl();
+  if (!control) return "null";
+  Json sides = Json::array();
+  for (const auto& side : control->_players_in_battle) {
+    Json slots = Json::array();
+    for (const auto& slot : side)
+      slots.push_back({{"index", slot.index},
+                       {"max_hp", slot.max_hp},
+                       {"hp_actual", slot.hp_actual},
+                       {"waiting_time", slot.waiting_time},
+                       {"out_of_battle", slot.out_of_battle}});
+    sides.push_back(slots);
+  }
+  auto* world = &platform::engine().world();
+  auto fighterId = [&](int id) {
+    const auto* f = world->get<combat::PlayerBase>(id);
+    return f ? Json(f->index) : Json(nullptr);
+  };
+  Json j = {{"battle_state", control->battle_state},
+            {"time", control->time},
+            {"show_ready", control->showReady},
+            {"actual_index", {control->actual_index[0], control->actual_index[1]}},
+            {"player1", fighterId(control->player1)},
+            {"player2", fighterId(control->player2)},
+            {"winner", fighterId(control->_winner)},
+            {"loser", fighterId(control->_loser)},
+            {"players_in_battle", sides}};
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -13,6 +13,9 @@ nlohmann::ordered_json enemyStatsJson(const EnemyStats& stats);
 
 std::string battleStateJson();
 
+// The running battle's controller (steps, clock, slots), or null outside a battle.
+std::string battleControlStateJson();
+
 // Every live fighter: object, side, slot, record, state, resources, position, facing and buffs.
 std::string fightersStateJson();
 

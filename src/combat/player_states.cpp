@@ -2,6 +2,7 @@
 // return to neutral, and the freeze used by specials and clashes.
 #include <string>
 
+#include "battle/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effects.h"
@@ -211,7 +212,7 @@ void PlayerBase::end_state(int code) {
       stopSound("sfx_blou_out");
       break;
     case S::ACTIVATING_VOLMUN:
-      desfijarCamara();
+      battle::desfijarCamara();
       break;
     case S::SPECIAL_KI_WITH_TML:
       timeline_running = false;
@@ -229,7 +230,7 @@ void PlayerBase::end_state(int code) {
       } else if (PlayerBase* other = enemy(); other && other->is_paused) {
         other->despause();
       }
-      desfijarCamara();
+      battle::desfijarCamara();
       break;
     }
     case S::INTRO:
@@ -246,7 +247,7 @@ void PlayerBase::end_state(int code) {
       hideChargeAura();
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
-      desfijarCamara();
+      battle::desfijarCamara();
       break;
     case S::TRIGGER_DASH_TML: {
       const std::vector<int> kis = std::move(state_special_ki.ki_list);

@@ -9,23 +9,10 @@
 
 namespace combat {
 
-bool hudIsHidden() { return false; }
 void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
 void createOwnedEffects(PlayerBase& /*fighter*/) {}
-
-void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
-  loser.hp = 0;
-  loser.changeState(FighterState::DEFEAT);
-  if (winner.state != FighterState::DEFEAT) winner.changeState(FighterState::WINNER);
-}
-
-void despauseOthers(PlayerBase& self) {
-  self.world().each<PlayerBase>([&](PlayerBase& other) {
-    if (&other != &self && other.is_paused) other.despause();
-  });
-}
 
 // The damage routine as the battle needs it before the hurts exist.
 void quitarHp(PlayerBase& fighter, double amount) {
@@ -44,8 +31,6 @@ void aumentarHitCounter(PlayerBase& fighter, double damage) {
   }
 }
 
-int battlePlayMode() { return shell::global().battle_data.play_mode; }
-void desfijarCamara() {}
 
 void destroyArenaEnergies(platform::World& /*world*/) {}
 void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}

@@ -1,7 +1,9 @@
 #pragma once
-// Stand-ins for what the battle's later pieces own (the HUD, the touch controls, the battle
-// controller, the effects). Each is named as the real routine and does the least that keeps a
-// fight going; the piece that brings the real one deletes its stand-in here.
+// Stand-ins for what the battle's later pieces own (the touch controls, the effects).
+// Each is named as the real routine and does the least that keeps a fight going; the piece that
+// brings the real one deletes its stand-in here.
+#include "combat/battle_link.h"
+
 namespace platform {
 class World;
 }
@@ -10,25 +12,17 @@ namespace combat {
 
 class PlayerBase;
 
-// The HUD's `visibility` is false (no HUD yet: never hidden).
-bool hudIsHidden();
 // The touch overlay: the transform button, charge mode on and off.
 void mobileCanTransform();
 void switchToChargeMode();
 void disableChargeMode();
 // The fighter's spark, charge dust and frame player (the effects bring them).
 void createOwnedEffects(PlayerBase& fighter);
-// The battle controller: a knock-out, the team battle's resume of the others, the play mode.
-void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
-void despauseOthers(PlayerBase& self);
-int battlePlayMode();
 // Attack objects of the later combat code: every beam and decoration in the arena (a win clears
 // them), the fighter's repeat-energy managers, and the small ki blasts that a pause freezes.
 void destroyArenaEnergies(platform::World& world);
 void destroyRepeatEnergyManagers(PlayerBase& fighter);
 void pauseAllSmallKi(platform::World& world);
 void despauseAllSmallKi(platform::World& world);
-// The battle camera lets go of its fixation.
-void desfijarCamara();
 
 }  // namespace combat

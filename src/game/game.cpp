@@ -1,7 +1,7 @@
 #include "game/game.h"
 
-#include "battle/arena.h"
 #include "battle/battle_json.h"
+#include "battle/battle_rooms.h"
 #include "battle/control_camera.h"
 #include "battle/multi_track_camera.h"
 #include "collection/card_rooms.h"
@@ -72,7 +72,7 @@ void setupCameraObjects(platform::Engine& engine) {
 // and goes back to the main menu on Escape.
 void setupPendingRooms(platform::Engine& engine) {
   namespace r = shell::rooms;
-  for (const char* room : {r::kBattleScenaryHistory, r::kBattleSummary}) {
+  for (const char* room : {r::kBattleSummary}) {
     if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
   }
 }
@@ -107,6 +107,7 @@ void setup(platform::Engine& engine) {
   engine.addStateSection("shell", [] { return shell::shellGlobalsJson(); });
   engine.addStateSection("battle", [] { return battle::battleStateJson(); });
   engine.addStateSection("fighters", [] { return battle::fightersStateJson(); });
+  engine.addStateSection("battle_control", [] { return battle::battleControlStateJson(); });
   engine.addStateSection("gameData", [] {
     const auto& data = shell::global().gameData;
     return data ? shell::gameDataJson(*data) : std::string("null");

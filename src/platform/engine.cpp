@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <array>
 #include <chrono>
 #include <cmath>
 
@@ -188,11 +189,15 @@ void Engine::runCollisions() {
 
 void Engine::runAlarms() {
   world_.runPhase([](Instance& inst) {
+    // An alarm armed by an alarm event counts from the next frame, whichever its number.
+    std::array<bool, 12> armed_now{};
     for (int i = 0; i < 12 && inst.alive(); ++i) {
-      if (inst.alarm[i] <= 0) continue;
+      if (armed_now[i] || inst.alarm[i] <= 0) continue;
       if (--inst.alarm[i] == 0) {
         inst.alarm[i] = -1;  // before the event, so it can re-arm itself
+        const std::array<int, 12> before = inst.alarm;
         inst.onAlarm(i);
+        for (int j = i + 1; j < 12; ++j) armed_now[j] = armed_now[j] || (inst.alarm[j] != before[j] && inst.alarm[j] > 0);
       }
     }
   });

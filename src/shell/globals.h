@@ -57,7 +57,8 @@ struct Globals {
   std::optional<int> cinematic_music_id;
   // Who drives each side of the next battle: the computer (true) or the player. A battle started
   // with --battle may give both sides to the computer.
-  std::array<bool, 2> battle_control_cpu{false, true};  // the play of the story cinematic's music, once one started it
+  std::array<bool, 2> battle_control_cpu{false, true};
+  std::vector<std::string> battle_loaded_texgroups;  // the texture groups the running battle loaded  // the play of the story cinematic's music, once one started it
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

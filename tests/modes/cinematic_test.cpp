@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_control.h"
 #include "battle/multi_track_camera.h"
 #include "modes/cinematics_controller.h"
 #include "modes/saga_data.h"
@@ -204,9 +205,10 @@ TEST_F(CinematicTest, TheWholeCinematicEndsInTheBattleWithTheRecordsTheMapWrote)
   EXPECT_EQ(g().team[0], std::vector<int>{0});
   EXPECT_EQ(g().team[1], std::vector<int>{12});
   EXPECT_EQ(g().history_data_selection.chapter, 0);
-  const platform::View whole{};
-  EXPECT_EQ(engine().view().width, whole.width) << "the camera gave the view back";
-  EXPECT_EQ(engine().view().x, whole.x);
+  // The cinematic's camera ended with its room; the battle's own camera frames the fight.
+  EXPECT_NE(battle::battleControl(), nullptr);
+  EXPECT_EQ(engine().world().count<battle::MultiTrackCamera>(), 1);
+  EXPECT_EQ(engine().view().width, 1920) << "at rest, one room pixel a screen pixel";
 }
 
 TEST_F(CinematicTest, TheMusicLoopsPastTheLastBoxAndStopsWithTheSequence) {

@@ -130,8 +130,9 @@ class ScreensTest : public ::testing::Test {
     ASSERT_EQ(room(), shell::rooms::kMainMenu);
   }
 
-  EngineInTempDir run;
+  // The globals outlive the engine: instances that end with it may still read them.
   shell::GlobalsScope scope;
+  EngineInTempDir run;
   platform::RecordingRenderer* recorder = nullptr;
 };
 

@@ -1,0 +1,41 @@
+// The battle's answers to its fighters (combat/battle_link.h).
+#include "combat/battle_link.h"
+
+#include "battle/battle_control.h"
+#include "battle/battle_shells.h"
+#include "combat/player_base.h"
+#include "platform/engine.h"
+#include "shell/globals.h"
+
+namespace combat {
+
+void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
+  if (battle::obj_battle_control* control = battle::battleControl()) {
+    control->decideNextPlayerIfNeeded(winner, loser);
+    return;
+  }
+  if (loser.state != FighterState::DEFEAT) loser.changeState(FighterState::DEFEAT);
+}
+
+void pauseOthers(PlayerBase& self) {
+  if (battle::obj_battle_control* control = battle::battleControl()) control->pauseOthers(self);
+}
+
+void despauseOthers(PlayerBase& self) {
+  if (battle::obj_battle_control* control = battle::battleControl()) {
+    control->despauseOthers(self);
+    return;
+  }
+  self.world().each<PlayerBase>([&](PlayerBase& other) {
+    if (&other != &self && other.is_paused) other.despause();
+  });
+}
+
+int battlePlayMode() { return shell::global().battle_data.play_mode; }
+
+bool hudIsHidden() {
+  const auto* hud = platform::engine().world().first<battle::obj_hud>();
+  return hud && !hud->visibility;
+}
+
+}  // namespace combat

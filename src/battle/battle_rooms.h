@@ -1,0 +1,11 @@
+#pragma once
+// The battle rooms and the objects a battle is made of.
+namespace platform {
+class Engine;
+}
+
+namespace battle {
+
+void setupBattleRooms(platform::Engine& engine);
+
+}  // namespace battle

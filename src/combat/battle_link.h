@@ -1,0 +1,15 @@
+#pragma once
+// What a fighter asks of the battle that holds it: the knock-out hand-off, the team battle's
+// freezes, the play mode, the HUD's visibility and the camera's release. The battle controller
+// answers; with none (a fighter tested on its own) the answers keep a fight going.
+namespace combat {
+
+class PlayerBase;
+
+void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
+void pauseOthers(PlayerBase& self);
+void despauseOthers(PlayerBase& self);
+int battlePlayMode();
+bool hudIsHidden();
+
+}  // namespace combat
