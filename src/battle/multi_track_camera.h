@@ -3,7 +3,7 @@
 // frames what it tracks (or a fixed point), pads that box by its border, widens it to 16:9, keeps
 // it in the room, eases its centre and zoom toward it, adds the shake and publishes the view:
 // `x`, `y` is the centre and `view_width` by `view_height` the size in room pixels. A zoom of 1
-// shows the port's 3840 x 2160; the resting 0.5 shows one room pixel a GUI pixel, never closer.
+// shows the port's 3840 x 2160; the resting 0.5 shows one room pixel a GUI pixel.
 // A story cinematic makes one that tracks nothing and steers it through the helpers alone.
 #include <optional>
 #include <vector>
@@ -45,7 +45,7 @@ class MultiTrackCamera : public platform::Instance {
   double sequence_zoom = 0.2;  // what the next sequence camera fixes at (sequences reset it)
   bool sequence_zoom_forced = true;
   double _shake_magnitude = 0;
-  int _shake_remain = 0;  // tested, then decreased, every update; kept from going below -1
+  int _shake_remain = 0;  // tested every update, then decreased while 0 or more
   int _shake_duration = 0;
   int _shake_counter = 0;
   std::optional<platform::AnimationCurve> _curve;
