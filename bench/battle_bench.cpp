@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "battle/battle_control.h"
+#include "collection/capsules.h"
+#include "game/game.h"
+#include "modes/saga_data.h"
+#include "platform/engine.h"
+#include "roster/roster.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace {
+
+struct BattleBench {
+  shell::GlobalsScope globals;
+  platform::Engine engine;
+  BattleBench(std::vector<int> side0, std::vector<int> side1, int play_mode) {
+    engine.log().setEcho(false);
+    game::setup(engine);
+    roster::cargarDatosDeLuchadores();
+    modes::createSagaData();
+    globals.get().capsules = collection::createCapsuleData();
+    globals.get().team = {std::move(side0), std::move(side1)};
+    globals.get().battle_data.intro_enabled = false;
+    globals.get().battle_data.play_mode = play_mode;
+    engine.start(shell::rooms::kBattle);
+  }
+};
+
+// Entering the battle room: the controller's whole set-up, the room's art already made.
+void BM_BattleRoomSetUp(benchmark::State& state) {
+  BattleBench b({0, 1, 2}, {60, 61, 62}, 0);
+  for (auto _ : state) {
+    b.engine.gotoRoom(shell::rooms::kMainMenu);
+    b.engine.step();
+    b.engine.gotoRoom(shell::rooms::kBattle);
+    b.engine.step();
+  }
+}
+BENCHMARK(BM_BattleRoomSetUp)->Unit(benchmark::kMillisecond);
+
+// One battle frame with everything it draws, after the go signal, into the headless renderer.
+void BM_BattleFrame(benchmark::State& state) {
+  const bool team = state.range(0) == 10;
+  BattleBench b(team ? std::vector<int>{0, 1, 2, 3, 4} : std::vector<int>{0},
+                team ? std::vector<int>{60, 61, 62, 63, 64} : std::vector<int>{60}, team ? 1 : 0);
+  for (int i = 0; i < 130; ++i) b.engine.step();
+  for (auto _ : state) b.engine.step();
+}
+BENCHMARK(BM_BattleFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
