@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/background_effect.h"
+#include "combat/addons.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/control.h"
-#include "combat/hability_base.h"
+#include "combat/effect_objects.h"
+#include "combat/hability_catalogue.h"
+#include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "platform/draw.h"
@@ -32,6 +36,7 @@ int firstFighter(int side) {
 
 void BattleArena::onCreate() {
   combat::createFloor(world(), kFloorTop, kRoomWidth, kRoomHeight - kFloorTop);
+  world().create<combat::obj_particle_sysyem>(0, 0);
 
   for (int side = 0; side < 2; ++side) fighters[side] = createFighter(side, firstFighter(side));
   auto* a = world().get<combat::PlayerBase>(fighters[0]);
@@ -116,7 +121,16 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::ConditionPlayerManager>();
   objects.add<combat::ComboManager>();
   objects.add<combat::HabilityBase>();
+  objects.add<combat::TelequinesisHability>();
   objects.add<combat::ThunderAddon>();
+  objects.add<combat::obj_particle_sysyem>();
+  objects.add<combat::obj_eff_endWithAnim>();
+  objects.add<combat::EffectGFXIndeterminateTime>();
+  objects.add<combat::AnimationController>();
+  objects.add<combat::obj_efffect_carga>();
+  objects.add<combat::obj_gfx_sparks>();
+  objects.add<combat::ThunderGFX>();
+  objects.add<BackgroundEffect>();
   objects.add<BattleArena>();
   engine.rooms().add({.name = shell::rooms::kBattle,
                       .width = BattleArena::kRoomWidth,

@@ -13,7 +13,8 @@ bool hudIsHidden() { return false; }
 void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
-void createOwnedEffects(PlayerBase& /*fighter*/) {}
+void createCinematicDrawer(PlayerBase& /*fighter*/) {}
+void createFlashEffect(platform::World& /*world*/) {}
 
 void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
   loser.hp = 0;

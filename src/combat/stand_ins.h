@@ -16,8 +16,10 @@ bool hudIsHidden();
 void mobileCanTransform();
 void switchToChargeMode();
 void disableChargeMode();
-// The fighter's spark, charge dust and frame player (the effects bring them).
-void createOwnedEffects(PlayerBase& fighter);
+// The fighter's frame player, `_cinematic_controller` (the moves bring it).
+void createCinematicDrawer(PlayerBase& fighter);
+// The stage backdrop's white flash over the stage (the stages bring it).
+void createFlashEffect(platform::World& world);
 // The battle controller: a knock-out, the team battle's resume of the others, the play mode.
 void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
 void despauseOthers(PlayerBase& self);

@@ -63,7 +63,9 @@ void drawEffect(Image& img, const ArtSpec& s, int f) {
   double R = std::min(w, h) / 2;
   uint64_t seed = paint::hashName(s.name);
   const std::string& st = s.style;
-  if (st == "spark" || st == "white_spark") {
+  if (st.rfind("pt_", 0) == 0) {
+    drawParticleShape(img, s);
+  } else if (st == "spark" || st == "white_spark") {
     double r = R * (st == "spark" ? 0.9 : 0.5 + 0.5 * std::sin(kPi * std::min(1.0, t + 0.2)));
     paint::glow(img, cx, cy, r, paint::withAlpha(kWhite, 0.8 * (st == "spark" ? 1 : fade + 0.2)), 1.6);
     starburst(img, cx, cy, r * 0.9, 4, 0.22, kWhite, f * 0.4);
