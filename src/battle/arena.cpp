@@ -48,6 +48,10 @@ void BattleArena::onCreate() {
     b->faceToEnemy();
     a->image_angle = b->image_angle = 0;
   }
+  // The abilities run from before the intros: the player's first, then the opponents'.
+  for (int id : fighters)
+    if (auto* f = world().get<combat::PlayerBase>(id))
+      if (auto* ability = world().get<combat::HabilityBase>(f->hability)) ability->onEnterBattle(*f);
 }
 
 int BattleArena::createFighter(int side, int fighter_id) {

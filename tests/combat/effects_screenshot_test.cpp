@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/arena.h"
+#include "combat/arena_fixture.h"
 #include "combat/control.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/particle_system.h"
-#include "game/fighter_art.h"
 #include "platform/draw.h"
-#include "platform/engine.h"
 #include "platform/sdl_renderer.h"
-#include "roster/roster.h"
-#include "shell/control_game.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace {
 
@@ -55,29 +49,13 @@ class ScenePresenter : public platform::Instance {
   }
 };
 
-class EffectsScreenshot : public ::testing::Test {
+class EffectsScreenshot : public testing_combat::ArenaTest {
  protected:
-  EffectsScreenshot() {
-    engine.log().setEcho(false);
-    shell::__init_global();
-    roster::cargarDatosDeLuchadores();
-    game::registerFighterArt(engine.artGenerator(), shell::global().character);
-    scope.get().team[0] = {10, -1, -1, -1, -1};  // Tarquo, with a charge aura
-    scope.get().team[1] = {60, -1, -1, -1, -1};
-    battle::setupBattleRooms(engine);
-    engine.start(shell::rooms::kBattle);
-  }
-  void steps(int n) {
-    for (int i = 0; i < n; ++i) engine.step();
-  }
   combat::PlayerBase* standIn(double x, double y) {
     auto* f = engine.world().create<combat::PlayerBase>(x, y);
     f->visible = false;
     return f;
   }
-
-  shell::GlobalsScope scope;
-  platform::Engine engine;
 };
 
 TEST_F(EffectsScreenshot, ImpactKindsChargeAuraAndParticleBurst) {
@@ -85,17 +63,19 @@ TEST_F(EffectsScreenshot, ImpactKindsChargeAuraAndParticleBurst) {
   ASSERT_TRUE(pictures);
   auto* sdl = pictures.get();
   engine.setRenderer(std::move(pictures));
+  enter(10, 60);  // Tarquo, whose record gives a charge aura, against a rival in rage
   steps(battle::BattleArena::kGoFrame + 2);
 
-  auto* arena = engine.world().first<battle::BattleArena>();
-  auto* human = engine.world().get<combat::PlayerBase>(arena->fighters[0]);
-  auto* cpu = engine.world().get<combat::PlayerBase>(arena->fighters[1]);
+  auto* human = fighter(0);
+  auto* cpu = fighter(1);
   ASSERT_TRUE(human && cpu);
+  cpu->volmunMode = true;
   human->x = 330;
   cpu->x = 1650;
   auto* presenter = engine.world().createDepth<ScenePresenter>(0, 0, -100);
   presenter->charger = human->id();
   presenter->labels.push_back({human->x, 1570, "charging: aura and dust"});
+  presenter->labels.push_back({cpu->x, 1570, "rage aura"});
 
   // One impact of each kind along a row, at stand-in targets so each shows where it is put.
   const double row = 1080;

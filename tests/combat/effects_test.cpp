@@ -14,6 +14,7 @@
 #include "combat/effects.h"
 #include "combat/fighter_fixture.h"
 #include "combat/particle_system.h"
+#include "platform/art_manifest.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 
@@ -418,6 +419,27 @@ TEST_F(EffectsTest, ThunderAddonFollowsItsFighterInFrontOfIt) {
   EXPECT_DOUBLE_EQ(thunder->x, 777);
   EXPECT_EQ(combat::createAddon(*human, 1), platform::noone);
   EXPECT_EQ(engine.world().count<combat::AddonBase>(), 1);
+}
+
+TEST_F(EffectsTest, ThunderAddonGoesWithItsFighter) {
+  auto* thunder = engine.world().get<combat::ThunderAddon>(combat::createAddon(*cpu, combat::AddonId::THUNDER));
+  ASSERT_NE(thunder, nullptr);
+  thunder->initAddon(*cpu);
+  const int id = thunder->id();
+  cpu->destroy();
+  steps(1);
+  EXPECT_FALSE(engine.world().exists(id));
+}
+
+TEST(EffectArt, EverySpriteTheEffectsNameIsListedArt) {
+  const char* names[] = {"spr_hit_light", "spr_hit_heavy", "spr_gfk_ko_hit", "spr_gfx_hit_energy",
+                         "spr_sword_hit_gfx", "spr_gfx_xplosion_2", "spr_particle_rock", "spr_gfx_crack",
+                         "spr_gfx_ki_xplosion", "spr_dust_1", "spr_gfx_wind_ring", "spr_gfx_sparks",
+                         "spr_gfx_white_spark", "spr_mini_dust", "spr_mini_dust_pulse", "spr_anime_lines",
+                         "spr_aura_2", "spr_gfx_full_charge", "spr_gfx_wind_hit"};
+  for (const char* name : names) EXPECT_TRUE(platform::isListedArt(name)) << name;
+  for (int s = 0; s <= static_cast<int>(platform::ParticleShape::Snow); ++s)
+    EXPECT_TRUE(platform::isListedArt(platform::particleShapeSprite(static_cast<platform::ParticleShape>(s))));
 }
 
 TEST_F(EffectsTest, AddonsOfARecordComeWithItsLoadAndGoWithTheNextOne) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "combat/arena_fixture.h"
 #include "combat/fighter_fixture.h"
 #include "combat/hability_base.h"
 #include "combat/hability_catalogue.h"
@@ -195,6 +196,27 @@ TEST_F(HabilityTest, TelequinesisRegeneratesKiWhileBelowTheTop) {
   human->ki = 10;
   steps(120);
   EXPECT_EQ(human->ki, 10);
+}
+
+}  // namespace
+
+namespace {
+
+class ArenaAbilities : public testing_combat::ArenaTest {};
+
+TEST_F(ArenaAbilities, TheArenaStartsBothFirstFightersAbilitiesBeforeTheIntros) {
+  enter(4, 0);  // Telequinesis against Espiritu de Superacion
+  auto* mine = engine.world().get<combat::HabilityBase>(fighter(0)->hability);
+  auto* theirs = engine.world().get<combat::HabilityBase>(fighter(1)->hability);
+  ASSERT_TRUE(mine && theirs);
+  EXPECT_TRUE(mine->active);
+  EXPECT_TRUE(theirs->active);
+  EXPECT_EQ(fighter(0)->state, S::INTRO);
+  // The go signal reaches them as a state change.
+  fighter(0)->ki = 50;
+  steps(battle::BattleArena::kGoFrame);
+  EXPECT_EQ(fighter(0)->state, S::VOLANDO);
+  EXPECT_EQ(fighter(0)->ki, 51);  // regenerated through the intro
 }
 
 }  // namespace
