@@ -10,6 +10,7 @@
 #include "battle/texture_groups.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
+#include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "modes/nexol_tournament.h"
@@ -243,6 +244,7 @@ void obj_battle_control::onCreate() {
   tracked.push_back(player2);
   camera->init(tracked);
   camera_system = camera->id();
+  part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
   battle_state = BattleState::INTRO_PLAYER1;

@@ -8,6 +8,7 @@
 #include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
 #include "combat/control.h"
+#include "combat/addons.h"
 #include "combat/hability_base.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

@@ -1,12 +1,16 @@
 #include "battle/battle_rooms.h"
 
+#include "battle/background_effect.h"
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
 #include "battle/multi_track_camera.h"
+#include "combat/addons.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/control.h"
-#include "combat/hability_base.h"
+#include "combat/effect_objects.h"
+#include "combat/hability_catalogue.h"
+#include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
@@ -23,7 +27,16 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::ConditionPlayerManager>();
   objects.add<combat::ComboManager>();
   objects.add<combat::HabilityBase>();
+  objects.add<combat::TelequinesisHability>();
   objects.add<combat::ThunderAddon>();
+  objects.add<combat::obj_particle_sysyem>();
+  objects.add<combat::obj_eff_endWithAnim>();
+  objects.add<combat::EffectGFXIndeterminateTime>();
+  objects.add<combat::AnimationController>();
+  objects.add<combat::obj_efffect_carga>();
+  objects.add<combat::obj_gfx_sparks>();
+  objects.add<combat::ThunderGFX>();
+  objects.add<BackgroundEffect>();
   objects.add<obj_battle_control>();
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();

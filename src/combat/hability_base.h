@@ -1,6 +1,7 @@
 #pragma once
-// The passive abilities' common part: bound to one fighter, started when it enters the battle and
-// told of every state change it makes. The abilities themselves derive from HabilityBase.
+// The passive abilities' common part: bound to one fighter, started when it enters the battle,
+// told of every state change it makes, stepped every frame while it runs, and ended when it
+// leaves. The abilities themselves derive from HabilityBase and replace its hooks.
 #include <string>
 #include <vector>
 
@@ -16,47 +17,36 @@ class HabilityBase : public platform::Instance {
   int hability_id = -1;
   int user = platform::noone;
   bool active = false;
-  std::string hability_name;
+  std::string hability_name = "HabilityBase";
   std::string hability_description;
 
+  // The life cycle, in the order the framework runs it.
   void initHability(PlayerBase& fighter);
+  void startBattle();
   void onEnterBattle(PlayerBase& fighter);
-  void onLeaveBattle() { onBattleEnd(); }
-  virtual void onBattleEnd() { active = false; }
+  void onLeaveBattle();
   void eliminate();
-  // Whether the user's side holds one of the ids, leaving out empty slots and the user's own id.
+  // Whether the user's own side holds one of the ids; empty slots and the user's own id are
+  // left out, and members not yet sent in or already knocked out count.
   bool teamHasAnyCharacter(const std::vector<int>& ids) const;
+  // The user, or nullptr once it has gone.
+  PlayerBase* userFighter() const;
 
+  // Hooks. A child's onBattleEnd replaces the base one and sets `active` false itself.
   virtual void onInit() {}
   virtual void onStartBattle() {}
   virtual void onBattle() {}
   virtual void onChange(int /*old_state*/, int /*new_state*/) {}
+  virtual void onBattleEnd() { active = false; }
 
   void onStep() override;
   void onDestroy() override;
   void onDraw() override {}
 };
 
-// The ability of an id 0 to 20 bound to the fighter, or -4 for an unknown id.
+// The ability of an id 0 to 20, at the fighter and bound to it; -4 for any other id.
 int createHability(PlayerBase& fighter, int id);
+// Destroys the fighter's ability if it has a live one; its `hability` is -4 afterwards.
 void eliminateHability(PlayerBase& fighter);
-
-// Fighter addons (`AddonId` 0: the thunder).
-class AddonBase : public platform::Instance {
-  GAME_OBJECT(AddonBase, platform::Instance)
- public:
-  int delegate = platform::noone;
-  virtual void initAddon(PlayerBase& fighter);
-  void eliminate() { destroy(); }
-  void onDraw() override {}
-};
-
-class ThunderAddon : public AddonBase {
-  GAME_OBJECT(ThunderAddon, AddonBase)
-};
-
-// The addon of an id, or -4 for an id the game does not know.
-int createAddon(PlayerBase& fighter, int id);
-void eliminateAddons(PlayerBase& fighter);
 
 }  // namespace combat

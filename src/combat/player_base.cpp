@@ -5,6 +5,7 @@
 #include "combat/combo_manager.h"
 #include "combat/freezable.h"
 #include "combat/condition_player_manager.h"
+#include "combat/effect_objects.h"
 #include "combat/stand_ins.h"
 #include "combat/stats_manager.h"
 #include "platform/draw.h"
@@ -26,7 +27,8 @@ void PlayerBase::onCreate() {
   gravity = 0;
   aura_frame_count = std::max(1, platform::spriteFrames(platform::spriteIndex("spr_aura_2")));
   condition_manager = createConditionPlayerManager(*this)->id();
-  createOwnedEffects(*this);
+  createChargeAndSparkEffects(*this);
+  createCinematicDrawer(*this);
 }
 
 void PlayerBase::loadSprites(int new_index) {

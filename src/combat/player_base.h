@@ -233,6 +233,21 @@ class PlayerBase : public platform::Instance {
   void create_energy();
   void drawHiperBlockGlow();
 
+  // Helper scripts that moves, energies and the fighter's own steps call (player_helpers.cpp).
+  void activarUltraRage();
+  void activarVuelo();
+  // A dash at `speed` along `direction` (default: at the enemy now) whose first touch of the enemy
+  // knocks it away and takes `damage`; back to neutral after `life` frames.
+  void activateDashImpact(double damage, double speed, int life = 15, bool spin = false, double spin_value = 0,
+                          std::optional<double> direction = std::nullopt);
+  // Holds the move and waits `wait` frames for a punch to counter.
+  void activateSpecialCounterPhysic(int wait = 20);
+  // The point `d` pixels from the fighter toward its enemy (behind it for a negative d).
+  double getXOffset(double d) const;
+  double getYOffset(double d) const;
+  // Places the fighter `d` pixels from its enemy along the enemy's aim line, facing the enemy.
+  void separateFromEnemy(double d = 0);
+
  private:
   void start_state(int code);
   void end_state(int code);
@@ -241,6 +256,12 @@ class PlayerBase : public platform::Instance {
   void drawDashStreak();
   void advanceAura();
 };
+
+// A caught punch turned into a counter: the puncher frozen in COUNTER_SPECIAL_DEFENDING, the
+// counterer's move going on in COUNTER_SPECIAL_ATTACKING.
+void continueSpecialPhysicCounter(PlayerBase& attacker, PlayerBase& counterer);
+// Run by an energy attack: its caster `usuario` returns to neutral.
+void volverALaNormalidad(platform::World& world, int usuario);
 
 // The state-step methods, by code (nullptr: none; the engine's motion still applies).
 using StateStep = void (PlayerBase::*)();

@@ -1,3 +1,4 @@
+#include "combat/addons.h"
 #include "combat/hability_base.h"
 #include "combat/player_base.h"
 #include "platform/draw.h"
@@ -38,7 +39,8 @@ void PlayerBase::playerMapperData(const roster::CharacterRecord& record) {
   if (auto* voices = world().get<roster::SoundManager>(sound_manager)) voices->initWithData(record);
   sound_config = record.sound_config.value_or(roster::SoundConfig{});
 
-  addons.clear();
+  // A re-load brings the new record's addons: the old ones go, none is left on screen alone.
+  eliminateAddons(*this);
   if (record.addons) {
     for (int addon_id : *record.addons) {
       const int addon = createAddon(*this, addon_id);

@@ -20,7 +20,6 @@ void PlayerBase::estadoBlock() { toNormalstate(); }
 void PlayerBase::estadoChasingDash() { toNormalstate(); }
 void PlayerBase::estadoPreparingDash() { toNormalstate(); }
 void PlayerBase::estadoCarga() { toNormalstate(); }
-void PlayerBase::stateDashImpact() { toNormalstate(); }
 void PlayerBase::stateTriggerDashTml() { toNormalstate(); }
 void PlayerBase::estadoHiperBlock() { toNormalstate(); }
 void PlayerBase::state_hiperpunch() { toNormalstate(); }

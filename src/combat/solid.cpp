@@ -26,4 +26,13 @@ void moveToFloor(PlayerBase& fighter) {
   fighter.y = floor->y - (height - origin);
 }
 
+void movePlayerToGround(PlayerBase& fighter) {
+  const auto* floor = fighter.world().first<obj_solid>();
+  if (!floor || fighter.sprite_index < 0) return;
+  // The origin is scaled with the height, so a fighter drawn at 1.5 rests on the floor too.
+  const double scale = std::abs(fighter.image_yscale);
+  fighter.y = floor->bbox().top - platform::spriteHeight(fighter.sprite_index) * scale +
+              std::abs(platform::spriteYOffset(fighter.sprite_index)) * scale;
+}
+
 }  // namespace combat

@@ -14,8 +14,10 @@ class obj_solid : public platform::Instance {
 // A floor from (0, top) over width by height.
 obj_solid* createFloor(platform::World& world, double top, double width, double height);
 
-// Puts the fighter so that the bottom of its idle sprite rests on the first floor's top.
 class PlayerBase;
+// Puts the fighter so that the bottom of its idle sprite rests on the first floor's top.
 void moveToFloor(PlayerBase& fighter);
+// Puts the fighter so that the bottom of its current sprite, as drawn, rests on the floor's top.
+void movePlayerToGround(PlayerBase& fighter);
 
 }  // namespace combat

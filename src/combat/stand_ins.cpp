@@ -12,7 +12,8 @@ namespace combat {
 void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
-void createOwnedEffects(PlayerBase& /*fighter*/) {}
+void createCinematicDrawer(PlayerBase& /*fighter*/) {}
+void createFlashEffect(platform::World& /*world*/) {}
 
 // The damage routine as the battle needs it before the hurts exist.
 void quitarHp(PlayerBase& fighter, double amount) {

@@ -18,6 +18,7 @@ struct HiperDefeatData {
 struct HiperPunchData {
   bool hit = false;
   bool is_pingpong_rush = false;
+  int pingpong_window_time = 90;  // the ping-pong window a rush hit hands the victim
 };
 
 struct SpecialEnergyData {
@@ -25,6 +26,7 @@ struct SpecialEnergyData {
 };
 
 struct SpecialKiData {
+  int ki = platform::noone;  // the current big ki ball
   std::vector<int> ki_list;
 };
 
@@ -70,6 +72,7 @@ struct PingPongRushData {
   int current_hits = 0;
   int max_hits = 9;
   double chase_speed = 40;
+  int window_time = 90;
   int chase_life = 90;
   double follow_distance = 18;
   int life = 0;

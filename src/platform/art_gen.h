@@ -74,6 +74,8 @@ char32_t spriteFontCode(const std::string& style, int frame);
 std::vector<Image> drawFontFrames(const ArtSpec& spec, GlyphSource& glyphs);
 std::vector<Image> drawEnergyFrames(const ArtSpec& spec);  // KiSmall, KiBall, KiArea, Beam
 std::vector<Image> drawEffectFrames(const ArtSpec& spec, const FighterLooks& looks);  // Effect, Cinematic
+// One particle shape (styles "pt_ring" ...), white, into a frame of its row's size.
+void drawParticleShape(Image& img, const ArtSpec& spec);
 std::vector<Image> drawHudFrames(const ArtSpec& spec, GlyphSource& glyphs);
 std::vector<Image> drawMenuFrames(const ArtSpec& spec, GlyphSource& glyphs, const FighterLooks& looks);  // Menu, Portrait, SagaCard
 std::vector<Image> drawStageFrames(const ArtSpec& spec);

@@ -57,13 +57,76 @@ void explosion(Image& img, double cx, double cy, double R, double t, uint64_t se
   }
 }
 
+// One flame tongue from a base centred on x, its tip swaying sideways: a teardrop that narrows
+// to a point.
+void flameTongue(Image& img, double x, double base, double half_width, double tip, double sway, Rgba c) {
+  std::vector<Pt> pts;
+  const int n = 8;
+  for (int i = 0; i <= n; ++i) {  // up the left side, then down the right
+    const double u = double(i) / n, y = base + (tip - base) * u;
+    const double half = half_width * std::sin(kPi * (1 - u) * 0.5 + 0.2) * (1 - u * 0.85);
+    pts.push_back({x - half + sway * u * u, y});
+  }
+  for (int i = n; i >= 0; --i) {
+    const double u = double(i) / n, y = base + (tip - base) * u;
+    const double half = half_width * std::sin(kPi * (1 - u) * 0.5 + 0.2) * (1 - u * 0.85);
+    pts.push_back({x + half + sway * u * u, y});
+  }
+  paint::polygon(img, pts, c);
+}
+
+// A sword's slash: a thin crescent drawn across the frame, bright at its edge, that sweeps out
+// over the first frames and then thins away.
+void swordSlash(Image& img, double w, double h, double t) {
+  const double span = w * 0.46, sag = h * 0.32, cx = w / 2, cy = h * 0.62;
+  const double reach = std::min(1.0, 0.45 + t * 1.6);  // how much of the arc is drawn
+  const double thick = h * 0.2 * (1 - 0.75 * t), fade = 1 - 0.6 * t;
+  const int n = 24;
+  std::vector<Pt> outer, inner;
+  for (int i = 0; i <= n; ++i) {
+    const double u = -1 + 2 * reach * i / n;  // -1 .. the reach, left to right
+    const double x = cx + u * span, y = cy - sag * (1 - u * u);
+    const double half = thick * std::sqrt(std::max(0.0, 1 - u * u)) * 0.5 + 0.3;
+    outer.push_back({x, y - half});
+    inner.push_back({x, y + half});
+  }
+  std::vector<Pt> band(outer);
+  band.insert(band.end(), inner.rbegin(), inner.rend());
+  paint::glow(img, cx, cy - sag * 0.6, span * 0.9, paint::withAlpha({170, 215, 255, 255}, 0.45 * fade), 1.8);
+  paint::polygon(img, band, paint::withAlpha({200, 230, 255, 255}, fade));
+  for (int i = 0; i < n; ++i)
+    paint::line(img, outer[i].x, outer[i].y, outer[i + 1].x, outer[i + 1].y, 1.2, paint::withAlpha(kWhite, fade));
+}
+
+// A ki aura: a soft oval of light round the figure with flames licking up from its feet, white so
+// the game can tint it with the fighter's colour. The feet stand at 0.7 of the height, where a
+// fighter drawn at half the aura's scale puts them.
+void auraFlames(Image& img, double w, double h, int f) {
+  const double cx = w / 2, base = h * 0.74;
+  paint::fillEllipse(img, cx, h * 0.46, w * 0.34, h * 0.36, paint::withAlpha(kWhite, 0.16));
+  paint::glow(img, cx, h * 0.5, w * 0.42, paint::withAlpha(kWhite, 0.35), 1.6);
+  const int tongues = 7;
+  for (int k = 0; k < tongues; ++k) {
+    const double u = (k + 0.5) / tongues - 0.5;  // -0.5 .. 0.5 across the aura
+    const double x = cx + u * w * 0.62;
+    const double tall = 0.55 + 0.3 * std::cos(u * kPi) + 0.12 * std::sin(k * 2.3 + f * kPi / 2);
+    const double tip = base - h * 0.66 * tall;
+    const double sway = w * 0.05 * std::sin(k * 1.7 + f * kPi / 2);
+    flameTongue(img, x, base, w * 0.085, tip, sway, paint::withAlpha(kWhite, 0.42));
+    flameTongue(img, x, base - h * 0.02, w * 0.04, tip + h * 0.12, sway * 0.7, paint::withAlpha(kWhite, 0.55));
+  }
+  paint::fillEllipse(img, cx, base, w * 0.36, h * 0.05, paint::withAlpha(kWhite, 0.5));
+}
+
 void drawEffect(Image& img, const ArtSpec& s, int f) {
   double w = s.width, h = s.height, cx = s.xorigin ? s.xorigin : w / 2, cy = s.yorigin ? s.yorigin : h / 2;
   double t = progress(f, s.frames), fade = 1 - t;
   double R = std::min(w, h) / 2;
   uint64_t seed = paint::hashName(s.name);
   const std::string& st = s.style;
-  if (st == "spark" || st == "white_spark") {
+  if (st.rfind("pt_", 0) == 0) {
+    drawParticleShape(img, s);
+  } else if (st == "spark" || st == "white_spark") {
     double r = R * (st == "spark" ? 0.9 : 0.5 + 0.5 * std::sin(kPi * std::min(1.0, t + 0.2)));
     paint::glow(img, cx, cy, r, paint::withAlpha(kWhite, 0.8 * (st == "spark" ? 1 : fade + 0.2)), 1.6);
     starburst(img, cx, cy, r * 0.9, 4, 0.22, kWhite, f * 0.4);
@@ -75,7 +138,9 @@ void drawEffect(Image& img, const ArtSpec& s, int f) {
     starburst(img, cx, cy, r * 0.6, st == "hit_light" ? 6 : 9, 0.45, paint::withAlpha(kWhite, fade + 0.1), seed % 5 * 0.4);
     if (st != "hit_light") radialLines(img, cx, cy, r * 0.8, r * 1.25, 10, 2, paint::withAlpha(kWhite, fade), seed);
     if (st == "ko_hit") paint::ring(img, cx, cy, r * 1.1, 4 * fade + 1, paint::withAlpha({255, 80, 60, 255}, fade));
-  } else if (st == "hit_slash" || st == "sword_hit") {
+  } else if (st == "sword_hit") {
+    swordSlash(img, w, h, t);
+  } else if (st == "hit_slash") {
     double len = (st == "sword_hit" ? w * 0.45 : R) * (0.4 + 0.6 * std::min(1.0, t * 2));
     double a = -0.6;
     double dx = std::cos(a) * len, dy = std::sin(a) * len * (st == "sword_hit" ? 0.3 : 1);
@@ -123,9 +188,11 @@ void drawEffect(Image& img, const ArtSpec& s, int f) {
         x = nx, y = ny, a += (paint::unit(seed, k * 5 + j) - 0.5) * 0.9;
       }
     }
-  } else if (st == "aura" || st == "full_charge") {
+  } else if (st == "aura") {
+    auraFlames(img, w, h, f);
+  } else if (st == "full_charge") {
     // White flames rising round an empty middle; the game tints them with the fighter's colour.
-    double grow = st == "full_charge" ? 0.6 + 0.4 * t : 1;
+    double grow = 0.6 + 0.4 * t;
     paint::glow(img, cx, cy + h * 0.05, R * 0.95 * grow, paint::withAlpha(kWhite, 0.45), 1.2);
     for (int k = 0; k < 9; ++k) {
       double x = cx + (k - 4) * w * 0.085 * grow;

@@ -1,0 +1,49 @@
+#pragma once
+// The battle room as a run enters it: the tables built, the fighters' looks registered, the team
+// chosen, and room0 started under its battle controller.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "battle/battle_control.h"
+#include "battle/battle_rooms.h"
+#include "combat/player_base.h"
+#include "game/fighter_art.h"
+#include "platform/engine.h"
+#include "roster/roster.h"
+#include "shell/control_game.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace testing_combat {
+
+class ArenaTest : public ::testing::Test {
+ protected:
+  static constexpr int kGoFrame = 120;  // the controller releases the fighters
+  ArenaTest() {
+    engine.log().setEcho(false);
+    shell::__init_global();
+    roster::cargarDatosDeLuchadores();
+    game::registerFighterArt(engine.artGenerator(), shell::global().character);
+  }
+  // Starts room0 with these first fighters, the player's against the computer's.
+  void enter(int player, int rival) {
+    scope.get().team[0] = {player, -1, -1, -1, -1};
+    scope.get().team[1] = {rival, -1, -1, -1, -1};
+    battle::setupBattleRooms(engine);
+    engine.start(shell::rooms::kBattle);
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) engine.step();
+  }
+  combat::PlayerBase* fighter(int side) {
+    auto* control = battle::battleControl();
+    return control ? engine.world().get<combat::PlayerBase>(side == 0 ? control->player1 : control->player2)
+                   : nullptr;
+  }
+
+  shell::GlobalsScope scope;
+  platform::Engine engine;
+};
+
+}  // namespace testing_combat
