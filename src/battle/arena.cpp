@@ -7,9 +7,11 @@
 #include "combat/condition_player_manager.h"
 #include "combat/control.h"
 #include "combat/hability_base.h"
+#include "combat/hit_masks.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "platform/draw.h"
+#include "moves/move_timeline.h"
 #include "platform/engine.h"
 #include "roster/sound_manager.h"
 #include "shell/globals.h"
@@ -117,7 +119,11 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::ComboManager>();
   objects.add<combat::HabilityBase>();
   objects.add<combat::ThunderAddon>();
+  objects.add<combat::obj_mask_hit_1>();
+  objects.add<combat::obj_mask_hit_2>();
+  objects.add<combat::SpecialHitTriggerCollisioner>();
   objects.add<BattleArena>();
+  moves::defineCombatTimelines(engine.timelines());
   engine.rooms().add({.name = shell::rooms::kBattle,
                       .width = BattleArena::kRoomWidth,
                       .height = BattleArena::kRoomHeight,

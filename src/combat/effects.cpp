@@ -9,4 +9,10 @@ platform::Instance* createTemporalAnimation(double, double, const char*, double,
   return nullptr;
 }
 
+platform::Instance* createTemporalGFX(double, double, int, const char*, double, double, double, int, uint32_t) {
+  return nullptr;
+}
+
+void createRocks(double, double) {}
+
 }  // namespace combat

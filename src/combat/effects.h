@@ -17,5 +17,10 @@ void createGFXImpact(platform::Instance& caller, platform::Instance& target, int
 // A one-shot animation, destroyed at the end of its animation; the effect, or nullptr.
 platform::Instance* createTemporalAnimation(double x, double y, const char* sprite, double image_speed = 0.3,
                                             double angle = 0, double scale = 1, int depth = -10);
+// A timed effect (`EffectGFXIndeterminateTime`) destroyed after `life` frames; the effect, or nullptr.
+platform::Instance* createTemporalGFX(double x, double y, int life, const char* sprite, double xscale, double angle,
+                                      double image_speed, int depth = 0, uint32_t blend = 0xFFFFFF);
+// The particle system's rocks at a point (a knocked-away fighter's floor bounce).
+void createRocks(double x, double y);
 
 }  // namespace combat

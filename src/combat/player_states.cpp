@@ -8,6 +8,7 @@
 #include "combat/hability_base.h"
 #include "combat/player_base.h"
 #include "combat/stand_ins.h"
+#include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -34,6 +35,16 @@ void PlayerBase::changeState(int code) {
   end_state(old);
   start_state(code);
   if (auto* ability = world().get<HabilityBase>(hability)) ability->onChange(old, code);
+  if (old == S::SPECIAL) handOverDeferredKnockOut();
+}
+
+// A knock-out dealt during this fighter's special waits for the victim's next return to neutral;
+// a victim the move leaves held (paused, frozen by a cinematic, hurt with no return) may have
+// none, so the end of the special hands it over too.
+void PlayerBase::handOverDeferredKnockOut() {
+  if (isKnockedOut() || hp <= 0) return;
+  PlayerBase* victim = enemy();
+  if (victim && victim->hp <= 0 && !victim->isKnockedOut()) decideNextPlayerIfNeeded(*this, *victim);
 }
 
 void PlayerBase::start_state(int code) {
@@ -287,7 +298,7 @@ void PlayerBase::end_state(int code) {
 
 void PlayerBase::toNormalstate(bool force) {
   PlayerBase* other = enemy();
-  if (hp <= 0 && state != S::DEFEAT && other) decideNextPlayerIfNeeded(*other, *this);
+  if (hp <= 0 && !isKnockedOut() && other) decideNextPlayerIfNeeded(*other, *this);
   const bool enemy_down = other && other->hp <= 0;
   stopRepeatAnimations();
   image_speed = 0.15;
@@ -334,11 +345,7 @@ void PlayerBase::despause() {
   despauseAllSmallKi(world());
 }
 
-void PlayerBase::executeTimeline(int timeline) {
-  timeline_index = timeline;
-  timeline_position = 0;
-  timeline_running = true;
-}
+void PlayerBase::executeTimeline(int timeline) { moves::startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
   list_animations = frames;
