@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_setup.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/control.h"
@@ -45,6 +46,7 @@ void BattleArena::onCreate() {
     b->faceToEnemy();
     a->image_angle = b->image_angle = 0;
   }
+  if (!scriptedBattleActions().empty()) script.emplace(scriptedBattleActions());
 }
 
 int BattleArena::createFighter(int side, int fighter_id) {
@@ -78,6 +80,7 @@ void BattleArena::onStep() {
       if (auto* f = world().get<combat::PlayerBase>(id); f && f->state == combat::FighterState::INTRO)
         f->changeState(combat::FighterState::VOLANDO);
   }
+  if (script) script->step(world(), fighters, frames);
   if (platform::engine().input().keyPressed(kEscape)) platform::engine().gotoRoom(shell::rooms::kMainMenu);
 }
 

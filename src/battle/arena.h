@@ -3,6 +3,9 @@
 // each team, loaded from its record, facing each other. It stands in for the controller's set-up,
 // its go signal, its knock-out hand-off and the camera's framing; the controller replaces it and
 // keeps the room.
+#include <optional>
+
+#include "battle/battle_script.h"
 #include "platform/instance.h"
 
 namespace platform {
@@ -20,6 +23,7 @@ class BattleArena : public platform::Instance {
 
   int fighters[2] = {platform::noone, platform::noone};
   int frames = 0;
+  std::optional<BattleScript> script;  // a test run's scripted actions
 
   void onCreate() override;
   void onStep() override;

@@ -7,6 +7,15 @@
 #include "platform/timeline.h"
 
 namespace moves {
+namespace {
+
+bool heldByAMove(int state) {
+  namespace S = combat::FighterState;
+  return state == S::SPECIAL_DEFENDING || state == S::DEFENDING_CINEMATIC || state == S::ATTACKING_CINEMATIC ||
+         state == S::PAUSE;
+}
+
+}  // namespace
 
 bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const std::string& name,
                         std::vector<MoveMoment> moments) {
@@ -38,6 +47,8 @@ bool startMoveTimeline(combat::PlayerBase& fighter, int number) {
     engine.log().write("move timeline " + std::to_string(number) + " is not built: " +
                        (fighter.name.empty() ? std::string("the fighter") : fighter.name) + " returns to neutral");
     fighter.toNormalstate();
+    // An opponent the move began to hold would wait on moments that never come.
+    if (combat::PlayerBase* other = fighter.enemy(); other && heldByAMove(other->state)) other->toNormalstate();
     return false;
   }
   fighter.timeline_index = number;

@@ -32,8 +32,8 @@ bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const
                         std::vector<MoveMoment> moments);
 
 // Starts timeline `number` on the fighter from position 0, running. A number with no timeline
-// yet logs one line and returns the fighter to neutral, so nothing waits on a move that cannot
-// play. True when the timeline started.
+// yet logs one line and returns the fighter to neutral (and an opponent the move was holding),
+// so nothing waits on a move that cannot play. True when the timeline started.
 bool startMoveTimeline(combat::PlayerBase& fighter, int number);
 
 // The generic combat timelines that code names by number (the knock-out exit, 91).
