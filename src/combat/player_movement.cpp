@@ -30,12 +30,6 @@ void setVisible(platform::World& world, int id, bool shown) {
   if (platform::Instance* inst = world.find(id)) inst->visible = shown;
 }
 
-void stopSound(const std::string& name) {
-  auto& audio = platform::engine().audio();
-  const int sound = audio.sound(name);
-  if (sound >= 0) audio.stop(sound);
-}
-
 }  // namespace
 
 void PlayerBase::estadoVolando() {
@@ -112,7 +106,7 @@ void PlayerBase::estadoActivatingVolmun() {
 }
 
 void PlayerBase::dejarDeCargar() {
-  stopSound(charge_sound_id);
+  roster::sound_stop(charge_sound_id);
   image_speed = ANIMATION_SPEED_IDLE;
   setVisible(world(), effect_dust, false);
   toNormalstate();

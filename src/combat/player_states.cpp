@@ -17,15 +17,6 @@
 
 namespace combat {
 namespace S = FighterState;
-namespace {
-
-void stopSound(const std::string& name) {
-  auto& audio = platform::engine().audio();
-  const int sound = audio.library().find(name);
-  if (sound >= 0) audio.stop(sound);
-}
-
-}  // namespace
 
 void PlayerBase::changeState(int code) {
   platform::engine().log().write(std::string(controlable ? "El jugador " : "La maquina ") + "cambia estado de " +
@@ -219,7 +210,7 @@ void PlayerBase::end_state(int code) {
       clearPingPongVulnerability();
       state_hiper_defeat_data.should_rotate_on_hit = false;
       state_hiper_defeat_data.rotate_on_hit_value = 0;
-      stopSound("sfx_blou_out");
+      roster::sound_stop("sfx_blou_out");
       break;
     case S::ACTIVATING_VOLMUN:
       desfijarCamara();
@@ -248,12 +239,13 @@ void PlayerBase::end_state(int code) {
       break;
     case S::CHASING_DASH:
     case S::PINGPONG_RUSH:
-      stopSound(dash_dound);
+      roster::sound_stop(dash_dound);
       break;
     case S::CARGA:
       if (controlable) disableChargeMode();
-      stopSound(charge_sound_id);
+      roster::sound_stop(charge_sound_id);
       image_speed = ANIMATION_SPEED_IDLE;
+      if (platform::Instance* dust = world().find(effect_dust)) dust->visible = false;
       hideChargeAura();
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
