@@ -235,7 +235,7 @@ class PlayerBase : public platform::Instance {
   void teleportToRelativeDirectionEnemy(double angle, double distance = 100);
   void startChasingDash() { changeState(FighterState::PREPARING_DASH); }
 
-  // Melee marks the hit masks read.
+  // What the hit masks ask of melee: the ping-pong mark and the block counter.
   void activatePingPongTime() { vulnerable_to_pingpong = true; }
   bool canCounterBlock() const { return counter_block != 0; }
 
