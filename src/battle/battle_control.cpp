@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/battle_setup.h"
 #include "battle/battle_shells.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
@@ -247,6 +248,7 @@ void obj_battle_control::onCreate() {
   part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
+  if (!scriptedBattleActions().empty()) script.emplace(scriptedBattleActions());
   battle_state = BattleState::INTRO_PLAYER1;
   player_in_intro = platform::noone;
   end_battle = false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "battle/battle_script.h"
 #include "battle/battle_slots.h"
 #include "modes/survival_data.h"
 #include "platform/instance.h"
@@ -83,6 +84,8 @@ class obj_battle_control : public BattleControlBase {
   int background = platform::noone;
   int mobile_device = platform::noone;
   int env_item = platform::noone;
+  int frames = 0;                     // steps of the battle room so far
+  std::optional<BattleScript> script;  // a --battle set-up's scripted actions, for test runs
 
   // Set-up.
   combat::PlayerBase* createPlayer(int id);

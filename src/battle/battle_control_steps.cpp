@@ -147,7 +147,12 @@ void obj_battle_control::updateWaitingTimes(double amount) {
 }
 
 void obj_battle_control::onStep() {
+  ++frames;
   if (waiting_time_active && !end_battle) updateWaitingTimes(waiting_time_rate);
+  if (script) {
+    const int ring[2] = {player1, player2};
+    script->step(world(), ring, frames);
+  }
 }
 
 void obj_battle_control::onAlarm(int index) {
@@ -263,6 +268,7 @@ void obj_battle_control::replacePlayer(combat::PlayerBase& f) {
   combat::eliminateAddons(f);
   combat::eliminateHability(f);
   f.loadSprites(record.index);
+  f.battle_index = actual_index[side];
   f.resetPlayerStats();
   if (record.hp_actual > 0) f.hp = std::min(record.hp_actual, f.max_hp);
   f.sprite_index = f.mask_index = f.sprite_idle;

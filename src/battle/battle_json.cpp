@@ -118,6 +118,7 @@ std::string fightersStateJson() {
                         {"x", f.x},
                         {"y", f.y},
                         {"facing", f.image_xscale < 0 ? -1 : 1},
+                        {"paused", f.is_paused},
                         {"buffs", buffs}});
   });
   return fighters.dump(-1, ' ', false, Json::error_handler_t::replace);

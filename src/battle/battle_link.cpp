@@ -14,7 +14,11 @@ void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
     control->decideNextPlayerIfNeeded(winner, loser);
     return;
   }
+  // A fighter tested on its own: the knock-out and the win, with nobody to bring in.
   if (loser.state != FighterState::DEFEAT) loser.changeState(FighterState::DEFEAT);
+  if (winner.state == FighterState::DEFEAT) return;
+  winner.pause();
+  winner.esGanador();
 }
 
 void pauseOthers(PlayerBase& self) {

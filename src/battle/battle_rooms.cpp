@@ -10,9 +10,11 @@
 #include "combat/control.h"
 #include "combat/effect_objects.h"
 #include "combat/hability_catalogue.h"
+#include "combat/hit_masks.h"
 #include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
+#include "moves/move_timeline.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
@@ -37,6 +39,10 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_gfx_sparks>();
   objects.add<combat::ThunderGFX>();
   objects.add<BackgroundEffect>();
+  objects.add<combat::obj_mask_hit_1>();
+  objects.add<combat::obj_mask_hit_2>();
+  objects.add<combat::SpecialHitTriggerCollisioner>();
+  moves::defineCombatTimelines(engine.timelines());
   objects.add<obj_battle_control>();
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();

@@ -1,5 +1,6 @@
 #include "battle/battle_setup.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -58,6 +59,67 @@ std::optional<std::string> readControl(const Json& value, BattleSetup& setup) {
   return std::nullopt;
 }
 
+std::vector<BattleAction>& actionsStore() {
+  static std::vector<BattleAction> actions;
+  return actions;
+}
+
+std::optional<std::string> readNumber(const Json& action, const char* key, double& out) {
+  if (!action.contains(key)) return std::nullopt;
+  if (!action[key].is_number()) return std::string(key) + ": not a number";
+  out = action[key].get<double>();
+  return std::nullopt;
+}
+
+std::optional<std::string> readAction(const Json& a, BattleAction& action) {
+  static const char* const kOps[] = {"fly", "fly_to", "boost", "charge", "chase", "teleport", "mask"};
+  static const char* const kKeys[] = {"frame",  "side",   "do",     "hspeed", "vspeed",    "speed", "distance",
+                                      "frames", "kind",   "damage", "direction", "power"};
+  if (!a.is_object()) return std::string("not an object");
+  for (auto it = a.begin(); it != a.end(); ++it)
+    if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys)) return "unknown key: " + it.key();
+  std::optional<int> frame, side, frames, power;
+  if (!a.contains("frame")) return std::string("frame: missing");
+  if (auto e = readInt(a["frame"], "frame", 1, 1000000, frame)) return e;
+  if (!a.contains("side")) return std::string("side: missing");
+  if (auto e = readInt(a["side"], "side", 0, 1, side)) return e;
+  if (!a.contains("do") || !a["do"].is_string()) return std::string("do: not one of the actions");
+  action.op = a["do"].get<std::string>();
+  if (std::find(std::begin(kOps), std::end(kOps), action.op) == std::end(kOps))
+    return "do: \"" + action.op + "\" is not one of the actions";
+  action.frame = *frame;
+  action.side = *side;
+  if (a.contains("frames")) {
+    if (auto e = readInt(a["frames"], "frames", 1, 100000, frames)) return e;
+    action.frames = *frames;
+  }
+  if (a.contains("power")) {
+    if (auto e = readInt(a["power"], "power", 0, 99, power)) return e;
+    action.power = *power;
+  }
+  if (a.contains("kind")) {
+    if (a["kind"] != "light" && a["kind"] != "heavy") return std::string("kind: not \"light\" or \"heavy\"");
+    action.kind = a["kind"].get<std::string>();
+  }
+  for (auto [key, out] : {std::pair{"hspeed", &action.hspeed}, {"vspeed", &action.vspeed}, {"speed", &action.speed},
+                          {"distance", &action.distance}, {"damage", &action.damage},
+                          {"direction", &action.direction}})
+    if (auto e = readNumber(a, key, *out)) return e;
+  return std::nullopt;
+}
+
+std::optional<std::string> readActions(const Json& value, BattleSetup& setup) {
+  if (!value.is_array()) return std::string("actions: not an array");
+  for (size_t i = 0; i < value.size(); ++i) {
+    BattleAction action;
+    if (auto e = readAction(value[i], action)) return "actions[" + std::to_string(i) + "]: " + *e;
+    setup.actions.push_back(action);
+  }
+  std::stable_sort(setup.actions.begin(), setup.actions.end(),
+                   [](const BattleAction& a, const BattleAction& b) { return a.frame < b.frame; });
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text) {
@@ -80,6 +142,8 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
       error = readTeam(*it, setup);
     } else if (key == "control") {
       error = readControl(*it, setup);
+    } else if (key == "actions") {
+      error = readActions(*it, setup);
     } else {
       error = "unknown key: " + key;
     }
@@ -109,8 +173,11 @@ void applyBattleSetup(const BattleSetup& setup) {
   if (setup.dificult) g.battle_data.dificult = *setup.dificult;
   if (setup.max_time) g.battle_data.max_time = *setup.max_time;
   g.battle_control_cpu = setup.cpu_control;
+  actionsStore() = setup.actions;
 }
 
 bool sideIsCpu(int side) { return side >= 0 && side < 2 && shell::global().battle_control_cpu[side]; }
+
+const std::vector<BattleAction>& scriptedBattleActions() { return actionsStore(); }
 
 }  // namespace battle

@@ -9,6 +9,20 @@
 
 namespace battle {
 
+// A scripted action of a test run on one side's fighter, at a step of the battle room (1 is its
+// first; the fighters take flight at 60). It stands in for the controls still to come.
+struct BattleAction {
+  int frame = 0;
+  int side = 0;
+  std::string op;  // fly, fly_to, boost, charge, chase, teleport, mask
+  double hspeed = 0, vspeed = 0;       // fly
+  double speed = 10, distance = 120;   // fly_to: at that speed until that close; mask: knock speed
+  int frames = 30;                     // charge: how long the charge input is held
+  std::string kind = "heavy";          // mask: light or heavy, placed on the opponent
+  double damage = 0, direction = 0;    // mask
+  int power = 2;                       // mask: a heavy mask's power
+};
+
 struct BattleSetup {
   std::optional<int> battle_type;
   std::optional<int> background_selected;
@@ -16,6 +30,7 @@ struct BattleSetup {
   std::optional<int> dificult;
   std::optional<int> max_time;
   std::array<bool, 2> cpu_control{false, true};  // "control": ["player", "cpu"] by default
+  std::vector<BattleAction> actions;             // in frame order
 };
 
 // The set-up, or a one-line reason the text is not one.
@@ -30,5 +45,7 @@ void applyBattleSetup(const BattleSetup& setup);
 // Whether side 0 or 1 is driven by the computer in the next battle: the last set-up's choice,
 // else the player against the computer.
 bool sideIsCpu(int side);
+// The scripted actions of the last set-up applied (none without one).
+const std::vector<BattleAction>& scriptedBattleActions();
 
 }  // namespace battle

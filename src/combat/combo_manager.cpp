@@ -2,6 +2,26 @@
 
 namespace combat {
 
+void ComboManager::addHitCounter(double damage) {
+  ++successful_hits_counter;
+  addGenericSuccess(damage);
+  alarm[kAlarmHits] = kCounterFrames;
+}
+
+void ComboManager::addGenericSuccess(double damage) {
+  alarm[kAlarmStreak] = kCounterFrames;
+  ++total_hits_success;
+  total_damage_dealt += damage;
+}
+
+void ComboManager::onAlarm(int index) {
+  if (index == kAlarmHits) successful_hits_counter = 0;
+  if (index == kAlarmStreak) {
+    total_hits_success = 0;
+    total_damage_dealt = 0;
+  }
+}
+
 void ComboManager::pause() {
   for (size_t i = 0; i < kept_alarms_.size(); ++i) {
     kept_alarms_[i] = alarm[i];

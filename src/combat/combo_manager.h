@@ -10,6 +10,9 @@ namespace combat {
 class ComboManager : public platform::Instance {
   GAME_OBJECT(ComboManager, platform::Instance)
  public:
+  static constexpr int kAlarmHits = 1, kAlarmStreak = 5;
+  static constexpr int kCounterFrames = 20;
+
   int delegate = platform::noone;
   int hits_thrown = 0;
   int successful_hits_counter = 0;
@@ -17,10 +20,15 @@ class ComboManager : public platform::Instance {
   double total_damage_dealt = 0;
   int actual_pingpong_combo = 0;
 
+  // A landed hit, and a success of the streak; each counter clears 20 frames after its last.
+  void addHitCounter(double damage = 0);
+  void addGenericSuccess(double damage = 0);
+
   // Alarms 0 to 4 are held while the fighter is paused and given back on resume.
   void pause();
   void despause();
 
+  void onAlarm(int index) override;
   void onDraw() override {}
 
  private:

@@ -159,4 +159,13 @@ platform::Instance* createThunderIfNeeded(platform::Instance& caller, int fighte
   return nullptr;
 }
 
+EffectGFXIndeterminateTime* createTemporalGFX(double x, double y, int life, const std::string& sprite, double xscale,
+                                              double angle, double image_speed, int depth, uint32_t blend) {
+  return createTemporalGFX(x, y, life, platform::spriteIndex(sprite), xscale, angle, image_speed, depth, blend);
+}
+
+void createRocks(double x, double y) {
+  if (auto* particles = particleSystem(platform::engine().world())) particles->createRocks(x, y);
+}
+
 }  // namespace combat

@@ -62,5 +62,11 @@ void addScale(platform::Instance& caller, int instance, double target_scale, int
 
 // The sparks of a fighter id on the list of such fighters, which is empty: always nullptr.
 platform::Instance* createThunderIfNeeded(platform::Instance& caller, int fighter_id);
+// A timed effect of a sprite named, as above.
+EffectGFXIndeterminateTime* createTemporalGFX(double x, double y, int life, const std::string& sprite, double xscale,
+                                              double angle, double image_speed, int depth = 0,
+                                              uint32_t blend = 0xFFFFFF);
+// The particle system's rocks at a point (a knocked-away fighter's floor bounce).
+void createRocks(double x, double y);
 
 }  // namespace combat

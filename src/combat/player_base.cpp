@@ -1,5 +1,6 @@
 #include "combat/player_base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/combo_manager.h"
@@ -114,6 +115,8 @@ bool PlayerBase::hasAvailableTransformation(const roster::CharacterRecord& recor
   const int target = record.transformation_data->index_to_transform;
   return target >= 0 && target < static_cast<int>(table.size()) && !table[target].locked;
 }
+
+double PlayerBase::hpFraction() const { return max_hp > 0 ? std::clamp(hp / max_hp, 0.0, 1.0) : 0.0; }
 
 ComboManager* PlayerBase::comboManager() const { return world().get<ComboManager>(_combo_manager); }
 

@@ -4,7 +4,8 @@
 // record onto them with loadSprites. The same instance is loaded again when a team member tags in
 // and when it transforms. Its members live in files by concern: player_base.cpp (fields and
 // loading), player_states.cpp (the state machine, pause), player_events.cpp (step, alarms,
-// drawing), player_mapper.cpp (record mapping).
+// drawing), player_mapper.cpp (record mapping), player_movement.cpp (flight, charge, boost,
+// teleports, the chasing dash) and player_hurt.cpp (hurts, knock-backs, defeat).
 #include <array>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ class PlayerBase : public platform::Instance {
   int counter_aux = 0;
   int counter_block = 0;
   int n_rebotes = 0;
+  double combo_meter = 0;
 
   // The frame loop.
   std::vector<int> list_animations;
@@ -148,6 +150,11 @@ class PlayerBase : public platform::Instance {
   void playerMapperData(const roster::CharacterRecord& record);
   void createStatesParameters();
   void resetPlayerStats() { hp = max_hp; }
+  // hp over max_hp, held to 0 to 1: a drain may raise hp past the maximum, so readers (the HUD
+  // bar, the computer's percentages) read this instead of dividing themselves.
+  double hpFraction() const;
+  // Knocked out and handed to the battle: DEFEAT, or tagging out after it (CHANGING_PLAYER).
+  bool isKnockedOut() const { return state == FighterState::DEFEAT || state == FighterState::CHANGING_PLAYER; }
   bool hasAvailableTransformation(const roster::CharacterRecord& record) const;
 
   // Counters of the fighter's combo manager (0 without one).
@@ -202,24 +209,43 @@ class PlayerBase : public platform::Instance {
   void onDraw() override;
   void onKeyDown(int vk) override;
 
-  // Hurts.
+  // Hurts (player_hurt.cpp). Stuns are in frames, scaled by the hit-stun multipliers.
   void heridaLeve(double speed, double direction, int stun = 10, bool enter_hurt = true);
   void heridaGrave(double speed, double direction, int stun = 40, bool flag = true, bool spin = false,
                    double spin_speed = 0);
   bool isHurteable() const { return state != FighterState::DEFEAT && state != FighterState::WINNER; }
   void esGanador() { changeState(FighterState::WINNER); }
+  void estadoHurt();
+  void estadoHiperDamaged();
+  void estadoDerrotado();
+
+  // Movement, charge, rage and boost (player_movement.cpp).
+  void estadoVolando();
+  void estadoCarga();
+  void estadoActivatingVolmun();
+  void estadoPreparingDash();
+  void estadoChasingDash();
+  void setBoostMovement();
+  double getBoostMovement() const { return boost_movement_time * 5 / 10.0; }
+  void dejarDeCargar();
+  void showChargeAura();
+  void hideChargeAura();
+  void updateChargeAuraFade();
+  void teleportALadoOpuesto();
+  void teleportToRelativeDirectionEnemy(double angle, double distance = 100);
+  void startChasingDash() { changeState(FighterState::PREPARING_DASH); }
+
+  // What the hit masks ask of melee: the ping-pong mark and the block counter.
+  void activatePingPongTime() { vulnerable_to_pingpong = true; }
+  bool canCounterBlock() const { return counter_block != 0; }
+
+  // Routines of melee and specials still to come; stand-ins in player_stand_ins.cpp.
+  void activarChoqueGolpes();
+  void resolverTriggerPunch();
 
   // State step methods and actions of the later combat code; see player_stand_ins.cpp.
-  void estadoVolando();
-  void estadoHurt();
   void estadoPunch();
-  void estadoHiperDamaged();
-  void estadoActivatingVolmun();
   void stateSpecial();
-  void estadoDerrotado();
-  void estadoChasingDash();
-  void estadoPreparingDash();
-  void estadoCarga();
   void stateDashImpact();
   void stateTriggerDashTml();
   void estadoHiperBlock();
@@ -228,8 +254,6 @@ class PlayerBase : public platform::Instance {
   void state_repeat_energy();
   void resetPingPongRushChain();
   void startHiperPunchLunge();
-  void showChargeAura();
-  void hideChargeAura();
   void create_energy();
   void drawHiperBlockGlow();
 
@@ -255,6 +279,8 @@ class PlayerBase : public platform::Instance {
   void drawAfterimage();
   void drawDashStreak();
   void advanceAura();
+  void handOverDeferredKnockOut();
+  bool defeatPoseOnFloor() const;
 };
 
 // A caught punch turned into a counter: the puncher frozen in COUNTER_SPECIAL_DEFENDING, the

@@ -1,54 +1,48 @@
 // Stand-ins for the fighter's state steps and actions that the later combat code brings
-// (movement, melee, hurts, specials). Each one that holds a state returns the fighter to neutral,
-// so no fighter is left in a state nothing drives; the piece that brings the real method moves it
-// out of this file.
+// (melee, specials, the fighter helpers). Each one that holds a state returns the fighter to
+// neutral, so no fighter is left in a state nothing drives; the piece that brings the real method
+// moves it out of this file.
+#include "battle/multi_track_camera.h"
 #include "combat/player_base.h"
+#include "roster/sound.h"
 
 namespace combat {
+namespace S = FighterState;
 
-void PlayerBase::estadoVolando() {}  // flight input and physics: the movement code
-void PlayerBase::estadoHurt() { toNormalstate(); }
 void PlayerBase::estadoPunch() { toNormalstate(); }
-void PlayerBase::estadoHiperDamaged() { toNormalstate(); }
-void PlayerBase::estadoActivatingVolmun() {
-  gravity = 0;
-  setSpeed(0);
-}
 void PlayerBase::stateSpecial() { toNormalstate(); }
-void PlayerBase::estadoDerrotado() {}  // the defeat bounces: the hurt code; DEFEAT is final anyway
 void PlayerBase::estadoBlock() { toNormalstate(); }
-void PlayerBase::estadoChasingDash() { toNormalstate(); }
-void PlayerBase::estadoPreparingDash() { toNormalstate(); }
-void PlayerBase::estadoCarga() { toNormalstate(); }
 void PlayerBase::stateTriggerDashTml() { toNormalstate(); }
 void PlayerBase::estadoHiperBlock() { toNormalstate(); }
 void PlayerBase::state_hiperpunch() { toNormalstate(); }
 void PlayerBase::estadoPingPongRush() { toNormalstate(); }
 void PlayerBase::state_repeat_energy() { toNormalstate(); }
 
-void PlayerBase::heridaLeve(double speed, double direction, int stun, bool enter_hurt) {
-  if (enter_hurt) changeState(FighterState::HURT);
-  motionSet(direction, speed);
-  changeStateToNormalRetarded(stun);
-}
-void PlayerBase::heridaGrave(double speed, double direction, int stun, bool /*flag*/, bool /*spin*/,
-                             double /*spin_speed*/) {
-  changeState(FighterState::HIPERDAMAGED);
-  motionSet(direction, speed);
-  changeStateToNormalRetarded(stun);
-}
-
 void PlayerBase::resetPingPongRushChain() {
   state_pingpong_rush_data.is_chain_active = false;
   state_pingpong_rush_data.current_hits = 0;
 }
 void PlayerBase::startHiperPunchLunge() {}
-void PlayerBase::showChargeAura() { state_charge_aura_data.target_alpha = 1; }
-void PlayerBase::hideChargeAura() {
-  state_charge_aura_data.alpha = 0;
-  state_charge_aura_data.target_alpha = 0;
-}
 void PlayerBase::create_energy() {}
 void PlayerBase::drawHiperBlockGlow() {}
+
+// Stand-in for the melee code's punch clash: until the clash exists it ends as a draw.
+void PlayerBase::activarChoqueGolpes() {
+  PlayerBase* other = enemy();
+  toNormalstate();
+  if (other) other->toNormalstate();
+}
+
+// Stand-in for the specials code's resolution of a trigger punch.
+void PlayerBase::resolverTriggerPunch() {
+  if (state == S::TRIGGER_PUNCH_SUCCESS) {
+    changeState(S::SPECIAL);
+    image_speed = 0;
+    timeline_running = true;
+  } else {
+    timeline_running = false;
+    toNormalstate();
+  }
+}
 
 }  // namespace combat

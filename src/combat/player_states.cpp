@@ -9,6 +9,7 @@
 #include "combat/hability_base.h"
 #include "combat/player_base.h"
 #include "combat/stand_ins.h"
+#include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -17,15 +18,6 @@
 
 namespace combat {
 namespace S = FighterState;
-namespace {
-
-void stopSound(const std::string& name) {
-  auto& audio = platform::engine().audio();
-  const int sound = audio.library().find(name);
-  if (sound >= 0) audio.stop(sound);
-}
-
-}  // namespace
 
 void PlayerBase::changeState(int code) {
   platform::engine().log().write(std::string(controlable ? "El jugador " : "La maquina ") + "cambia estado de " +
@@ -35,6 +27,16 @@ void PlayerBase::changeState(int code) {
   end_state(old);
   start_state(code);
   if (auto* ability = world().get<HabilityBase>(hability)) ability->onChange(old, code);
+  if (old == S::SPECIAL) handOverDeferredKnockOut();
+}
+
+// A knock-out dealt during this fighter's special waits for the victim's next return to neutral;
+// a victim the move leaves held (paused, frozen by a cinematic, hurt with no return) may have
+// none, so the end of the special hands it over too.
+void PlayerBase::handOverDeferredKnockOut() {
+  if (isKnockedOut() || hp <= 0) return;
+  PlayerBase* victim = enemy();
+  if (victim && victim->hp <= 0 && !victim->isKnockedOut()) decideNextPlayerIfNeeded(*this, *victim);
 }
 
 void PlayerBase::start_state(int code) {
@@ -209,7 +211,7 @@ void PlayerBase::end_state(int code) {
       clearPingPongVulnerability();
       state_hiper_defeat_data.should_rotate_on_hit = false;
       state_hiper_defeat_data.rotate_on_hit_value = 0;
-      stopSound("sfx_blou_out");
+      roster::sound_stop("sfx_blou_out");
       break;
     case S::ACTIVATING_VOLMUN:
       battle::desfijarCamara();
@@ -238,12 +240,13 @@ void PlayerBase::end_state(int code) {
       break;
     case S::CHASING_DASH:
     case S::PINGPONG_RUSH:
-      stopSound(dash_dound);
+      roster::sound_stop(dash_dound);
       break;
     case S::CARGA:
       if (controlable) disableChargeMode();
-      stopSound(charge_sound_id);
+      roster::sound_stop(charge_sound_id);
       image_speed = ANIMATION_SPEED_IDLE;
+      if (platform::Instance* dust = world().find(effect_dust)) dust->visible = false;
       hideChargeAura();
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
@@ -288,7 +291,7 @@ void PlayerBase::end_state(int code) {
 
 void PlayerBase::toNormalstate(bool force) {
   PlayerBase* other = enemy();
-  if (hp <= 0 && state != S::DEFEAT && other) decideNextPlayerIfNeeded(*other, *this);
+  if (hp <= 0 && !isKnockedOut() && other) decideNextPlayerIfNeeded(*other, *this);
   const bool enemy_down = other && other->hp <= 0;
   stopRepeatAnimations();
   image_speed = 0.15;
@@ -335,11 +338,7 @@ void PlayerBase::despause() {
   despauseAllSmallKi(world());
 }
 
-void PlayerBase::executeTimeline(int timeline) {
-  timeline_index = timeline;
-  timeline_position = 0;
-  timeline_running = true;
-}
+void PlayerBase::executeTimeline(int timeline) { moves::startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
   list_animations = frames;

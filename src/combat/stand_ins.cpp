@@ -1,36 +1,20 @@
 #include "combat/stand_ins.h"
 
-#include "combat/combo_manager.h"
-#include "combat/damage.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "platform/world.h"
+#include "roster/sound.h"
 #include "shell/globals.h"
 
 namespace combat {
+namespace S = FighterState;
 
 void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 void createFlashEffect(platform::World& /*world*/) {}
-
-// The damage routine as the battle needs it before the hurts exist.
-void quitarHp(PlayerBase& fighter, double amount) {
-  fighter.hp -= amount;
-  if (fighter.hp > 0 || fighter.state == FighterState::DEFEAT) return;
-  fighter.hp = 0;
-  PlayerBase* enemy = fighter.enemy();
-  if (enemy && enemy->state != FighterState::SPECIAL) decideNextPlayerIfNeeded(*enemy, fighter);
-}
-
-void aumentarHitCounter(PlayerBase& fighter, double damage) {
-  if (ComboManager* combo = fighter.comboManager()) {
-    ++combo->successful_hits_counter;
-    ++combo->total_hits_success;
-    combo->total_damage_dealt += damage;
-  }
-}
+void restartHudDamageTrail(bool /*human_side*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}

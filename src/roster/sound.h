@@ -17,5 +17,7 @@ int sound_play(const std::string& name);
 // Voice lines: the sound manager, the small-blast voice and the move timelines.
 int sound_play_voice(int sound);
 int sound_play_voice(const std::string& name);
+// Stops every play of the named sound; nothing for a name without a sound.
+void sound_stop(const std::string& name);
 
 }  // namespace roster

@@ -34,6 +34,23 @@ TEST(BattleSetup, EveryKeyIsOptionalAndTheDefaultIsThePlayerAgainstTheComputer) 
   EXPECT_EQ(s.cpu_control, (std::array<bool, 2>{true, true}));
 }
 
+TEST(BattleSetup, ScriptedActionsTakeTheirDefaultsAndComeInFrameOrder) {
+  auto parsed = battle::parseBattleSetup(
+      R"({"actions": [{"frame": 90, "side": 1, "do": "mask", "damage": 40},
+                      {"frame": 10, "side": 0, "do": "fly_to", "speed": 12}]})");
+  ASSERT_TRUE(std::holds_alternative<BattleSetup>(parsed)) << std::get<std::string>(parsed);
+  const auto& actions = std::get<BattleSetup>(parsed).actions;
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0].op, "fly_to");
+  EXPECT_EQ(actions[0].speed, 12);
+  EXPECT_EQ(actions[0].distance, 120);
+  EXPECT_EQ(actions[1].frame, 90);
+  EXPECT_EQ(actions[1].side, 1);
+  EXPECT_EQ(actions[1].kind, "heavy");
+  EXPECT_EQ(actions[1].power, 2);
+  EXPECT_EQ(actions[1].damage, 40);
+}
+
 TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"[1]", "not a JSON object"},
@@ -52,6 +69,13 @@ TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
       {R"({"team": [[-1], [1]]})", "team[0]: -1 is not a fighter id"},
       {R"({"control": ["player"]})", "control: not two of"},
       {R"({"control": ["player", "human"]})", "control[1]: \"human\" is not \"player\" or \"cpu\""},
+      {R"({"actions": {}})", "actions: not an array"},
+      {R"({"actions": [{"side": 0, "do": "boost"}]})", "actions[0]: frame: missing"},
+      {R"({"actions": [{"frame": 1, "side": 2, "do": "boost"}]})", "actions[0]: side: 2 is outside 0 to 1"},
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "punch"}]})", "actions[0]: do: \"punch\" is not one of"},
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "kind": "big"}]})", "actions[0]: kind: not"},
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "hspeed": "x"}]})", "actions[0]: hspeed: not a number"},
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "speeed": 1}]})", "actions[0]: unknown key: speeed"},
   };
   for (const auto& [text, reason] : cases) {
     auto parsed = battle::parseBattleSetup(text);

@@ -1,0 +1,21 @@
+#pragma once
+// The small operations move timelines call on the fighter that plays them and on its opponent.
+namespace combat {
+class PlayerBase;
+}
+
+namespace moves {
+
+// `HurtType`, the reaction of a scripted hit; also the impact kind of its effect.
+namespace HurtType {
+inline constexpr int LIGHT = 1, HEAVY = 2, KO = 6, ENERGY = 7, SWORD = 8;
+}
+
+// A scripted hit of the caller on its opponent: the caller's hit count, the reaction by type
+// (HEAVY knocks it away inside the move, HIPERDAMAGED_SPECIAL; LIGHT, KO, ENERGY and SWORD a light
+// hurt without a state change; any other none), the damage, a camera shake and the hit effect.
+// A time of -1 cancels the opponent's pending return to neutral.
+void hurtInCinematic(combat::PlayerBase& caller, double damage = 5, double direction = 0, double speed = 0,
+                     int type = HurtType::HEAVY, int time = -1);
+
+}  // namespace moves

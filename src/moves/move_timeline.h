@@ -1,0 +1,42 @@
+#pragma once
+// The run contract of a move timeline: a numbered list of moments run on the fighter who plays
+// it. Each moment is one engine timeline action that runs all its calls in order, even when one
+// of them stops the timeline (the rest of the moment still runs; later moments fire only when
+// something sets the timeline running again). A move ends only by an explicit end (a return to
+// neutral, the end of what it fired, a failed wait); reaching the last moment ends nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class TimelineRegistry;
+}
+
+namespace combat {
+class PlayerBase;
+}
+
+namespace moves {
+
+// One call of a moment, run as the fighter playing the timeline.
+using MoveCall = std::function<void(combat::PlayerBase&)>;
+
+struct MoveMoment {
+  int step = 0;  // steps after the start; strictly increasing within a timeline
+  std::vector<MoveCall> calls;
+};
+
+// Defines timeline `number` from its moments (k-th moment at its step). False, and nothing
+// defined, when the steps do not increase.
+bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const std::string& name,
+                        std::vector<MoveMoment> moments);
+
+// Starts timeline `number` on the fighter from position 0, running. A number with no timeline
+// yet logs one line and returns the fighter to neutral (and an opponent the move was holding),
+// so nothing waits on a move that cannot play. True when the timeline started.
+bool startMoveTimeline(combat::PlayerBase& fighter, int number);
+
+// The generic combat timelines that code names by number (the knock-out exit, 91).
+void defineCombatTimelines(platform::TimelineRegistry& timelines);
+
+}  // namespace moves
