@@ -63,6 +63,18 @@ combat::PlayerBase* createFighterOf(platform::World& world, int side, double x, 
   return world.create<combat::obj_control_player>(x, y);
 }
 
+// The human's combo manager reads the keys; a computer fighter's takes the AI's blows.
+void giveComboManager(combat::PlayerBase& f) {
+  combat::ComboManager* combo = nullptr;
+  if (f.controlable) {
+    combo = f.world().create<combat::obj_comboMng_skelb73>(f.x, f.y);
+  } else {
+    combo = f.world().create<combat::combo_manager_cpu>(f.x, f.y);
+  }
+  combo->delegate = f.id();
+  f._combo_manager = combo->id();
+}
+
 combat::PlayerBase* obj_battle_control::createPlayer(int id) {
   const auto* floor = world().first<combat::obj_solid>();
   auto* f = createFighterOf(world(), 0, 400, floor ? floor->y : 0);
@@ -72,9 +84,7 @@ combat::PlayerBase* obj_battle_control::createPlayer(int id) {
   combat::moveToFloor(*f);
   f->index_team = 0;
   f->battle_side = 0;
-  auto* combo = world().create<combat::ComboManager>(f->x, f->y);
-  combo->delegate = f->id();
-  f->_combo_manager = combo->id();
+  giveComboManager(*f);
   return f;
 }
 
@@ -90,9 +100,7 @@ combat::PlayerBase* obj_battle_control::createCPUFighter(int id, int slot, int s
   f->index_team = side;
   f->battle_side = side == 0 ? 0 : 1;
   f->battle_index = slot;
-  auto* combo = world().create<combat::ComboManager>(f->x, f->y);
-  combo->delegate = f->id();
-  f->_combo_manager = combo->id();
+  giveComboManager(*f);
   return f;
 }
 

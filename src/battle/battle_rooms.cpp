@@ -28,6 +28,8 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::StatsManager>();
   objects.add<combat::ConditionPlayerManager>();
   objects.add<combat::ComboManager>();
+  objects.add<combat::obj_comboMng_skelb73>();
+  objects.add<combat::combo_manager_cpu>();
   objects.add<combat::HabilityBase>();
   objects.add<combat::TelequinesisHability>();
   objects.add<combat::ThunderAddon>();

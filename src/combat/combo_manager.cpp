@@ -33,4 +33,8 @@ void ComboManager::despause() {
   for (size_t i = 0; i < kept_alarms_.size(); ++i) alarm[i] = kept_alarms_[i];
 }
 
+// Stand-ins until the punch strings are built: an input throws nothing.
+void ComboManager::add_combo_to_list(const std::string& /*letter*/) {}
+void combo_manager_cpu::executePunch() {}
+
 }  // namespace combat

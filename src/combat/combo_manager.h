@@ -2,6 +2,7 @@
 // What the fighter reads of its combo manager and the freeze it asks of it. The punch strings
 // themselves come with the human's and the computer's managers, which derive from this.
 #include <array>
+#include <string>
 
 #include "platform/instance.h"
 
@@ -24,6 +25,9 @@ class ComboManager : public platform::Instance {
   void addHitCounter(double damage = 0);
   void addGenericSuccess(double damage = 0);
 
+  // An input: "P" a punch, "K" a small ki blast, "J" an air punch, "PPPPPPPPK" a charged punch.
+  virtual void add_combo_to_list(const std::string& letter);
+
   // Alarms 0 to 4 are held while the fighter is paused and given back on resume.
   void pause();
   void despause();
@@ -33,6 +37,18 @@ class ComboManager : public platform::Instance {
 
  private:
   std::array<int, 5> kept_alarms_{-1, -1, -1, -1, -1};
+};
+
+// The human fighter's combo manager.
+class obj_comboMng_skelb73 : public ComboManager {
+  GAME_OBJECT(obj_comboMng_skelb73, ComboManager)
+};
+
+// Every computer fighter's combo manager: the computer asks it for its next blow.
+class combo_manager_cpu : public ComboManager {
+  GAME_OBJECT(combo_manager_cpu, ComboManager)
+ public:
+  void executePunch();
 };
 
 }  // namespace combat

@@ -242,6 +242,19 @@ class PlayerBase : public platform::Instance {
   // Routines of melee and specials still to come; stand-ins in player_stand_ins.cpp.
   void activarChoqueGolpes();
   void resolverTriggerPunch();
+  void disablePunchAndEnableIn(int frames = 1) {
+    canPunch = false;
+    alarm[kAlarmPunch] = frames;
+  }
+  bool hasPingPongRushAvailable() const;
+  bool startPingPongRush();
+  bool performPingPongRushHit();
+  void stopPingPongRush(bool reset = false);
+  // Starts a special move's timeline (its cost is the caller's to pay).
+  void activarSpecial(int timeline, const std::string& move_name);
+  void dispararKiPequeno();
+  void transform();
+  void applyTech(const roster::TechData& tech);
 
   // State step methods and actions of the later combat code; see player_stand_ins.cpp.
   void estadoPunch();

@@ -45,4 +45,22 @@ void PlayerBase::resolverTriggerPunch() {
   }
 }
 
+// Stand-ins for melee: no rush is ever available yet.
+bool PlayerBase::hasPingPongRushAvailable() const {
+  const PlayerBase* other = enemy();
+  return other && other->vulnerable_to_pingpong &&
+         state_pingpong_rush_data.current_hits < state_pingpong_rush_data.max_hits;
+}
+bool PlayerBase::startPingPongRush() { return false; }
+bool PlayerBase::performPingPongRushHit() { return false; }
+void PlayerBase::stopPingPongRush(bool reset) {
+  if (reset) resetPingPongRushChain();
+}
+
+// Stand-ins for the specials: nothing starts yet.
+void PlayerBase::activarSpecial(int /*timeline*/, const std::string& /*move_name*/) {}
+void PlayerBase::dispararKiPequeno() {}
+void PlayerBase::transform() {}
+void PlayerBase::applyTech(const roster::TechData& /*tech*/) {}
+
 }  // namespace combat
