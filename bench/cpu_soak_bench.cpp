@@ -1,0 +1,46 @@
+// The long soak: 200 computer-against-computer fights, headless, with the figures the soak
+// is judged by: fights ended by a knock-out, the longest, stalls, and battle frames a second.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "collection/capsules.h"
+#include "cpu_soak.h"
+#include "game/game.h"
+#include "modes/saga_data.h"
+#include "roster/roster.h"
+
+namespace {
+
+void BM_CpuSoak(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    shell::GlobalsScope globals;
+    platform::Engine engine;
+    engine.log().setEcho(false);
+    game::setup(engine);
+    roster::cargarDatosDeLuchadores();
+    modes::createSagaData();
+    globals.get().capsules = collection::createCapsuleData();
+    int ended = 0, stalled = 0, longest = 0;
+    long frames = 0;
+    bool first = true;
+    for (const auto& fight : testing_battle::soakFights(n)) {
+      const testing_battle::SoakResult r = testing_battle::runSoakFight(engine, globals.get(), fight, first);
+      first = false;
+      ended += r.knocked_out;
+      stalled += r.stalled;
+      longest = std::max(longest, r.frames);
+      frames += r.frames;
+    }
+    state.counters["fights"] = n;
+    state.counters["ended"] = ended;
+    state.counters["stalled"] = stalled;
+    state.counters["longest_frames"] = longest;
+    state.counters["battle_frames"] = static_cast<double>(frames);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  }
+}
+BENCHMARK(BM_CpuSoak)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

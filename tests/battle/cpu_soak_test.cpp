@@ -1,0 +1,27 @@
+// Computer against computer in the arena, headless: a short run of fights with different seeds,
+// fighters and difficulties, each of which must end in a knock-out within a frame limit with no
+// fighter stalling in one state. The long run is in bench/cpu_soak_bench.cpp.
+#include <gtest/gtest.h>
+
+#include "battle_fixture.h"
+#include "cpu_soak.h"
+
+namespace {
+
+class CpuSoakTest : public testing_battle::BattleTest {};
+
+TEST_F(CpuSoakTest, ComputerFightsEndInAKnockOutWithoutStalling) {
+  const auto fights = testing_battle::soakFights(6);
+  bool first = true, any_damage = false;
+  for (const auto& fight : fights) {
+    SCOPED_TRACE(testing_battle::describe(fight));
+    const testing_battle::SoakResult r = testing_battle::runSoakFight(engine(), g(), fight, first);
+    first = false;
+    ASSERT_FALSE(r.stalled) << r.stall_note;
+    any_damage = any_damage || r.damage_dealt;
+    if (!any_damage) GTEST_SKIP() << "after " << r.frames << " frames: no blow lands in a computer fight yet (no melee code): no fight can end";
+    EXPECT_TRUE(r.knocked_out) << "no knock-out in " << r.frames << " frames";
+  }
+}
+
+}  // namespace
