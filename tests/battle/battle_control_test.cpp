@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle_fixture.h"
+#include "combat/control.h"
 #include "combat/stats_manager.h"
 #include "modes/nexol_tournament_data.h"
 #include "modes/survival_data.h"
@@ -205,6 +206,9 @@ TEST_F(BattleTest, InATeamBattleEveryoneStandsAndThePlayersFallenAllyStaysDown) 
   startBattle({0, 1}, {60, -4, 61});
   ASSERT_EQ(control()->enemy_players.size(), 2u);
   ASSERT_EQ(control()->ally_players.size(), 1u);
+  // The computer fighters stand still here, their AI off.
+  for (combat::PlayerBase* f : control()->ringFighters())
+    if (auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f)) cpu->ENABLED_CPU = false;
   steps(120);
   for (combat::PlayerBase* f : control()->ringFighters()) EXPECT_EQ(f->state, S::VOLANDO);
   combat::PlayerBase* ally = fighter(control()->ally_players[0]);

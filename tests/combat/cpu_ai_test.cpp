@@ -22,6 +22,7 @@ class CpuAiTest : public FighterTest {
     human->changeState(S::VOLANDO);
     cpu->changeState(S::VOLANDO);
     ai = static_cast<obj_control_cpu*>(cpu);
+    ai->ENABLED_CPU = true;
   }
   void TearDown() override { clearProjectileKinds(); }
   // Puts the two fighters `dist` pixels apart on one line, the human on the left.
@@ -91,9 +92,12 @@ TEST_F(CpuAiTest, AggressivenessFallsWithTheHitPoints) {
 
 TEST_F(CpuAiTest, TrainingDecidesNothingFor600Frames) {
   g().battle_type = battle::BattleType::TRAINING;
-  auto* dummy = spawn<obj_control_cpu>(60, 900, 1);
+  auto* dummy = engine.world().create<obj_control_cpu>(900, 1540);
+  ASSERT_FALSE(dummy->ENABLED_CPU) << "made in training";
+  dummy->loadSprites(60);
+  dummy->sprite_index = dummy->mask_index = dummy->sprite_idle;
+  combat::moveToFloor(*dummy);
   dummy->enemigo = human->id();
-  ASSERT_FALSE(dummy->ENABLED_CPU);
   dummy->toNormalstate();
   const double x0 = dummy->x;
   human->state = S::PUNCH;  // a close puncher it would otherwise block

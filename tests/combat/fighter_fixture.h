@@ -35,6 +35,8 @@ class FighterTest : public ::testing::Test {
     f->sprite_index = f->mask_index = f->sprite_idle;
     combat::moveToFloor(*f);
     f->index_team = f->battle_side = side;
+    // A computer fighter here is a body that other code moves and hits; the AI's own tests turn it on.
+    if (auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f)) cpu->ENABLED_CPU = false;
     auto* combo = engine.world().create<combat::ComboManager>(f->x, f->y);
     combo->delegate = f->id();
     f->_combo_manager = combo->id();
