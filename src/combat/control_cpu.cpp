@@ -149,6 +149,12 @@ void obj_control_cpu::aiStep() {
 void obj_control_cpu::runAiStateHandling() {
   PlayerBase* other = enemy();
   switch (state_ia) {
+    case A::SPECIAL_ATTACK:
+    case A::SHOOTING_SMALL_KI:
+      // The move took the fighter out of flight and its return decides again; a move that never
+      // started (no timeline, a blast that did not fire) leaves it flying with nothing due.
+      if (state == S::VOLANDO && alarm[kAlarmCpu] < 0) processNextDecision(nexDesicionTime());
+      break;
     case A::EVADING:
       if (ia_evade_cooldown <= 0) {
         ia_evading = false;

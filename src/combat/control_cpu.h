@@ -86,6 +86,7 @@ class obj_control_cpu : public PlayerBase {
   double ia_side_step_distance = 130;
   double ia_projectile_detection_range = 300;
   double ia_enemy_vision_half_angle = 25;
+  int ia_decisions = 0;  // decisions made, for the soak's stall watch
 
   const CpuTuning& tuning() const { return cpuTuning(dificult); }
 

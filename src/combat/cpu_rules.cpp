@@ -36,6 +36,7 @@ double obj_control_cpu::getAggressiveness() const {
 void obj_control_cpu::state_free_ia() {
   PlayerBase* other = enemy();
   if (state == S::DEFEAT || !other) return;
+  ++ia_decisions;
   const CpuTuning& t = tuning();
   platform::Random& rng = platform::engine().random();
   const double dist = distanceToEnemy();

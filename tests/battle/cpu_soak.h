@@ -7,7 +7,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/battle_data.h"
-#include "combat/player_base.h"
+#include "combat/control_cpu.h"
 #include "platform/engine.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
@@ -62,7 +62,7 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
     engine.gotoRoom(shell::rooms::kBattle);
     engine.step();
   }
-  int held_state[2] = {-1, -1}, held_for[2] = {0, 0};
+  int held_state[2] = {-1, -1}, held_for[2] = {0, 0}, decisions[2] = {-1, -1};
   for (r.frames = 0; r.frames < kSoakFrameLimit; ++r.frames) {
     engine.step();
     battle::obj_battle_control* control = battle::battleControl();
@@ -77,7 +77,12 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
       combat::PlayerBase* f = fighters[side];
       if (!f) continue;
       if (f->hp < f->max_hp) r.damage_dealt = true;
-      const bool moving_on = f->state == combat::FighterState::VOLANDO || f->state == combat::FighterState::INTRO;
+      // Flying counts as going on only while the computer keeps deciding.
+      auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f);
+      const int decided = cpu ? cpu->ia_decisions : 0;
+      const bool moving_on = f->state == combat::FighterState::INTRO ||
+                             (f->state == combat::FighterState::VOLANDO && decided != decisions[side]);
+      decisions[side] = decided;
       if (f->state == held_state[side] && !moving_on) {
         if (++held_for[side] >= kSoakStallFrames) {
           r.stalled = true;

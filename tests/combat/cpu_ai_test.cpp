@@ -298,6 +298,16 @@ TEST_F(CpuAiTest, ASideStepFromNearTheBottomAimsNoLowerThan150PixelsAboveIt) {
   }
 }
 
+TEST_F(CpuAiTest, AMoveThatNeverLeftFlightStillLeadsToTheNextDecision) {
+  for (int code : {A::SPECIAL_ATTACK, A::SHOOTING_SMALL_KI}) {
+    ai->alarm[PlayerBase::kAlarmCpu] = -1;
+    ai->state_ia = code;
+    apart(400);
+    engine.step();
+    EXPECT_EQ(ai->alarm[PlayerBase::kAlarmCpu], ai->nexDesicionTime() - 1) << code << ": due after the delay, one frame of it run";
+  }
+}
+
 TEST_F(CpuAiTest, TheAiStateNamesAreItsDebugText) {
   EXPECT_STREQ(aiStateName(A::NONE), "NONE");
   EXPECT_STREQ(aiStateName(A::SHOOTING_SMALL_KI), "SHOOTING_SMALL_KI");
