@@ -37,7 +37,7 @@ void SaveProfileSubView::init(OverlayCallback finish, std::optional<double> seco
 void SaveProfileSubView::onStep() {
   if (state == 0) {
     // A failed save must not read as saved: the player would lose the progress unawares.
-    saved = saveData();
+    saved = saveData(SaveFailureReport::ByCaller);
     message = *saved ? done_message : saveFailedMessage();
     show_timer = show_time;
     state = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -176,6 +177,22 @@ TEST_F(OptionsTest, OkStoresTheLanguageRelabelsTheScreenAndSavesTheBorder) {
   steps(200);
   EXPECT_EQ(room(), shell::rooms::kOptions);
   EXPECT_EQ(engine().world().count<shell::SaveProfileSubView>(), 0);
+}
+
+TEST_F(OptionsTest, AFailedSaveShowsTheFailureTextInsteadOfTheDoneMessage) {
+  // A directory where the save's temporary file would go makes the write fail.
+  std::filesystem::create_directories(dataPath(std::string(shell::kSaveFileName) + ".tmp"));
+  clickIn(OptionsView::kOk);
+  steps(2);
+  const auto* notice = engine().world().first<shell::SaveProfileSubView>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->saved, false);
+  EXPECT_EQ(notice->message, "Error al guardar los datos!");
+  bool shown = false;
+  for (const auto& c : recorder->commands()) shown |= c.kind == platform::DrawKind::Text && c.text == notice->message;
+  EXPECT_TRUE(shown);
+  for (const auto& c : recorder->commands()) EXPECT_NE(c.text, "Opciones guardadas!");
+  EXPECT_EQ(engine().world().count<shell::SnackbarView>(), 0) << "the notice tells it; no second warning";
 }
 
 // Credits.
