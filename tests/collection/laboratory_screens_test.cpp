@@ -126,6 +126,24 @@ TEST_F(LaboratoryTest, OpensOnTheAchievementsEntryWithTheFourLabels) {
   EXPECT_FALSE(lettersDrawn("spr_font_menu_2", "CODIGOSECRETO")) << "three places away";
 }
 
+TEST_F(LaboratoryTest, TheAchievementsDetailIsInTheLanguageOfTheOtherDetails) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"ESP", "Revisa los logros que has conseguido"},
+      {"ENG", "Check the achievements you have earned"},
+      {"PRT", "Veja as conquistas que voce ja conseguiu"},
+  };
+  for (const auto& [lang, line] : languages) {
+    SCOPED_TRACE(lang);
+    g().LANG = lang;
+    shell::init_langs_list(lang);
+    engine().gotoRoom(shell::rooms::kLaboratory);
+    steps(2);
+    EXPECT_EQ(lab()->menu_details[0], line);
+    EXPECT_EQ(lab()->menu_details[1], shell::get_text(54));
+    EXPECT_TRUE(textDrawn(line));
+  }
+}
+
 TEST_F(LaboratoryTest, TheArrowsWrapAndTheCarouselSlidesBackOverTheWholeList) {
   click(kUpX, kUpY);
   EXPECT_EQ(lab()->actual_index, 3);
