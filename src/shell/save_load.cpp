@@ -89,11 +89,11 @@ bool isChapterState(uint32_t v) { return v <= 3 || v == static_cast<uint32_t>(mo
 
 void readHistoryChapters(SaveReader& in, const Limits& limits, modes::HistoryChapters& rows) {
   in.section("4 (history_chapters)");
-  auto sagas = in.count(limits.sagas, 4);
+  auto sagas = in.count({.most = limits.sagas, .fixed = true}, 4);
   if (!sagas) return;
   for (uint32_t s = 0; s < *sagas && !in.damaged(); ++s) {
     std::vector<int> row;
-    if (auto chapters = in.count(modes::HISTORY_ROW_LENGTH, 4)) {
+    if (auto chapters = in.count({.most = modes::HISTORY_ROW_LENGTH, .fixed = true}, 4)) {
       for (uint32_t c = 0; c < *chapters; ++c) {
         auto v = in.u32();
         if (!v) break;
@@ -137,7 +137,7 @@ std::vector<int> readAvatars(SaveReader& in, const Limits& limits) {
   std::vector<int> avatars = limits.new_avatars;
   if (!in.present("7 (profile_avatar_unlocks)")) return avatars;
   std::vector<int> stored = avatars;  // kept when not even the count can be read
-  in.list(stored, limits.avatar_frames);
+  in.list(stored, {.most = limits.avatar_frames, .fixed = true});
   keepFlags(in, stored, limits.new_avatars, "avatar flag");
   if (stored.size() >= avatars.size()) return stored;
   // Every frame gets an entry, so bought frames can be re-applied. A whole list leaves the frames
@@ -152,7 +152,7 @@ std::vector<int> readAvatars(SaveReader& in, const Limits& limits) {
 std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
   std::vector<modes::Missions100Entry> missions = modes::createMissions100();
   if (!in.present("8 (missions100)")) return missions;
-  auto count = in.count(missions.size(), 2, true);  // entries past 1000 are read and dropped
+  auto count = in.count({.most = missions.size(), .fixed = true, .longer_read = true}, 2);  // past 1000: dropped
   if (!count) return missions;
   for (uint32_t i = 0; i < *count && !in.damaged(); ++i) {
     auto unlocked = in.u8();
@@ -172,7 +172,7 @@ std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
 std::vector<collection::AchievementRecord> readAchievements(SaveReader& in) {
   std::vector<collection::AchievementRecord> achievements = collection::buildAchievementTable();
   if (!in.present("9 (achievements)")) return achievements;
-  auto count = in.count(achievements.size(), 1, true);  // flags past the table are read and dropped
+  auto count = in.count({.most = achievements.size(), .fixed = true, .longer_read = true}, 1);  // past the table: dropped
   if (!count) return achievements;
   for (uint32_t i = 0; i < *count && !in.damaged(); ++i) {
     auto flag = in.u8();
@@ -184,7 +184,7 @@ std::vector<collection::AchievementRecord> readAchievements(SaveReader& in) {
 std::vector<int> readSurvivalWaves(SaveReader& in) {
   std::vector<int> waves(kSurvivalChallenges, -1);
   if (!in.present("10 (survival_best_waves)")) return waves;
-  auto count = in.count(waves.size(), 4, true);  // records past the third are read and dropped
+  auto count = in.count({.most = waves.size(), .longer_read = true}, 4);  // past the third: dropped
   if (!count) return waves;
   for (uint32_t i = 0; i < *count && !in.damaged(); ++i) {
     auto wave = in.s32();
@@ -217,15 +217,15 @@ SaveContents readSections(SaveReader& in, const Limits& limits) {
   in.section("1 (gold)");
   if (auto gold = in.u32()) data.gold = *gold;
   in.section("2 (unlockedCapsules)");
-  in.list(data.unlockedCapsules, limits.capsules);
+  in.list(data.unlockedCapsules, {.most = limits.capsules});
   in.section("3 (buyedCapsules)");
-  in.list(data.buyedCapsules, limits.capsules);
+  in.list(data.buyedCapsules, {.most = limits.capsules});
   readHistoryChapters(in, limits, data.history_chapters);
   out.profile = loadProfile(in);
 
   out.balls.assign(kOstrivanBallCount, 0);
   if (in.present("6 (ostrivan_balls)")) {
-    in.list(out.balls, kOstrivanBallCount);
+    in.list(out.balls, {.most = kOstrivanBallCount, .fixed = true});
     keepFlags(in, out.balls, {}, "ball");
   }
   out.avatars = readAvatars(in, limits);
@@ -234,7 +234,7 @@ SaveContents readSections(SaveReader& in, const Limits& limits) {
   out.waves = readSurvivalWaves(in);
 
   data.unlocked_cards = {0, 1, 2, 3, 4};
-  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, collection::kCardCount);
+  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, {.most = collection::kCardCount});
 
   out.layout = limits.layout;
   if (auto text = readJsonSection(in, "12 (mobile_device_config)")) out.layout = normalizeMobileDeviceConfig(*text);
@@ -261,8 +261,9 @@ Reading readBytes(const std::vector<uint8_t>& bytes, const Limits& limits,
 }
 
 // The reading of the bytes that keeps the most: a count that no list could hold is tried
-// again at each value the list could have held there; the smallest count with which the rest of
-// the file reads whole and has the fewest values to repair wins.
+// again, first at the count the game always writes there, then at each value the list could
+// have held; the first with which the rest of the file reads whole and needs no value repaired
+// wins, else the whole one with the fewest repairs.
 Reading readBestOf(const std::vector<uint8_t>& bytes, const Limits& limits, std::vector<std::string>& repairs) {
   Reading first = readBytes(bytes, limits);
   if (!first.bad_count) {
@@ -270,14 +271,17 @@ Reading readBestOf(const std::vector<uint8_t>& bytes, const Limits& limits, std:
     return first;
   }
   const SaveReader::BadCount bad = *first.bad_count;
+  std::vector<uint32_t> counts;
+  if (bad.usual) counts.push_back(*bad.usual);
+  for (size_t c = 0; c <= std::min(bad.most_sound, kMaxRetries); ++c)
+    if (c != bad.usual) counts.push_back(static_cast<uint32_t>(c));
   std::optional<Reading> best;
   uint32_t best_count = 0;
-  const size_t tries = std::min(bad.most_sound, kMaxRetries);
-  for (size_t c = 0; c <= tries; ++c) {
-    Reading r = readBytes(bytes, limits, SaveReader::Retry{bad.at, static_cast<uint32_t>(c)});
+  for (uint32_t c : counts) {
+    Reading r = readBytes(bytes, limits, SaveReader::Retry{bad.at, c});
     if (!r.whole() || (best && r.repairs() >= best->repairs())) continue;
     best = std::move(r);
-    best_count = static_cast<uint32_t>(c);
+    best_count = c;
     if (best->repairs() == 0) break;
   }
   if (!best) {

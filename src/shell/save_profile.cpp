@@ -53,7 +53,7 @@ Profile loadProfile(SaveReader& in) {
 std::vector<int> readProfileRecentFighters(SaveReader& in) {
   std::vector<int> stored;
   if (!in.present("5d (profile last_selected_fighters)")) return stored;
-  in.list(stored, kRecentFightersLimit);
+  in.list(stored, {.most = kRecentFightersLimit});
   // Screens look the ids up in the fighter table: one it lacks is dropped.
   const auto fighters = static_cast<int64_t>(global().character.size());
   if (fighters == 0) return stored;

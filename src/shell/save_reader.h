@@ -26,11 +26,19 @@ class SaveReader {
     size_t at = 0;
     uint32_t count = 0;
   };
+  // What the game writes in a list: at most `most` entries, and always exactly that many when
+  // `fixed`; `longer_read` when the format reads a longer list and drops the rest.
+  struct ListLimit {
+    size_t most = kNoLimit;
+    bool fixed = false;
+    bool longer_read = false;
+  };
   // The count that stopped the reading because no list could hold it.
   struct BadCount {
     size_t at = 0;          // the byte the count starts at
     uint32_t stored = 0;
     size_t most_sound = 0;  // the largest count the list could have held there
+    std::optional<uint32_t> usual;  // the count the game always writes there, when it fits
     std::string section;
   };
 
@@ -51,27 +59,29 @@ class SaveReader {
   std::optional<int32_t> s32() { return check(damaged() ? std::nullopt : buffer_.readS32()); }
   std::optional<std::string> text() { return check(damaged() ? std::nullopt : buffer_.readString()); }
 
-  // A list's count, its entries `entry_bytes` long at least. `most` is the most entries the game
-  // ever writes there; `excess_allowed` when the format reads a longer list and drops the rest.
-  // A count within `most` that the bytes left cannot hold is a file cut short: it is returned, and
-  // the entries read until the bytes end. A count no list there could hold is damage: nothing
-  // (the section reads as empty) and the reading stops.
-  std::optional<uint32_t> count(size_t most, size_t entry_bytes, bool excess_allowed = false) {
+  // A list's count, its entries `entry_bytes` long at least. A count within `limit` that the
+  // bytes left cannot hold is a file cut short: it is returned, and the entries read until the
+  // bytes end. A count no list there could hold is damage: nothing (the section reads as empty)
+  // and the reading stops.
+  std::optional<uint32_t> count(ListLimit limit, size_t entry_bytes) {
     const size_t at = buffer_.tell();
     auto stored = u32();
     if (!stored) return std::nullopt;
     if (retry_ && retry_->at == at) return retry_->count;
     const size_t fits = buffer_.remaining() / std::max<size_t>(1, entry_bytes);
-    if (*stored <= most || (excess_allowed && *stored <= fits)) return stored;
-    bad_count_ = BadCount{at, *stored, std::min(most, fits), section_};
+    if (*stored <= limit.most || (limit.longer_read && *stored <= fits)) return stored;
+    const size_t most_sound = std::min(limit.most, fits);
+    std::optional<uint32_t> usual;
+    if (limit.fixed && limit.most <= most_sound) usual = static_cast<uint32_t>(limit.most);
+    bad_count_ = BadCount{at, *stored, most_sound, usual, section_};
     stop("the count " + std::to_string(*stored) + " at byte " + std::to_string(at) + " of section " + section_ +
-                 " is more than the list can hold");
+         " is more than the list can hold");
     return std::nullopt;
   }
   // A count and that many unsigned 32-bit values. Leaves `out` alone when no count can be read,
   // else replaces it with the values that could be read.
-  void list(std::vector<int>& out, size_t most) {
-    auto n = count(most, 4);
+  void list(std::vector<int>& out, ListLimit limit) {
+    auto n = count(limit, 4);
     if (!n) return;
     std::vector<int> values;
     values.reserve(std::min<size_t>(*n, buffer_.remaining() / 4));
