@@ -2,6 +2,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
+#include "battle/battle_summary_view.h"
 #include "battle/multi_track_camera.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
@@ -35,6 +36,8 @@ void setupBattleRooms(platform::Engine& engine) {
                         .width = obj_battle_control::kRoomWidth,
                         .height = obj_battle_control::kRoomHeight,
                         .instances = {{"obj_battle_control", 0, 0, 0}}});
+  objects.add<BattleSummaryView>();
+  engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }
 
 }  // namespace battle
