@@ -11,6 +11,31 @@
 
 namespace testing_battle {
 
+// The battle now running ended as a fight would end it: every member of the losing side knocked
+// out in turn by the fighter facing it, then the 80 frames to the routing.
+inline void endLiveBattle(platform::Engine& engine, bool player_wins) {
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) engine.step();
+  };
+  battle::obj_battle_control* control = battle::battleControl();
+  ASSERT_NE(control, nullptr);
+  for (int i = 0; i < 3000 && control->battle_state != battle::BattleState::FIGHT; ++i) steps(1);  // the intros
+  ASSERT_EQ(control->battle_state, battle::BattleState::FIGHT);
+  steps(130);  // past the go signal
+  auto* world = &engine.world();
+  for (int guard = 0; guard < 10 && !control->battle_decided; ++guard) {
+    auto* p1 = world->get<combat::PlayerBase>(control->player1);
+    auto* p2 = world->get<combat::PlayerBase>(control->player2);
+    ASSERT_TRUE(p1 && p2);
+    combat::PlayerBase& loser = player_wins ? *p2 : *p1;
+    loser.hp = 0;
+    control->decideNextPlayerIfNeeded(player_wins ? *p1 : *p2, loser);
+    if (!control->battle_decided) steps(41);  // the next member comes in
+  }
+  ASSERT_TRUE(control->battle_decided);
+  steps(80);
+}
+
 class BattleEndTest : public BattleTest {
  protected:
   void SetUp() override { toMainMenu(); }
@@ -25,20 +50,7 @@ class BattleEndTest : public BattleTest {
     ASSERT_EQ(this->room(), room);
     ASSERT_NE(control(), nullptr);
   }
-  // Every member of the losing side knocked out in turn; the routing runs 80 frames after the last.
-  void endBattle(bool player_wins) {
-    steps(130);  // past the go signal
-    for (int guard = 0; guard < 10 && control() && !control()->battle_decided; ++guard) {
-      combat::PlayerBase* p1 = player1();
-      combat::PlayerBase* p2 = player2();
-      ASSERT_TRUE(p1 && p2);
-      if (player_wins) knockOut(*p2, *p1);
-      else knockOut(*p1, *p2);
-      if (!control()->battle_decided) steps(41);  // the next member comes in
-    }
-    ASSERT_TRUE(control()->battle_decided);
-    steps(80);
-  }
+  void endBattle(bool player_wins) { endLiveBattle(engine(), player_wins); }
 
   std::vector<shell::NotificationItem> stripItems() {
     std::vector<shell::NotificationItem> items;
