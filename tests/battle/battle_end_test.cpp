@@ -75,7 +75,8 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
       control->challenge_data = std::make_shared<modes::Mission1000Record>();
   }
   c.prepare(g());
-  enterBattle({0}, {60}, c.battle_type == BattleType::STORY ? shell::rooms::kBattleScenaryHistory : shell::rooms::kBattle);
+  const bool story = c.battle_type == BattleType::STORY;
+  enterBattle({0}, {60}, story ? shell::rooms::kBattleScenaryHistory : shell::rooms::kBattle);
   const std::string save_before = saveBytes();
   const int64_t exp_before = g().profile.exp, gold_before = g().gameData->gold;
   EndSnapshot end;

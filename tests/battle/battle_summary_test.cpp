@@ -107,11 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
     Results, SummaryPays,
     ::testing::Values(
         // Hard, first win, 160 of 300 left: 240 gold, 31 + 5 experience, three stars.
-        PayCase{"HardFirstWin", 0, CS::UNLOCKED, true, 160, 2, 240, 36, 3, true, true, {{NT::GOLD, 240}, {NT::EXP, 36}}},
+        PayCase{"HardFirstWin", 0, CS::UNLOCKED, true, 160, 2, 240, 36, 3, true, true,
+                {{NT::GOLD, 240}, {NT::EXP, 36}}},
         // A replay with 50 left scores one star; the three won before stay.
         PayCase{"ReplayKeepsThreeStars", 0, 3, true, 50, 2, 240, 31, 3, false, true, {{NT::GOLD, 240}, {NT::EXP, 31}}},
         PayCase{"ReplayBetterRaises", 0, 1, true, 200, 1, 150, 25, 3, false, true, {{NT::GOLD, 150}, {NT::EXP, 25}}},
-        PayCase{"NormalTwoStars", 0, CS::UNLOCKED, true, 61, 1, 150, 30, 2, true, true, {{NT::GOLD, 150}, {NT::EXP, 30}}},
+        PayCase{"NormalTwoStars", 0, CS::UNLOCKED, true, 61, 1, 150, 30, 2, true, true,
+                {{NT::GOLD, 150}, {NT::EXP, 30}}},
         PayCase{"EasyOneStar", 0, CS::UNLOCKED, true, 60, 0, 75, 24, 1, true, true, {{NT::GOLD, 75}, {NT::EXP, 24}}},
         // A lost chapter pays too, keeps its state and waits for the next save.
         PayCase{"Lost", 0, CS::UNLOCKED, false, 100, 2, 240, 31, CS::UNLOCKED, false, false,
