@@ -27,6 +27,8 @@ class obj_background : public platform::Instance, public shell::BackdropCircle {
 class obj_commentator_martial : public platform::Instance {
   GAME_OBJECT(obj_commentator_martial, platform::Instance)
  public:
+  std::string message;  // the last line asked for; the commentator's piece shows it (or not)
+  void showMessage(const std::string& text, int /*frames*/ = 180) { message = text; }
   void onDraw() override {}
 };
 

@@ -50,7 +50,7 @@ const std::vector<ArtEntry>& artManifestScreens() {
     {"spr_hud_hp", K::Hud, "hp_bar", "", 12, 64, 8, 0, 0},
     {"spr_hud_life_bar_back", K::Hud, "pip_back", "", 1, 8, 6, 0, 0},
     {"spr_hud_ready", K::Hud, "ready", "", 2, 160, 48, 80, 24},
-    {"spr_hud_select_box", K::Hud, "select_box", "", 1, 200, 32, 0, 0},
+    {"spr_hud_select_box", K::Hud, "select_box", "", 1, 320, 32, 0, 0},  // 640 wide at the end menu's scale
     {"spr_hud_text_box", K::Hud, "text_box", "", 1, 96, 32, 0, 0},
     {"spr_hud_thunder_max_power", K::Hud, "thunder", "", 4, 24, 24, 0, 0},
     {"spr_hud_time", K::Hud, "clock", "", 1, 16, 12, 8, 6},

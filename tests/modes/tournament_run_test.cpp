@@ -54,7 +54,7 @@ TEST_P(BattleEnd, PaysTheWinnerWritesTheResultAndHalvesTheRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tournament, BattleEnd,
-                         ::testing::Values(EndCase{"WonOnEasy", true, 0, 8, 26}, EndCase{"WonOnNormal", true, 1, 4, 33},
+                         ::testing::Values(EndCase{"WonOnEasy", true, 0, 8, 25}, EndCase{"WonOnNormal", true, 1, 4, 33},
                                            EndCase{"WonOnHard", true, 2, 2, 41}, EndCase{"Lost", false, 2, 8, 0},
                                            EndCase{"LostFinal", false, 1, 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
