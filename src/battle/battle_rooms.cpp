@@ -2,6 +2,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
+#include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"

@@ -1,5 +1,6 @@
 #include "combat/stand_ins.h"
 
+#include "battle/hud.h"
 #include "combat/combo_manager.h"
 #include "combat/damage.h"
 #include "combat/fighter_state.h"
@@ -17,6 +18,7 @@ void createOwnedEffects(PlayerBase& /*fighter*/) {}
 // The damage routine as the battle needs it before the hurts exist.
 void quitarHp(PlayerBase& fighter, double amount) {
   fighter.hp -= amount;
+  battle::restartDamageTrail(fighter);
   if (fighter.hp > 0 || fighter.state == FighterState::DEFEAT) return;
   fighter.hp = 0;
   PlayerBase* enemy = fighter.enemy();
