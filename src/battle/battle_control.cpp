@@ -6,6 +6,7 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_shells.h"
+#include "battle/hud.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
 #include "battle/texture_groups.h"

@@ -4,6 +4,7 @@
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
 #include "battle/battle_summary_view.h"
+#include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/addons.h"
 #include "combat/combo_manager.h"

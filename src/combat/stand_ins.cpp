@@ -14,7 +14,6 @@ void switchToChargeMode() {}
 void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 void createFlashEffect(platform::World& /*world*/) {}
-void restartHudDamageTrail(bool /*human_side*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}

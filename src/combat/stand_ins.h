@@ -12,8 +12,6 @@ namespace combat {
 
 class PlayerBase;
 
-// The HUD's damage trail of a side restarts (its alarm 3 for the human's bar, else alarm 2).
-void restartHudDamageTrail(bool human_side);
 // The touch overlay: the transform button, charge mode on and off.
 void mobileCanTransform();
 void switchToChargeMode();
