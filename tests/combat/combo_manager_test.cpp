@@ -217,3 +217,42 @@ TEST_F(MeleeTest, TheComboOverrideIsChosenForIndice13Only) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_combat::MeleeTest;
+using namespace combat;
+
+class CpuBlowTest : public MeleeTest {
+ protected:
+  void SetUp() override {
+    MeleeTest::SetUp();
+    // The computer's own kind of manager in place of the fixture's.
+    auto* combo = engine.world().create<combo_manager_cpu>(cpu->x, cpu->y);
+    combo->delegate = cpu->id();
+    cpu->_combo_manager = combo->id();
+    cpu->x = 3000;
+  }
+  combo_manager_cpu& cpuManager() { return *engine.world().get<combo_manager_cpu>(cpu->_combo_manager); }
+};
+
+TEST_F(CpuBlowTest, TheComputersFirstTwoBlowsAreAlwaysPunchesChosenOnTheNextFrame) {
+  cpuManager().executePunch();
+  EXPECT_TRUE(cpuManager().combo_list.empty()) << "an empty list never teleports; the blow waits a frame";
+  steps(1);
+  EXPECT_EQ(cpuManager().combo_list, "P");
+  EXPECT_EQ(cpu->state, FighterState::PUNCH);
+  stepsUntil([&] { return cpu->state == FighterState::VOLANDO; });
+  cpuManager().executePunch();
+  steps(1);
+  EXPECT_EQ(cpuManager().combo_list.size(), 2u);
+}
+
+TEST_F(CpuBlowTest, NoBlowIsChosenOutsideTheFreeStates) {
+  cpuManager().executePunch();
+  cpu->changeState(FighterState::BLOCK);
+  steps(1);
+  EXPECT_TRUE(cpuManager().combo_list.empty());
+}
+
+}  // namespace
