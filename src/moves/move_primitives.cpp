@@ -1,12 +1,12 @@
 #include "moves/move_primitives.h"
 
+#include <cmath>
+
 #include "battle/multi_track_camera.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
 #include "platform/draw.h"
-
-#include <cmath>
 
 namespace moves {
 namespace S = combat::FighterState;
