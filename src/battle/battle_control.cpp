@@ -73,6 +73,7 @@ void giveComboManager(combat::PlayerBase& f) {
     combo = f.world().create<combat::combo_manager_cpu>(f.x, f.y);
   }
   combo->delegate = f.id();
+  combo->script_combo_character = combat::createComboManagerForId(f.id_character);
   f._combo_manager = combo->id();
 }
 

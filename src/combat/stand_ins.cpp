@@ -21,4 +21,9 @@ void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
 void pauseAllSmallKi(platform::World& /*world*/) {}
 void despauseAllSmallKi(platform::World& /*world*/) {}
 
+void startPowerClash(PlayerBase& starter, PlayerBase& other) {
+  starter.toNormalstate();
+  other.toNormalstate();
+}
+
 }  // namespace combat
