@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/battle_control.h"
+#include "battle/hud.h"
+#include "combat/combo_manager.h"
+#include "combat/damage.h"
+#include "combat/player_base.h"
 #include "collection/capsules.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
@@ -48,5 +52,29 @@ void BM_BattleFrame(benchmark::State& state) {
   for (auto _ : state) b.engine.step();
 }
 BENCHMARK(BM_BattleFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The HUD's GUI layer alone with every part on: both streaks, both reserve cards, a trail
+// draining, a move name, rage mode and the clock.
+void BM_HudDraw(benchmark::State& state) {
+  BattleBench b({0, 1, 2}, {60, 61}, 0);
+  for (int i = 0; i < 130; ++i) b.engine.step();
+  battle::obj_battle_control* control = battle::battleControl();
+  auto* p1 = b.engine.world().get<combat::PlayerBase>(control->player1);
+  auto* p2 = b.engine.world().get<combat::PlayerBase>(control->player2);
+  for (auto* f : {p1, p2}) {
+    f->comboManager()->total_hits_success = 12;
+    f->comboManager()->total_damage_dealt = 345;
+  }
+  p1->volmunMode = true;
+  combat::quitarHp(*p2, 75);
+  battle::obj_hud* hud = battle::battleHud();
+  hud->showNamePower("Onda", 1000000);
+  b.engine.step();
+  const long before = b.engine.renderer().drawCalls();
+  hud->onDrawGui();
+  state.counters["draw_calls"] = static_cast<double>(b.engine.renderer().drawCalls() - before);
+  for (auto _ : state) hud->onDrawGui();
+}
+BENCHMARK(BM_HudDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "collection/capsules.h"
 #include "game/game.h"
+#include "platform/buffer.h"
 #include "platform/engine.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
@@ -60,6 +62,22 @@ void BM_loadData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_loadData)->Unit(benchmark::kMicrosecond);
+
+// A full save whose first list count is all ones: the loader reads the file again at each count
+// the list could have held until the rest reads whole (85 entries here). With the file also cut
+// short no count does, and every one up to the capsule table's size is tried.
+void BM_loadDamagedCount(benchmark::State& state) {
+  FullSave save;
+  std::vector<uint8_t> bytes = shell::buildSaveBuffer().bytes();
+  for (int i = 4; i < 8; ++i) bytes[size_t(i)] = 0xFF;
+  if (state.range(0) == 1) bytes.resize(bytes.size() - 3);
+  for (auto _ : state) {
+    save.engine.log().clear();
+    if (shell::loadSaveBuffer(platform::Buffer(bytes)) != shell::LoadOutcome::Repaired)
+      state.SkipWithError("not repaired");
+  }
+}
+BENCHMARK(BM_loadDamagedCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The bytes alone, without the disk: what the file system adds shows against saveData.
 void BM_buildSaveBuffer(benchmark::State& state) {

@@ -215,8 +215,8 @@ void screenSheet(Sheet& s, const std::string& path) {
   Image img(1600, 1100);
   background(img, {40, 44, 70, 255}, {90, 100, 140, 255});
   put(img, s.frames("spr_hud_battle_bar")[0], 10, 10, 3);
-  put(img, s.frames("spr_hud_hp")[3], 10 + 53 * 3, 10 + 11 * 3, 3);
-  put(img, s.frames("spr_mauvrek_morvash_card")[0], 10 + 2 * 3, 10 + 1 * 3, 1);
+  put(img, s.frames("spr_hud_hp")[3], 10 + 53 * 3, 10 + 35 * 3, 3);
+  put(img, s.frames("spr_mauvrek_morvash_card")[0], 10 + 23, 10 + 5, 3);
   put(img, s.frames("spr_log_game")[0], 700, 0, 1);
   int x = 10;
   for (const char* n : {"spr_god_saga_menu", "spr_kestrum_movie_menu", "spr_qz_saga_menu", "spr_gui_morgessa", "Sprite2790",

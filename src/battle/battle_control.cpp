@@ -6,6 +6,7 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_shells.h"
+#include "battle/hud.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
 #include "battle/texture_groups.h"
@@ -72,6 +73,7 @@ void giveComboManager(combat::PlayerBase& f) {
     combo = f.world().create<combat::combo_manager_cpu>(f.x, f.y);
   }
   combo->delegate = f.id();
+  combo->script_combo_character = combat::createComboManagerForId(f.id_character);
   f._combo_manager = combo->id();
 }
 

@@ -123,6 +123,17 @@ class obj_battle_control : public BattleControlBase {
   int getPlayersAliveCount(int side) const;
   void getBattleResult();
   void processEndBattle(int winner);
+  void onBattleEnd(bool won);
+
+  // The end menu of the duels and training (battle_state END_MENU). A press acts on the first
+  // area that holds the pointer, strictly inside; the last two overlap on y 800 to 812.
+  struct Rect {
+    double left, top, right, bottom;
+  };
+  static constexpr Rect kRetryArea{0, 586, 645, 694}, kSelectArea{0, 716, 645, 812}, kExitArea{0, 800, 645, 900};
+  void openEndMenu();
+  void stepEndMenu();
+  void drawEndMenu() const;
   // The fighters in the ring: player1, the enemies, the allies (no repeats).
   std::vector<combat::PlayerBase*> ringFighters() const;
 

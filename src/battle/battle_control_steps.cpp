@@ -5,6 +5,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
+#include "battle/hud.h"
 #include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
 #include "combat/control.h"
@@ -153,6 +154,7 @@ void obj_battle_control::onStep() {
     const int ring[2] = {player1, player2};
     script->step(world(), ring, frames);
   }
+  if (battle_state == BattleState::END_MENU) stepEndMenu();
 }
 
 void obj_battle_control::onAlarm(int index) {
@@ -200,6 +202,7 @@ void obj_battle_control::onDrawGui() {
   if (battle_state == BattleState::FIGHT && showReady)
     platform::drawSpriteExt(platform::spriteIndex("spr_hud_ready"), indexHud, w / 2, h / 2, 3, 3, 0,
                             platform::c_white, 1);
+  if (battle_state == BattleState::END_MENU) drawEndMenu();
 }
 
 void obj_battle_control::decideNextPlayerIfNeeded(combat::PlayerBase& winner, combat::PlayerBase& loser) {
@@ -343,13 +346,6 @@ void obj_battle_control::getBattleResult() {
   shell::global().battle_result = BattleResult{
       .time_left = time,
       .result_battle = winner && winner->index_team == 0 ? BattleOutcome::WON : BattleOutcome::LOST};
-}
-
-void obj_battle_control::processEndBattle(int /*winner*/) {
-  // The routing to each mode's next screen comes with the end of battle; until then the menu.
-  end_battle = true;
-  battle_state = BattleState::END_MENU;
-  platform::engine().gotoRoom(shell::rooms::kMainMenu);
 }
 
 }  // namespace battle

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/battle_control.h"
+#include "battle/hud.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
@@ -95,6 +96,14 @@ std::string battleControlStateJson() {
             {"winner", fighterId(control->_winner)},
             {"loser", fighterId(control->_loser)},
             {"players_in_battle", sides}};
+  if (const obj_hud* hud = battleHud())
+    j["hud"] = {{"visibility", hud->visibility},
+                {"switched_off", hud->switched_off},
+                {"player1", fighterId(hud->player1)},
+                {"player2", fighterId(hud->player2)},
+                {"trail", {hud->life_bar_red_1, hud->life_bar_red_2}},
+                {"show_changes", {hud->show_changes_left, hud->show_changes_right}},
+                {"reserve", {hud->left_team_replacement_index, hud->right_team_replacement_index}}};
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

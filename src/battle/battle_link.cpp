@@ -2,7 +2,7 @@
 #include "combat/battle_link.h"
 
 #include "battle/battle_control.h"
-#include "battle/battle_shells.h"
+#include "battle/hud.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
 #include "shell/globals.h"
@@ -38,8 +38,8 @@ void despauseOthers(PlayerBase& self) {
 int battlePlayMode() { return shell::global().battle_data.play_mode; }
 
 bool hudIsHidden() {
-  const auto* hud = platform::engine().world().first<battle::obj_hud>();
-  return hud && !hud->visibility;
+  const battle::obj_hud* hud = battle::battleHud();
+  return hud && (!hud->visibility || hud->switched_off);
 }
 
 }  // namespace combat

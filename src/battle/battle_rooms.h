@@ -1,5 +1,5 @@
 #pragma once
-// The battle rooms and the objects a battle is made of.
+// The battle rooms and the objects a battle is made of, and the story result screen's room.
 namespace platform {
 class Engine;
 }

@@ -1,5 +1,6 @@
 #include "battle/battle_script.h"
 
+#include "combat/control_player.h"
 #include "combat/hit_masks.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
@@ -32,6 +33,7 @@ void BattleScript::step(platform::World& world, const int (&fighters)[2], int fr
     if (platform::point_distance(f->x, f->y, other->x, other->y) <= steer.distance) {
       f->setSpeed(0);
       steer.active = false;
+      if (auto* human = dynamic_cast<combat::obj_control_player*>(f)) human->scripted_flight = false;
     } else {
       f->motionSet(f->directionForHit(), steer.speed);
     }
@@ -43,6 +45,10 @@ void BattleScript::run(platform::World& world, const BattleAction& action, int f
   if (!f) return;
   const std::string& op = action.op;
   steering_[action.side].active = op == "fly_to";
+  // The human's arrows would stop a scripted flight at once; the action holds it instead.
+  auto* human = dynamic_cast<combat::obj_control_player*>(f);
+  if (human && (op == "fly" || op == "fly_to"))
+    human->scripted_flight = (op == "fly" && (action.hspeed != 0 || action.vspeed != 0)) || op == "fly_to";
   if (op == "fly") {
     f->setHspeed(action.hspeed);
     f->setVspeed(action.vspeed);

@@ -50,15 +50,20 @@ int reward(double amount, int bonus) { return std::max(0, static_cast<int>(std::
 
 }  // namespace
 
-int getBattleExpReward(int bonus) {
+// The multiplier is one product first: 1.2 x 0.75 is a hair under 0.9, so easy martial pays 22.
+double getBattleExpMultiplier() {
   const shell::Globals& g = shell::global();
-  return reward(25 * expModeFactor(g.battle_type) * expDifficultyFactor(g.battle_data.dificult), bonus);
+  return expModeFactor(g.battle_type) * expDifficultyFactor(g.battle_data.dificult);
 }
 
-int getBattleGoldReward(int bonus) {
-  // battle_data always carries a difficulty here, so the mode records' own are never needed.
-  const shell::Globals& g = shell::global();
-  return reward(goldBase(g.battle_type) * goldDifficultyFactor(g.battle_data.dificult), bonus);
-}
+// The mode factor is 1 for every type. battle_data always carries a difficulty here, so the
+// mode records' own are never needed.
+double getBattleGoldMultiplier() { return goldDifficultyFactor(shell::global().battle_data.dificult); }
+
+int getBattleGoldBase() { return static_cast<int>(goldBase(shell::global().battle_type)); }
+
+int getBattleExpReward(int bonus) { return reward(25 * getBattleExpMultiplier(), bonus); }
+
+int getBattleGoldReward(int bonus) { return reward(getBattleGoldBase() * getBattleGoldMultiplier(), bonus); }
 
 }  // namespace battle

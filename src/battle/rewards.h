@@ -3,10 +3,15 @@
 
 namespace battle {
 
-// Profile experience: max(0, round(25 × mode × difficulty) + bonus).
+// Mode factor × difficulty factor, one product in double precision.
+double getBattleExpMultiplier();
+double getBattleGoldMultiplier();
+// 150 for a story battle, 250 for the martial tournament and the challenges, 0 for every other type.
+int getBattleGoldBase();
+
+// Profile experience: max(0, round(25 × multiplier) + bonus).
 int getBattleExpReward(int bonus = 0);
-// Gold: max(0, round(base × difficulty) + bonus); the base is 150 for a story battle, 250 for
-// the martial tournament and the challenges, 0 for every other type.
+// Gold: max(0, round(base × multiplier) + bonus).
 int getBattleGoldReward(int bonus = 0);
 
 }  // namespace battle

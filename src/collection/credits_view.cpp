@@ -1,5 +1,6 @@
 #include "collection/credits_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/draw.h"
@@ -110,10 +111,16 @@ void CreditsView::onDrawGui() {
   platform::drawSpriteExt(platform::spriteIndex("Discord"), 0, kLink.left - icon_size - 20,
                           (kLink.top + kLink.bottom - icon_size) / 2, kIconScale, kIconScale, 0, platform::c_white, 1);
 
-  // The arrow sprite points right; counter-clockwise turns make it point up and down.
+  // The arrow sprite points right; counter-clockwise turns make it point up and down. Each fills
+  // no more than its zone, and stops short of the first row's letters and of the last row's.
   const int arrow = platform::spriteIndex("spr_hud_arrow");
-  platform::drawSpriteExt(arrow, 0, kArrowX, kArrowUpY, kArrowScale, kArrowScale, 90, platform::c_white, 1);
-  platform::drawSpriteExt(arrow, 0, kArrowX, kArrowDownY, kArrowScale, kArrowScale, 270, platform::c_white, 1);
+  const double arrow_size = std::max(platform::spriteWidth(arrow), platform::spriteHeight(arrow));
+  const double rows_bottom = kRowTop + kRowStep * (kRows - 1) +
+                             platform::spriteHeight(platform::spriteIndex("spr_minimal_font")) * kRowScale;
+  const double room = std::min({kArrowZone, 2 * (kRowTop - kArrowUpY), 2 * (kArrowDownY - rows_bottom)});
+  const double arrow_scale = arrow_size > 0 ? std::min(kArrowScale, room / arrow_size) : kArrowScale;
+  platform::drawSpriteExt(arrow, 0, kArrowX, kArrowUpY, arrow_scale, arrow_scale, 90, platform::c_white, 1);
+  platform::drawSpriteExt(arrow, 0, kArrowX, kArrowDownY, arrow_scale, arrow_scale, 270, platform::c_white, 1);
 
   for (int row = 0; row < kRows; ++row) {
     const int entry = rowEntry(row);

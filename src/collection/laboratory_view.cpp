@@ -35,11 +35,16 @@ bool inside(const LaboratoryView::Rect& r) { return shell::verifyMouseTap(r.left
 
 }  // namespace
 
+std::string LaboratoryView::achievementsDetail() {
+  const std::string lang = shell::global().LANG.value_or("ESP");
+  if (lang == "ENG") return "Check the achievements you have earned";
+  if (lang == "PRT") return "Veja as conquistas que voce ja conseguiu";
+  return "Revisa los logros que has conseguido";
+}
+
 void LaboratoryView::onCreate() {
-  // No line of the text table describes the achievements; this one reads the same in every language.
   menu = {"Logros", shell::get_text(51), shell::get_text(38), shell::get_text(52)};
-  menu_details = {"Revisa los logros que has conseguido", shell::get_text(54), shell::get_text(55),
-                  shell::get_text(56)};
+  menu_details = {achievementsDetail(), shell::get_text(54), shell::get_text(55), shell::get_text(56)};
   actual_index = 0;
   menu_offset = menu_offset_target = actual_index;
 }

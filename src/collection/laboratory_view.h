@@ -38,6 +38,8 @@ class LaboratoryView : public platform::Instance {
   void moverMenuAbajo();
   // What a tap on the centre band does for the current entry.
   void activate();
+  // The achievements entry's detail line, in the current language: the text table has none.
+  static std::string achievementsDetail();
   bool overlayOpen() const;
 
   void onCreate() override;

@@ -116,20 +116,10 @@ void LogrosView::drawScrollBar() const {
 
 void LogrosView::onDrawGui() {
   shell::overlay::dimScreen(kVeil);
-  platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
-                          platform::c_white, 1);
-  shell::dibuarTextoMenuSimple("LOGROS", kTitleX, kTitleY, kTitleSpacing, kTitleScale);
-
-  const auto& achievements = table();
-  const auto unlocked = std::count_if(achievements.begin(), achievements.end(), [](const auto& a) { return a.unlocked; });
   platform::drawSetFont(platform::fontIndex("font_map_detail"));
-  platform::drawSetHalign(platform::HAlign::Right);
-  platform::drawSetValign(platform::VAlign::Top);
-  platform::drawSetColour(kCountColour);
-  platform::drawSetAlpha(1);
-  platform::drawText(width - kCountRight, kCountTop, std::to_string(unlocked) + "/" + std::to_string(achievements.size()));
   platform::drawSetHalign(platform::HAlign::Left);
-
+  platform::drawSetValign(platform::VAlign::Top);
+  const auto& achievements = table();
   const double list_bottom = height - kListBottomMargin;
   for (int i = 0; i < static_cast<int>(achievements.size()); ++i) {
     const double top = cardTop(i);
@@ -138,6 +128,18 @@ void LogrosView::onDrawGui() {
     drawCard(i, top);
   }
   if (max_scroll > 0) drawScrollBar();
+
+  // The cards scroll under the header, and the laboratory's own header lies beneath it.
+  shell::overlay::headerBacking(kListTop);
+  platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
+                          platform::c_white, 1);
+  shell::dibuarTextoMenuSimple("LOGROS", kTitleX, kTitleY, kTitleSpacing, kTitleScale);
+  const auto unlocked = std::count_if(achievements.begin(), achievements.end(), [](const auto& a) { return a.unlocked; });
+  platform::drawSetHalign(platform::HAlign::Right);
+  platform::drawSetValign(platform::VAlign::Top);
+  platform::drawSetColour(kCountColour);
+  platform::drawSetAlpha(1);
+  platform::drawText(width - kCountRight, kCountTop, std::to_string(unlocked) + "/" + std::to_string(achievements.size()));
   shell::overlay::resetDrawState();
 }
 

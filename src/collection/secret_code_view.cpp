@@ -27,6 +27,7 @@ constexpr double kCursorWidth = 5, kCursorHeightShare = 0.58, kCursorGap = 4, kC
 constexpr double kButtonScale = 3, kBackScale = 6;
 constexpr double kTitleX = 140, kTitleY = 20, kTitleSpacing = 10, kTitleScale = 7;
 constexpr double kLabelSpacing = 20, kLabelScale = 1.5;
+constexpr double kHeaderHeight = 150;  // the laboratory's header cloud
 
 platform::Input& input() { return platform::engine().input(); }
 
@@ -35,6 +36,21 @@ bool inside(const SecretCodeView::Rect& r) { return shell::verifyMouseClick(r.le
 double confirmCentreY() { return SecretCodeView::box().bottom + SecretCodeView::kConfirmBelowBox; }
 
 }  // namespace
+
+SecretCodeView::CodeLayout SecretCodeView::codeLayout(size_t characters) {
+  // Each character takes 63 units while they fit the box; a longer code (up to 20 characters,
+  // 1260 units) is drawn narrower, so it stays inside the box.
+  const double room = kBoxWidth - 2 * kTextLeft;
+  const double full = kTextSpacing * kTextScale;
+  const double advance = characters > 0 ? std::min(full, room / static_cast<double>(characters)) : full;
+  // The glyphs grow to at most scale 7 while they fit the box's height with 10 units above and
+  // below, and shrink with the advance.
+  const double glyph = platform::spriteHeight(platform::spriteIndex("spr_minimal_font"));
+  const double tallest = glyph > 0 ? std::min(kTextScale, (kBoxHeight - 2 * kTextTop) / glyph) : kTextScale;
+  const double scale = tallest * advance / full;
+  const double top = glyph > 0 ? (kBoxHeight - glyph * scale) / 2 : kTextTop;
+  return {advance, scale, top};
+}
 
 SecretCodeView::Rect SecretCodeView::box() {
   const double w = platform::guiWidth(), top = kBoxTopShare * platform::guiHeight();
@@ -97,6 +113,8 @@ void SecretCodeView::onDestroy() {
 
 void SecretCodeView::onDrawGui() {
   shell::overlay::dimScreen(kVeil);
+  // The laboratory's header and carousel lie beneath the title's place.
+  shell::overlay::headerBacking(kHeaderHeight);
   platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
                           platform::c_white, 1);
   shell::dibuarTextoMenuSimple(shell::get_text(kTitleKey), kTitleX, kTitleY, kTitleSpacing, kTitleScale);
@@ -115,16 +133,13 @@ void SecretCodeView::onDrawGui() {
                                 false);
   platform::drawRectangleColour(b.left, b.top, b.right, b.bottom, editing ? kBoxOutlineEditing : kBoxOutline, 1, true);
   const std::string& text = editing ? input().keyboard_string : input_text;
-  // Each character takes 63 units; the glyphs grow to at most scale 7 while they fit the box
-  // with 10 units above and below.
-  const double glyph = platform::spriteHeight(platform::spriteIndex("spr_minimal_font"));
-  const double scale = glyph > 0 ? std::min(kTextScale, (kBoxHeight - 2 * kTextTop) / glyph) : kTextScale;
-  shell::dibujarTextoMinimalista(text, b.left + kTextLeft, b.top + kTextTop, kTextSpacing * kTextScale / scale, scale);
+  const CodeLayout layout = codeLayout(shell::utf8Length(text));
+  shell::dibujarTextoMinimalista(text, b.left + kTextLeft, b.top + layout.top, layout.advance / layout.scale,
+                                 layout.scale);
   if (editing) {
     const double ms = platform::engine().currentTimeMs();
     if (static_cast<long long>(std::floor(ms / kCursorBlinkMs)) % 2 == 0) {
-      const double x = b.left + kTextLeft + static_cast<double>(shell::utf8Length(text)) * kTextSpacing * kTextScale +
-                       kCursorGap;
+      const double x = b.left + kTextLeft + static_cast<double>(shell::utf8Length(text)) * layout.advance + kCursorGap;
       const double h = kCursorHeightShare * kBoxHeight, y = b.top + (kBoxHeight - h) / 2;
       platform::drawRectangleColour(x, y, x + kCursorWidth, y + h, platform::c_white, 1, false);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The secret-code overlay over the laboratory: a text box, a confirm button and the back
 // button. A refused code empties the box and keeps the overlay open; an accepted one closes it.
+#include <cstddef>
 #include <string>
 
 #include "platform/instance.h"
@@ -30,6 +31,12 @@ class SecretCodeView : public platform::Instance {
   // In GUI units, from the GUI size.
   static Rect box();
   static Rect confirmZone();
+  // How a code of `characters` is drawn in the box: the step from one character to the next,
+  // the glyphs' scale and their top below the box's top.
+  struct CodeLayout {
+    double advance, scale, top;
+  };
+  static CodeLayout codeLayout(size_t characters);
 
   void submit();
 

@@ -70,8 +70,8 @@ void obj_control_cpu::start_state_ia(int code) {
   }
 }
 
-// The punch string the combo manager still has to throw; the melee code brings the list.
-static bool comboListEmpty(const ComboManager* /*combo*/) { return true; }
+// The punch string the combo manager still has to throw.
+static bool comboListEmpty(const ComboManager* combo) { return !combo || combo->combo_list.empty(); }
 
 // Hurt, held or knocked out: whatever the AI was doing is over (a block would otherwise come back
 // on the next frame and stop the knock-back).

@@ -1,5 +1,5 @@
 // Stand-ins for the fighter's state steps and actions that the later combat code brings
-// (melee, specials, the fighter helpers). Each one that holds a state returns the fighter to
+// (specials). Each one that holds a state returns the fighter to
 // neutral, so no fighter is left in a state nothing drives; the piece that brings the real method
 // moves it out of this file.
 #include "battle/multi_track_camera.h"
@@ -9,29 +9,14 @@
 namespace combat {
 namespace S = FighterState;
 
-void PlayerBase::estadoPunch() { toNormalstate(); }
-void PlayerBase::stateSpecial() { toNormalstate(); }
-void PlayerBase::estadoBlock() { toNormalstate(); }
+// A special whose move plays is held by the move; one with nothing playing returns to neutral.
+void PlayerBase::stateSpecial() {
+  if (!timeline_running) toNormalstate();
+}
 void PlayerBase::stateTriggerDashTml() { toNormalstate(); }
-void PlayerBase::estadoHiperBlock() { toNormalstate(); }
-void PlayerBase::state_hiperpunch() { toNormalstate(); }
-void PlayerBase::estadoPingPongRush() { toNormalstate(); }
 void PlayerBase::state_repeat_energy() { toNormalstate(); }
 
-void PlayerBase::resetPingPongRushChain() {
-  state_pingpong_rush_data.is_chain_active = false;
-  state_pingpong_rush_data.current_hits = 0;
-}
-void PlayerBase::startHiperPunchLunge() {}
 void PlayerBase::create_energy() {}
-void PlayerBase::drawHiperBlockGlow() {}
-
-// Stand-in for the melee code's punch clash: until the clash exists it ends as a draw.
-void PlayerBase::activarChoqueGolpes() {
-  PlayerBase* other = enemy();
-  toNormalstate();
-  if (other) other->toNormalstate();
-}
 
 // Stand-in for the specials code's resolution of a trigger punch.
 void PlayerBase::resolverTriggerPunch() {
@@ -43,18 +28,6 @@ void PlayerBase::resolverTriggerPunch() {
     timeline_running = false;
     toNormalstate();
   }
-}
-
-// Stand-ins for melee: no rush is ever available yet.
-bool PlayerBase::hasPingPongRushAvailable() const {
-  const PlayerBase* other = enemy();
-  return other && other->vulnerable_to_pingpong &&
-         state_pingpong_rush_data.current_hits < state_pingpong_rush_data.max_hits;
-}
-bool PlayerBase::startPingPongRush() { return false; }
-bool PlayerBase::performPingPongRushHit() { return false; }
-void PlayerBase::stopPingPongRush(bool reset) {
-  if (reset) resetPingPongRushChain();
 }
 
 // Stand-ins for the specials: nothing starts yet.

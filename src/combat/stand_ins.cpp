@@ -14,12 +14,16 @@ void switchToChargeMode() {}
 void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 void createFlashEffect(platform::World& /*world*/) {}
-void restartHudDamageTrail(bool /*human_side*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}
 void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
 void pauseAllSmallKi(platform::World& /*world*/) {}
 void despauseAllSmallKi(platform::World& /*world*/) {}
+
+void startPowerClash(PlayerBase& starter, PlayerBase& other) {
+  starter.toNormalstate();
+  other.toNormalstate();
+}
 
 }  // namespace combat

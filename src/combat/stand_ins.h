@@ -12,8 +12,6 @@ namespace combat {
 
 class PlayerBase;
 
-// The HUD's damage trail of a side restarts (its alarm 3 for the human's bar, else alarm 2).
-void restartHudDamageTrail(bool human_side);
 // The touch overlay: the transform button, charge mode on and off.
 void mobileCanTransform();
 void switchToChargeMode();
@@ -28,5 +26,8 @@ void destroyArenaEnergies(platform::World& world);
 void destroyRepeatEnergyManagers(PlayerBase& fighter);
 void pauseAllSmallKi(platform::World& world);
 void despauseAllSmallKi(platform::World& world);
+// The punch-clash minigame (PowerClashManager): until it exists a clash ends at once as a draw,
+// both fighters back to neutral and neither hurt.
+void startPowerClash(PlayerBase& starter, PlayerBase& other);
 
 }  // namespace combat

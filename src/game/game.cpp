@@ -68,15 +68,6 @@ void setupCameraObjects(platform::Engine& engine) {
   engine.objects().add<battle::obj_control_camera>();
 }
 
-// The rooms the built screens lead to whose own screens are still to come: each shows its name
-// and goes back to the main menu on Escape.
-void setupPendingRooms(platform::Engine& engine) {
-  namespace r = shell::rooms;
-  for (const char* room : {r::kBattleSummary}) {
-    if (!engine.rooms().find(room)) addScreen(engine, room, "PendingRoomView");
-  }
-}
-
 }  // namespace
 
 void setup(platform::Engine& engine) {
@@ -100,7 +91,6 @@ void setup(platform::Engine& engine) {
   modes::setupSurvivalRooms(engine);
   modes::setupTournamentRooms(engine);
   battle::setupBattleRooms(engine);
-  setupPendingRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });

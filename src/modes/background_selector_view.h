@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/instance.h"
+#include "shell/profile.h"
 
 namespace modes {
 
@@ -23,7 +24,7 @@ class BackgroundSelectorView : public platform::Instance {
   static constexpr Rect kIntro{40, 910, 560, 1040};
   static constexpr Rect kPrevMusic{620, 910, 720, 1040};
   static constexpr Rect kNextMusic{1200, 910, 1300, 1040};
-  static constexpr int kRecentFightersLimit = 50;
+  static constexpr int kRecentFightersLimit = shell::kRecentFightersLimit;
 
   struct Scenary {
     int id;

@@ -48,6 +48,12 @@ struct Missions100Entry {
 };
 
 inline constexpr int kMissions100Count = 1000;
+inline constexpr int kMaxMissionRating = 5;
+
+// The entry's rating as the list shows and counts it: one outside 0 to 5 reads as never won.
+inline int missionRatingOf(const Missions100Entry& entry) {
+  return entry.rating >= 0 && entry.rating <= kMaxMissionRating ? entry.rating : 0;
+}
 
 // The new-game list: entry 0 unlocked, every rating 0.
 inline std::vector<Missions100Entry> createMissions100() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "modes/challenge_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "shell/globals.h"
@@ -32,7 +33,7 @@ bool applyMission1000Result(bool won) {
   }
   const int time_left = g.battle_result ? g.battle_result->time_left : -1;
   Missions100Entry& entry = list[static_cast<size_t>(index)];
-  entry.rating = std::max(entry.rating, missionRatingForTime(time_left, g.battle_data.max_time));
+  entry.rating = std::max(missionRatingOf(entry), missionRatingForTime(time_left, g.battle_data.max_time));
   entry.unlocked = true;
   if (index + 1 < static_cast<int>(list.size())) list[static_cast<size_t>(index) + 1].unlocked = true;
   shell::saveData();

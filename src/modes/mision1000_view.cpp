@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/battle_data.h"
+#include "modes/challenge_data.h"
 #include "modes/mision1000_data.h"
 #include "modes/select_character_view.h"
 #include "platform/draw.h"
@@ -80,7 +81,7 @@ bool Mision1000View::isUnlocked(int i) const {
 
 int Mision1000View::ratingOf(int i) const {
   const Missions100Entry* e = savedEntry(i);
-  return e ? e->rating : 0;
+  return e ? missionRatingOf(*e) : 0;
 }
 
 int Mision1000View::countCompletedMissions() const {

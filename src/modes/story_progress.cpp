@@ -53,10 +53,15 @@ bool isChapterWon(const HistoryChapters& history_chapters, int saga_id, int chap
 bool winChapter(HistoryChapters& history_chapters, int saga_id, int chapter, int stars) {
   auto* row = findRow(history_chapters, saga_id);
   if (!row || !inRow(*row, chapter)) return false;
-  bool first = (*row)[chapter] == ChapterState::UNLOCKED;
-  // Only a LOCKED entry opens, so stars already won further on are never reset.
+  const int before = (*row)[chapter];
+  const bool first = before == ChapterState::UNLOCKED;
+  // Only a LOCKED entry opens, so stars already won further on are never reset. (The row may
+  // grow here: no reference into it is held across.)
   if (first) openChapter(*row, chapter + 1);
-  (*row)[chapter] = std::clamp(stars, 1, 3);
+  const int won = std::clamp(stars, 1, 3);
+  // A replay never takes away a better record.
+  const bool had_stars = before >= 1 && before <= 3;
+  (*row)[chapter] = had_stars ? std::max(before, won) : won;
   return first;
 }
 

@@ -32,8 +32,8 @@ bool isChapterUnlocked(const HistoryChapters& history_chapters, int saga_id, int
 bool isChapterWon(const HistoryChapters& history_chapters, int saga_id, int chapter);
 
 // A won chapter, as the result screen records it: on its first win (state UNLOCKED) the next
-// chapter opens; then the chapter takes `stars` (clamped to 1..3), replacing any earlier value.
-// Returns whether this was the first win. A chapter outside its row changes nothing.
+// chapter opens; then the chapter takes `stars` (clamped to 1..3), or keeps the stars it had when
+// they were more. Returns whether this was the first win. A chapter outside its row changes nothing.
 bool winChapter(HistoryChapters& history_chapters, int saga_id, int chapter, int stars);
 
 // A bought saga capsule: the saga is no longer locked and its chapter 0 opens when LOCKED.

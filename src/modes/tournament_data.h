@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "battle/battle_data.h"
+
 namespace modes {
 
 // The global `tournament_data`: the martial tournament under way. The main menu's tournament
@@ -20,5 +22,15 @@ struct TournamentData {
   std::vector<int> fighters;
   bool operator==(const TournamentData&) const = default;
 };
+
+// The rules of each tournament battle, as the other modes write theirs: the start-up rules with
+// the tournament's difficulty and no arena hazard, so nothing an earlier battle left (a story
+// chapter's start height, clock or hazard, a duel's music) rides along.
+inline battle::BattleData martialTournamentBattleRules(const TournamentData& t) {
+  battle::BattleData rules;
+  rules.dificult = t.dificult;
+  rules.env_item = -1;
+  return rules;
+}
 
 }  // namespace modes

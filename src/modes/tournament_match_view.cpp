@@ -232,7 +232,7 @@ void TournamentMatchView::startBattle(bool stop_all) {
   shell::Globals& g = shell::global();
   g.team[0] = {actual_battle[0]};
   g.team[1] = {actual_battle[1]};
-  g.battle_data.env_item = -1;
+  g.battle_data = martialTournamentBattleRules(record());
   if (stop_all) {
     audio().stopAll();
   } else {

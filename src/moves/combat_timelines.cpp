@@ -25,6 +25,7 @@ std::vector<MoveMoment> changeDeadAnimation() {
 
 void defineCombatTimelines(platform::TimelineRegistry& timelines) {
   defineMoveTimeline(timelines, 91, "tml_change_dead_animation", changeDeadAnimation());
+  defineMeleeTimelines(timelines);
 }
 
 }  // namespace moves

@@ -1,9 +1,12 @@
 #include "moves/move_primitives.h"
 
+#include <cmath>
+
 #include "battle/multi_track_camera.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
+#include "platform/draw.h"
 
 namespace moves {
 namespace S = combat::FighterState;
@@ -35,6 +38,37 @@ void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction
   combat::quitarHp(*victim, damage);
   battle::temblarCamara(5);
   combat::createGFXImpact(caller, *victim, type);
+}
+
+}  // namespace moves
+
+namespace moves {
+
+double timeForanimationWithAlarm(int sprite, int steps) {
+  return steps > 0 ? platform::spriteFrames(sprite) / static_cast<double>(steps) : 0;
+}
+
+void playOver(combat::PlayerBase& fighter, int sprite, int steps) {
+  fighter.sprite_index = sprite;
+  fighter.image_index = 0;
+  fighter.image_speed = timeForanimationWithAlarm(sprite, steps);
+}
+
+void setImageIndex(combat::PlayerBase& caller, double frame) { caller.image_index = frame; }
+
+void posicionateForSpecial(combat::PlayerBase& attacker, combat::PlayerBase& target, double distance) {
+  attacker.image_angle = target.image_angle = 0;
+  attacker.y = target.y;
+  const double ax = std::abs(attacker.image_xscale), tx = std::abs(target.image_xscale);
+  if (attacker.x > target.x) {
+    attacker.image_xscale = -ax;
+    target.image_xscale = tx;
+  } else {
+    target.image_xscale = -tx;
+    attacker.image_xscale = ax;
+  }
+  const double facing = attacker.image_xscale < 0 ? -1 : 1;
+  attacker.x = target.x - facing * distance;
 }
 
 }  // namespace moves

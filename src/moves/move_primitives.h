@@ -18,4 +18,12 @@ inline constexpr int LIGHT = 1, HEAVY = 2, KO = 6, ENERGY = 7, SWORD = 8;
 void hurtInCinematic(combat::PlayerBase& caller, double damage = 5, double direction = 0, double speed = 0,
                      int type = HurtType::HEAVY, int time = -1);
 
+// The image speed at which the sprite's frames fill that many steps.
+double timeForanimationWithAlarm(int sprite, int steps);
+// The sprite from its first frame, its whole animation spread over `steps` steps.
+void playOver(combat::PlayerBase& fighter, int sprite, int steps);
+void setImageIndex(combat::PlayerBase& caller, double frame);
+// Lines the two up face to face at the target's height, the attacker `distance` px on its side.
+void posicionateForSpecial(combat::PlayerBase& attacker, combat::PlayerBase& target, double distance = 0);
+
 }  // namespace moves

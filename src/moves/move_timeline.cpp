@@ -12,7 +12,7 @@ namespace {
 bool heldByAMove(int state) {
   namespace S = combat::FighterState;
   return state == S::SPECIAL_DEFENDING || state == S::DEFENDING_CINEMATIC || state == S::ATTACKING_CINEMATIC ||
-         state == S::PAUSE;
+         state == S::PAUSE || state == S::CHOQUE_FISICO;
 }
 
 }  // namespace

@@ -38,5 +38,7 @@ bool startMoveTimeline(combat::PlayerBase& fighter, int number);
 
 // The generic combat timelines that code names by number (the knock-out exit, 91).
 void defineCombatTimelines(platform::TimelineRegistry& timelines);
+// The melee timelines: the punch clash (95), 99 to 103 and the hyper-block counter (240).
+void defineMeleeTimelines(platform::TimelineRegistry& timelines);
 
 }  // namespace moves

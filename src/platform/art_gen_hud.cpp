@@ -50,6 +50,67 @@ Rgba hpColour(int frame) {
   return colours[std::clamp(frame, 0, 11)];
 }
 
+// Drawn at scale 3 from (50, 100) with its origin 24 rows down; these give art coordinates for
+// the GUI points the HUD draws at, so each slot sits exactly under its bar.
+double barX(double gui_x) { return (gui_x - 50) / 3; }
+double barY(double gui_y) { return (gui_y - 100) / 3 + 24; }
+Pt barPt(double gui_x, double gui_y) { return {barX(gui_x), barY(gui_y)}; }
+
+void clearInside(Image& img, const std::vector<Pt>& pts) {
+  Image mask(img.width, img.height);
+  paint::polygon(mask, pts, kWhite);
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    img.rgba[i] = static_cast<uint8_t>(std::lround(img.rgba[i] * (1 - mask.rgba[i] / 255.0)));
+}
+
+// Frame 0 is the rim the HUD draws over its bars, with the bars' windows cut out; frame 1 the
+// dark slots it draws under them.
+void battleBar(Image& img, int f) {
+  const std::vector<Pt> hp_window{barPt(209, 133), barPt(659, 133), barPt(659, 160), barPt(209, 160)};
+  const std::vector<Pt> ki_window{barPt(210, 178), barPt(322, 178), barPt(311, 214), barPt(190, 214)};
+  if (f == 1) {
+    paint::polygon(img, hp_window, {6, 6, 14, 235});
+    paint::polygon(img, ki_window, {6, 6, 14, 235});
+    return;
+  }
+  const Rgba plate{16, 18, 34, 230}, rim{140, 170, 230, 255};
+  // The plate under the pips and the hit points, the ki bar's ledge and the tech level's.
+  paint::polygon(img, {barPt(180, 100), barPt(686, 100), barPt(664, 166), barPt(338, 166), barPt(326, 224),
+                       barPt(176, 224)},
+                 plate);
+  paint::polygon(img, {barPt(180, 100), barPt(686, 100), barPt(684, 106), barPt(180, 106)}, paint::withAlpha(rim, 0.9));
+  paint::roundRect(img, barX(52), barY(208), barX(200), barY(262), 2, plate);
+  paint::roundRect(img, barX(52), barY(208), barX(200), barY(211), 1, paint::withAlpha(rim, 0.6));
+  // Rims round the windows.
+  paint::polygon(img, {barPt(203, 127), barPt(665, 127), barPt(665, 166), barPt(203, 166)}, rim);
+  paint::polygon(img, {barPt(203, 172), barPt(331, 172), barPt(318, 220), barPt(181, 220)}, rim);
+  clearInside(img, hp_window);
+  clearInside(img, ki_window);
+  // The portrait's frame.
+  paint::roundRect(img, barX(64), barY(28), barX(202), barY(162), 3, {200, 210, 235, 255});
+  paint::roundRect(img, barX(70), barY(31), barX(196), barY(156), 2, kGold);
+  paint::fillRect(img, barX(73), barY(34), barX(193), barY(153), {16, 18, 34, 255});
+}
+
+// The reserve card's panel: the card's seat, the tag sign, and (frame 0, the left card) the
+// grooves of its hit-point and readiness bars. Drawn at scale 3 from (51, 301).
+void reserveCard(Image& img, int f) {
+  auto X = [](double gui_x) { return (gui_x - 51) / 3; };
+  auto Y = [](double gui_y) { return (gui_y - 301) / 3; };
+  paint::roundRect(img, X(90), Y(303), X(140), Y(330), 1, kGold);
+  paint::fillRect(img, X(93), Y(303), X(137), Y(327), kInk);
+  // Two arrows, one each way: a member comes in, the other goes out.
+  paint::polygon(img, {{X(148), Y(322)}, {X(158), Y(310)}, {X(168), Y(322)}}, kGold);
+  paint::fillRect(img, X(154), Y(321), X(162), Y(330), kGold);
+  paint::polygon(img, {{X(148), Y(334)}, {X(158), Y(346)}, {X(168), Y(334)}}, {120, 200, 255, 255});
+  paint::fillRect(img, X(154), Y(326), X(162), Y(335), {120, 200, 255, 255});
+  if (f != 0) return;
+  paint::fillRect(img, X(182), Y(308), X(278), Y(327), {140, 170, 230, 255});
+  paint::fillRect(img, X(185), Y(311), X(275), Y(324), {6, 6, 14, 255});
+  paint::fillRect(img, X(171), Y(336), X(267), Y(355), {140, 170, 230, 255});
+  paint::fillRect(img, X(174), Y(339), X(264), Y(352), {6, 6, 14, 255});
+}
+
 // One icon of the menu: battle, shop, trophy, laboratory, credits ... drawn in a cell.
 void menuIcon(Image& img, int f, double s) {
   double c = s / 2;
@@ -166,15 +227,7 @@ void drawHud(Image& img, const ArtSpec& s, int f, GlyphSource& glyphs) {
   const std::string& st = s.style;
   double w = s.width, h = s.height;
   if (st == "battle_bar") {
-    // Portrait ring on the left, the hit-point slot and the slanted ki slot beside it.
-    paint::polygon(img, {{20, 2}, {w - 4, 2}, {w - 10, 23}, {20, 23}}, {16, 18, 34, 220});
-    paint::polygon(img, {{20, 2}, {w - 4, 2}, {w - 5, 5}, {20, 5}}, paint::withAlpha({140, 170, 230, 255}, 0.9));
-    paint::fillRect(img, 51, 9.5, 205, 21.5, {6, 6, 12, 255});
-    paint::polygon(img, {{44, 24}, {95, 24}, {91, 40}, {40, 40}}, {16, 18, 34, 230});
-    paint::polygon(img, {{46, 25.5}, {92.5, 25.5}, {89.5, 38.5}, {42.5, 38.5}}, {6, 6, 12, 255});
-    paint::fillCircle(img, 22, 21, 20.5, {200, 210, 235, 255});
-    paint::fillCircle(img, 22, 21, 18, {16, 18, 34, 255});
-    paint::ring(img, 22, 21, 16.5, 1.2, kGold);
+    battleBar(img, f);
     return;
   }
   if (st == "hp_bar") {
@@ -218,7 +271,7 @@ void drawHud(Image& img, const ArtSpec& s, int f, GlyphSource& glyphs) {
     double r = std::min(w, h) * (st == "window" ? 0.06 : 0.25);
     double rim_w = std::max(1.0, std::min(w, h) * (st == "window" ? 0.015 : 0.08));
     panel(img, 0.5, 0.5, w - 0.5, h - 0.5, r, fill, rim, rim_w);
-    if (st == "change_char") arrowRight(img, w - h * 0.9, h * 0.2, w - h * 0.15, h * 0.8, kGold);
+    if (st == "change_char") reserveCard(img, f);
     return;
   }
   if (st == "button") {
@@ -327,11 +380,11 @@ void drawHud(Image& img, const ArtSpec& s, int f, GlyphSource& glyphs) {
     paintLabel(img, glyphs, "!", w * 0.3, h * 0.35, w * 0.7, h * 0.84, kInk, kInk, {0, 0, 0, 0}, 0);
     return;
   }
-  if (st == "clock") {
-    paint::fillCircle(img, w / 2, h / 2, h * 0.48, kInk);
-    paint::fillCircle(img, w / 2, h / 2, h * 0.38, kWhite);
-    paint::line(img, w / 2, h / 2, w / 2, h * 0.2, 1, kInk);
-    paint::line(img, w / 2, h / 2, w * 0.68, h / 2, 1, kInk);
+  if (st == "time_box") {
+    // The clock's plate; the HUD writes the seconds over its left part.
+    paint::roundRect(img, 0.5, 0.5, w - 0.5, h - 0.5, 2.5, {200, 210, 235, 255});
+    paint::roundRect(img, 1.5, 1.5, w - 1.5, h - 1.5, 1.5, {22, 26, 48, 245});
+    paint::fillRect(img, 2, 2, w - 2, h * 0.4, paint::withAlpha(kWhite, 0.08));
     return;
   }
   if (st == "thunder") {

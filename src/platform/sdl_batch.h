@@ -14,7 +14,7 @@ struct TexRegion {
   SDL_Texture* texture = nullptr;
   double x = 0, y = 0, w = 0, h = 0;
   int tex_w = 1, tex_h = 1;
-  bool opaque = false;  // every texel covered: drawn unblended (nearest sampling keeps the padding out)
+  bool opaque = false;  // every texel covered: drawn unblended (its padding repeats its edges)
 };
 
 class GeometryBatch {

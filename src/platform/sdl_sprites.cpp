@@ -9,11 +9,34 @@
 namespace platform {
 namespace {
 
-constexpr int kPad = 1;  // transparent texels between frames, so scaled frames never bleed
+constexpr int kPad = 1;  // texels between frames, so scaled frames never bleed into each other
 
 void fill(SDL_Surface* s, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
   SDL_Rect rect{x, y, w, h};
   SDL_FillRect(s, &rect, SDL_MapRGBA(s->format, r, g, b, a));
+}
+
+bool opaqueImage(const Image& im) {
+  if (im.width <= 0 || im.height <= 0) return false;
+  for (size_t i = 3; i < im.rgba.size(); i += 4)
+    if (im.rgba[i] != 255) return false;
+  return true;
+}
+
+// An opaque frame is drawn unblended, and the software renderer's geometry may sample one texel
+// past a stretched frame's edge: its padding repeats the edge instead of showing as black.
+void extrudeEdges(SDL_Surface* src, SDL_Surface* page, int cx, int cy) {
+  const int w = src->w, h = src->h;
+  const SDL_Rect strips[][2] = {
+      {{0, 0, 1, h}, {cx - 1, cy, 1, h}},         {{w - 1, 0, 1, h}, {cx + w, cy, 1, h}},
+      {{0, 0, w, 1}, {cx, cy - 1, w, 1}},         {{0, h - 1, w, 1}, {cx, cy + h, w, 1}},
+      {{0, 0, 1, 1}, {cx - 1, cy - 1, 1, 1}},     {{w - 1, 0, 1, 1}, {cx + w, cy - 1, 1, 1}},
+      {{0, h - 1, 1, 1}, {cx - 1, cy + h, 1, 1}}, {{w - 1, h - 1, 1, 1}, {cx + w, cy + h, 1, 1}},
+  };
+  for (const auto& [from, to] : strips) {
+    SDL_Rect a = from, b = to;
+    SDL_BlitSurface(src, &a, page, &b);
+  }
 }
 
 }  // namespace
@@ -91,11 +114,11 @@ SpriteTextures::Entry SpriteTextures::build(int sprite) {
           SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
           SDL_Rect dst{cx, cy, im.width, im.height};
           SDL_BlitSurface(src, nullptr, page, &dst);
+          if (opaqueImage(im)) extrudeEdges(src, page, cx, cy);
           SDL_FreeSurface(src);
         }
       }
-      bool opaque = im.width > 0 && im.height > 0;
-      for (size_t i = 3; opaque && i < im.rgba.size(); i += 4) opaque = im.rgba[i] == 255;
+      const bool opaque = opaqueImage(im);
       regions.push_back({nullptr, double(cx), double(cy), double(std::max(1, im.width)), double(std::max(1, im.height)),
                          pw, ph, opaque});
     }

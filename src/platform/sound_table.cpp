@@ -201,6 +201,7 @@ constexpr KnownSound kSounds[] = {
     {"_38__The_Fearsome_Tessik_Force", K::Music},
     {"_41__Buying_Some_Time", K::Music},
     {"_42__First_Assault_on_Morkon", K::Music},
+    {"sndtrack_win_battle", K::Music},  // the story result screen's win, played once
 };
 
 // One row per voice key of the fighter roster. Some banks lack a suffix on purpose, so the

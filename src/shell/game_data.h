@@ -7,6 +7,8 @@
 
 namespace shell {
 
+inline constexpr int kOstrivanBallCount = 7;
+
 // The saved game's `ostrivan_balls` and `mobile_device_config` are the globals of those names:
 // one list and one record, shared by the game data and the rest of the game.
 struct GameData {

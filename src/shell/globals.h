@@ -54,11 +54,14 @@ struct Globals {
   bool survival_pending_wave_view = false;  // the survival screen opens on its wave view
   std::optional<int> last_challenge_index;  // the challenge menu's entry accepted last
   std::optional<int> current_missions100_index;       // the thousand-missions entry being fought
-  std::optional<int> cinematic_music_id;
+  std::optional<int> cinematic_music_id;  // the play of the story cinematic's music, once one started it
   // Who drives each side of the next battle: the computer (true) or the player. A battle started
   // with --battle may give both sides to the computer.
   std::array<bool, 2> battle_control_cpu{false, true};
-  std::vector<std::string> battle_loaded_texgroups;  // the texture groups the running battle loaded  // the play of the story cinematic's music, once one started it
+  std::vector<std::string> battle_loaded_texgroups;  // the texture groups the running battle loaded
+  // The letterbox of a move's cinematic: the HUD draws the bars, the dialogue keeps quiet.
+  bool cinematic_mode = false;
+  double cinematic_bar_height = 0;  // GUI pixels; 0 while off
 
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).

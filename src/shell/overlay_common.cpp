@@ -27,6 +27,10 @@ void dimScreen(double alpha) {
   platform::drawRectangleColour(0, 0, platform::guiWidth(), platform::guiHeight(), platform::c_black, alpha, false);
 }
 
+void headerBacking(double height) {
+  platform::drawRectangleColour(0, 0, platform::guiWidth(), height, platform::c_black, 1, false);
+}
+
 void resetDrawState() {
   platform::drawSetColour(platform::c_white);
   platform::drawSetAlpha(1);

@@ -11,6 +11,9 @@ int stepsFor(double seconds);
 std::optional<double> numberOrNone(std::optional<double> seconds);
 // Full black over the GUI at `alpha`.
 void dimScreen(double alpha);
+// Opaque black over the GUI's top `height` units, where an overlay's title stands: neither
+// the screen below nor what the overlay scrolls may show through its header.
+void headerBacking(double height);
 // White, opaque, left and top aligned: what screens drawn after an overlay expect.
 void resetDrawState();
 // Neutral sprite-font text centred on (x, y).

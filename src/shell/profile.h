@@ -23,6 +23,8 @@ struct Profile {
 // Frames of the avatar sprite: the avatar capsules unlock frames 6 to 46.
 inline constexpr int kMinProfileAvatarFrames = 47;
 inline constexpr int kFreeProfileAvatars = 5;  // frames 0 to 4 are unlocked in a new game
+// The recent fighters the stage selection keeps; a saved list never holds more.
+inline constexpr int kRecentFightersLimit = 50;
 
 Profile createProfile(const std::string& name, int64_t avatar);
 

@@ -11,23 +11,35 @@
 namespace shell {
 
 inline constexpr const char* kSaveFileName = "version3.sav";
+// Beside the save: the newest file that loaded damaged, as it was, so that what the repair could
+// not read is not lost to the next save.
+inline constexpr const char* kDamagedSaveFileName = "version3.sav.damaged";
+
+// The save file's path in the data directory; empty when no engine runs.
+std::string saveFilePath();
 
 // A new game's state in the globals, not saved.
 void startNewGameState();
 // Starts a new game and saves it; false when the file could not be written.
 bool createNewSaveData();
 
+// How a failed save reaches the player.
+enum class SaveFailureReport {
+  Snackbar,  // a snackbar with saveFailedMessage(); it outlives the change of room that often follows
+  ByCaller,  // the caller shows it in its own window (the saving notice)
+};
 // Writes the whole state to "version3.sav" and re-applies the bought capsules. The old file is
-// replaced only once the new one is completely written: false (logged, old file kept) when the
-// write fails, or when no game has been started or loaded yet.
-bool saveData();
+// replaced only once the new one is completely written: false (logged, old file kept, and
+// reported as `report` says) when the write fails, or when no game has been started or loaded yet.
+bool saveData(SaveFailureReport report = SaveFailureReport::Snackbar);
 
 enum class LoadOutcome {
   Missing,   // no file (or it could not be read): nothing changed
   Loaded,
   Repaired,  // damaged or incomplete: what could be read was kept, the rest took its defaults
 };
-// Reads "version3.sav" into the globals.
+// Reads "version3.sav" into the globals. A file that loads damaged is first copied, as it was,
+// to "version3.sav.damaged".
 LoadOutcome loadData();
 // loadData when the file exists, otherwise createNewSaveData.
 void checkIfSavedataExist();
@@ -36,7 +48,8 @@ void checkIfSavedataExist();
 // preferences are normalised into the globals on the way, as the save does.
 platform::Buffer buildSaveBuffer();
 // What loadData does with the file's bytes: the whole state replaced, the capsules re-applied.
-LoadOutcome loadSaveBuffer(platform::Buffer buffer);
+// Damaged bytes are copied to `damaged_copy` first when it names a path.
+LoadOutcome loadSaveBuffer(platform::Buffer buffer, const std::string& damaged_copy = "");
 
 // The profile block, sections 5a to 5d, of the global `profile`.
 void saveProfile(platform::Buffer& buffer);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "shell/globals.h"
 #include "shell/save_data.h"
@@ -38,6 +39,10 @@ Profile loadProfile(SaveReader& in) {
   for (int64_t* field : {&p.avatar, &p.ranking, &p.level, &p.wins, &p.losses}) {
     if (auto v = in.u32()) *field = *v;
   }
+  if (p.avatar >= profileAvatarFrameCount()) {
+    in.outOfRange("profile avatar " + std::to_string(p.avatar));
+    p.avatar = 0;
+  }
   if (in.present("5c (profile exp)")) {
     if (auto v = in.u32()) p.exp = *v;
   }
@@ -46,9 +51,21 @@ Profile loadProfile(SaveReader& in) {
 }
 
 std::vector<int> readProfileRecentFighters(SaveReader& in) {
-  std::vector<int> fighters;
-  if (in.present("5d (profile last_selected_fighters)")) in.list(fighters);
-  return fighters;
+  std::vector<int> stored;
+  if (!in.present("5d (profile last_selected_fighters)")) return stored;
+  in.list(stored, {.most = kRecentFightersLimit});
+  // Screens look the ids up in the fighter table: one it lacks is dropped.
+  const auto fighters = static_cast<int64_t>(global().character.size());
+  if (fighters == 0) return stored;
+  std::vector<int> kept;
+  for (int id : stored) {
+    if (id >= 0 && id < fighters) {
+      kept.push_back(id);
+    } else {
+      in.outOfRange("recent fighter " + std::to_string(static_cast<uint32_t>(id)));
+    }
+  }
+  return kept;
 }
 
 Profile loadProfile(platform::Buffer& buffer) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "platform/draw.h"
@@ -37,7 +38,7 @@ void SaveProfileSubView::init(OverlayCallback finish, std::optional<double> seco
 void SaveProfileSubView::onStep() {
   if (state == 0) {
     // A failed save must not read as saved: the player would lose the progress unawares.
-    saved = saveData();
+    saved = saveData(SaveFailureReport::ByCaller);
     message = *saved ? done_message : saveFailedMessage();
     show_timer = show_time;
     state = 1;
@@ -61,7 +62,14 @@ void SaveProfileSubView::onStep() {
 }
 
 void SaveProfileSubView::onDrawGui() {
-  overlay::dimScreen(0.9 * opacity);
+  // Notices opened in quick succession share one veil, drawn under them all by the oldest at
+  // the strongest of their opacities: stacked veils would turn the screen black.
+  platform::World& w = platform::engine().world();
+  if (w.first<SaveProfileSubView>() == this) {
+    double strongest = 0;
+    w.each<SaveProfileSubView>([&](SaveProfileSubView& notice) { strongest = std::max(strongest, notice.opacity); });
+    overlay::dimScreen(0.9 * strongest);
+  }
   platform::drawSpriteExt(platform::spriteIndex("spr_gui_window"), 0, x, y, 1, 1, 0, platform::c_white, opacity);
   platform::drawSetColour(platform::c_white);
   platform::drawSetAlpha(opacity);

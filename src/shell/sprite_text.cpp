@@ -74,8 +74,8 @@ void dibujarTextoNeutro(const std::string& text, double x, double y, double spac
 }
 
 void dibujarTextoNeutroTinted(const std::string& text, double x, double y, double spacing, double scale,
-                              uint32_t colour) {
-  drawScaled("spr_font", text, x, y, spacing, scale, 1, neutralFrame, colour);
+                              uint32_t colour, double alpha) {
+  drawScaled("spr_font", text, x, y, spacing, scale, alpha, neutralFrame, colour);
 }
 
 void dibuarTextoMenu(const std::string& text, double x, double y, double spacing, double scale) {

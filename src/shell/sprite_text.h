@@ -9,9 +9,10 @@ namespace shell {
 
 // `spr_font`: frame = code - 32.
 void dibujarTextoNeutro(const std::string& text, double x, double y, double spacing, double scale);
-// The neutral font blended with `colour`, for the few screens that tint a label themselves.
+// The neutral font blended with `colour` at `alpha`, for the few screens that tint or fade a label
+// themselves.
 void dibujarTextoNeutroTinted(const std::string& text, double x, double y, double spacing, double scale,
-                              uint32_t colour);
+                              uint32_t colour, double alpha = 1);
 // `spr_font_menu`: capitals, frame = code - 65.
 void dibuarTextoMenu(const std::string& text, double x, double y, double spacing, double scale);
 // `spr_font_menu_2`: capitals with the accented capitals folded to plain letters, at `alpha`.

@@ -153,9 +153,10 @@ TEST_F(BattleTest, AKnockOutBringsTheNextMemberAndTheLastOneEndsTheBattle) {
   knockOut(*player1(), *player2());  // reported after the battle is decided
   EXPECT_EQ(player1()->state, S::WINNER);
   steps(79);
-  EXPECT_EQ(room(), shell::rooms::kBattle);
+  EXPECT_NE(control()->battle_state, BattleState::END_MENU);
   steps(1);
-  EXPECT_EQ(room(), shell::rooms::kMainMenu);
+  EXPECT_EQ(room(), shell::rooms::kBattle) << "a duel ends in its own menu";
+  EXPECT_EQ(control()->battle_state, BattleState::END_MENU);
 }
 
 TEST_F(BattleTest, ATaggedOutMemberComesBackWithItsHitPointsAndEveryReserveWaitsAgain) {

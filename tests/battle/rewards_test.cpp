@@ -29,7 +29,7 @@ TEST_P(BattleRewards, ScaleByModeAndDifficulty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BattleRewards,
-    ::testing::Values(RewardCase{bt::MARTIAL_TOURNAMENT, 0, 23, 125},  // 22.5 rounds up
+    ::testing::Values(RewardCase{bt::MARTIAL_TOURNAMENT, 0, 22, 125},  // 25 × 0.8999… is under 22.5
                       RewardCase{bt::MARTIAL_TOURNAMENT, 1, 30, 250}, RewardCase{bt::MARTIAL_TOURNAMENT, 2, 38, 400},
                       RewardCase{bt::STORY, 0, 19, 75}, RewardCase{bt::STORY, 2, 31, 240},
                       RewardCase{bt::VS_CPU, 1, 25, 0}, RewardCase{bt::NEXOL_TOURNAMENT, 2, 31, 0},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -178,6 +180,22 @@ TEST_F(OptionsTest, OkStoresTheLanguageRelabelsTheScreenAndSavesTheBorder) {
   EXPECT_EQ(engine().world().count<shell::SaveProfileSubView>(), 0);
 }
 
+TEST_F(OptionsTest, AFailedSaveShowsTheFailureTextInsteadOfTheDoneMessage) {
+  // A directory where the save's temporary file would go makes the write fail.
+  std::filesystem::create_directories(dataPath(std::string(shell::kSaveFileName) + ".tmp"));
+  clickIn(OptionsView::kOk);
+  steps(2);
+  const auto* notice = engine().world().first<shell::SaveProfileSubView>();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->saved, false);
+  EXPECT_EQ(notice->message, "Error al guardar los datos!");
+  bool shown = false;
+  for (const auto& c : recorder->commands()) shown |= c.kind == platform::DrawKind::Text && c.text == notice->message;
+  EXPECT_TRUE(shown);
+  for (const auto& c : recorder->commands()) EXPECT_NE(c.text, "Opciones guardadas!");
+  EXPECT_EQ(engine().world().count<shell::SnackbarView>(), 0) << "the notice tells it; no second warning";
+}
+
 // Credits.
 
 class CreditsTest : public ExtrasTest {
@@ -186,6 +204,25 @@ class CreditsTest : public ExtrasTest {
   CreditsView* view() { return engine().world().first<CreditsView>(); }
   void clickArrow(double y) { click(CreditsView::kArrowX, y); }
 };
+
+TEST_F(CreditsTest, TheArrowsStayInTheirZonesClearOfTheNames) {
+  steps(1);
+  const int arrow = platform::spriteIndex("spr_hud_arrow");
+  const double half = std::max(platform::spriteWidth(arrow), platform::spriteHeight(arrow)) / 2.0;
+  const auto arrows = spritesOf("spr_hud_arrow");
+  ASSERT_EQ(arrows.size(), 2u);
+  const double glyph = platform::spriteHeight(platform::spriteIndex("spr_minimal_font")) * 6;
+  const double first_row = CreditsView::kRowTop;
+  const double last_row_bottom = CreditsView::kRowTop + CreditsView::kRowStep * (CreditsView::kRows - 1) + glyph;
+  for (const auto& a : arrows) {
+    EXPECT_LE(2 * half * a.xscale, CreditsView::kArrowZone) << "no larger than its zone";
+    if (a.y < 540) {
+      EXPECT_LE(a.y + half * a.yscale, first_row) << "the up arrow ends above the first row";
+    } else {
+      EXPECT_GE(a.y - half * a.yscale, last_row_bottom) << "the down arrow starts below the last row";
+    }
+  }
+}
 
 TEST_F(CreditsTest, TheWindowWrapsAtBothEnds) {
   ASSERT_EQ(view()->creators.size(), 29u);

@@ -69,6 +69,31 @@ class LabScreensTest : public ScreensTest {
       if (c.text == text) return true;
     return false;
   }
+  // The position in the last frame's commands of the first one that `is`; -1 for none.
+  template <class P>
+  long firstDrawn(P is) {
+    const auto& all = recorder->commands();
+    for (size_t i = 0; i < all.size(); ++i)
+      if (is(all[i])) return static_cast<long>(i);
+    return -1;
+  }
+  template <class P>
+  long lastDrawn(P is) {
+    const auto& all = recorder->commands();
+    for (size_t i = all.size(); i-- > 0;)
+      if (is(all[i])) return static_cast<long>(i);
+    return -1;
+  }
+  // The opaque black band over the GUI's top `height` units.
+  static auto band(double height) {
+    return [height](const platform::DrawCommand& c) {
+      return c.kind == platform::DrawKind::Rectangle && !c.outline && c.colour == platform::c_black && c.alpha == 1 &&
+             c.x == 0 && c.y == 0 && c.x2 == 1920 && c.y2 == height;
+    };
+  }
+  static auto spriteCommand(const std::string& sprite) {
+    return [index = platform::spriteIndex(sprite)](const platform::DrawCommand& c) { return c.sprite == index; };
+  }
   std::vector<platform::DrawCommand> rectanglesOf(uint32_t colour) {
     std::vector<platform::DrawCommand> out;
     for (const auto& c : recorder->commands())
@@ -99,6 +124,24 @@ TEST_F(LaboratoryTest, OpensOnTheAchievementsEntryWithTheFourLabels) {
   EXPECT_TRUE(lettersDrawn("spr_font_menu_2", "FUSION"));
   EXPECT_TRUE(lettersDrawn("spr_font_menu_2", "ENCICLOPEDIA"));
   EXPECT_FALSE(lettersDrawn("spr_font_menu_2", "CODIGOSECRETO")) << "three places away";
+}
+
+TEST_F(LaboratoryTest, TheAchievementsDetailIsInTheLanguageOfTheOtherDetails) {
+  const std::pair<const char*, const char*> languages[] = {
+      {"ESP", "Revisa los logros que has conseguido"},
+      {"ENG", "Check the achievements you have earned"},
+      {"PRT", "Veja as conquistas que voce ja conseguiu"},
+  };
+  for (const auto& [lang, line] : languages) {
+    SCOPED_TRACE(lang);
+    g().LANG = lang;
+    shell::init_langs_list(lang);
+    engine().gotoRoom(shell::rooms::kLaboratory);
+    steps(2);
+    EXPECT_EQ(lab()->menu_details[0], line);
+    EXPECT_EQ(lab()->menu_details[1], shell::get_text(54));
+    EXPECT_TRUE(textDrawn(line));
+  }
 }
 
 TEST_F(LaboratoryTest, TheArrowsWrapAndTheCarouselSlidesBackOverTheWholeList) {
@@ -302,6 +345,25 @@ TEST_F(LogrosTest, OnlyTheBackZoneClosesIt) {
   EXPECT_EQ(plays("snd_hud_close"), 1);
 }
 
+TEST_F(LogrosTest, TheCardsScrollUnderAnOpaqueHeader) {
+  logros()->scroll_target = 110;
+  steps(80);
+  ASSERT_LT(logros()->cardTop(0), LogrosView::kListTop);
+  ASSERT_GT(logros()->cardTop(0) + LogrosView::kCardHeight, LogrosView::kListTop) << "a card half under the header";
+  const long header = firstDrawn(band(LogrosView::kListTop));
+  ASSERT_GE(header, 0);
+  const long last_card = lastDrawn([](const platform::DrawCommand& c) {
+    return c.kind == platform::DrawKind::Rectangle && (c.colour == 3417116 || c.colour == 1446418);
+  });
+  EXPECT_LT(last_card, header) << "the cards lie under the band";
+  EXPECT_LT(lastDrawn(spriteCommand("spr_cloud_header")), header) << "so does the laboratory's header";
+  const long title = lastDrawn(spriteCommand("spr_font_menu_2"));
+  const long count = firstDrawn([](const platform::DrawCommand& c) { return c.text == "0/8"; });
+  EXPECT_GT(title, header);
+  EXPECT_GT(count, header) << "the title and the count stand on it";
+  EXPECT_TRUE(lettersDrawn("spr_font_menu_2", "LOGROS"));
+}
+
 TEST_F(LaboratoryTest, TheAchievementsOverlayBuildsAMissingTable) {
   g().achievements.clear();
   click(kBandX, kBandY);
@@ -453,6 +515,43 @@ TEST_F(SecretCodeTest, DrawsTheTextTheBoxAndABlinkingCursorWhileEditing) {
   EXPECT_FALSE(rectanglesOf(6243910).empty()) << "the resting outline";
   EXPECT_TRUE(textDrawn("Ingresa tu código secreto:"));
   EXPECT_TRUE(neutralTextDrawn("CONFIRMAR"));
+}
+
+TEST_F(SecretCodeTest, ItsTitleStandsOnAnOpaqueBandOverTheLaboratorysHeader) {
+  steps(1);
+  const long header = firstDrawn(band(150));
+  ASSERT_GE(header, 0);
+  EXPECT_LT(lastDrawn(spriteCommand("spr_cloud_header")), header);
+  EXPECT_GT(lastDrawn(spriteCommand("spr_font_menu_2")), header);
+}
+
+TEST_F(SecretCodeTest, ALongCodeIsDrawnNarrowerInsideItsBox) {
+  const SecretCodeView::Rect box = SecretCodeView::box();
+  ASSERT_EQ(box.right - box.left, 900) << "the box keeps its size";
+  struct Case {
+    size_t characters;
+    double advance;
+  };
+  for (Case c : {Case{13, 63}, Case{14, 856.0 / 14}, Case{20, 856.0 / 20}}) {
+    SCOPED_TRACE(c.characters);
+    click(kBoxX, kBoxY);
+    engine().input().keyboard_string = std::string(c.characters, 'W');
+    steps(1);
+    const auto glyphs = spritesOf("spr_minimal_font");
+    ASSERT_EQ(glyphs.size(), c.characters);
+    EXPECT_NEAR(glyphs[0].x, box.left + 22, 1e-9);
+    EXPECT_NEAR(glyphs[1].x - glyphs[0].x, c.advance, 1e-9);
+    const double glyph_width = platform::spriteWidth(platform::spriteIndex("spr_minimal_font"));
+    EXPECT_LE(glyphs.back().x + glyph_width * glyphs.back().xscale, box.right - 22 + 1e-9);
+    const double glyph_height = platform::spriteHeight(platform::spriteIndex("spr_minimal_font"));
+    EXPECT_GE(glyphs[0].y, box.top);
+    EXPECT_LE(glyphs[0].y + glyph_height * glyphs[0].yscale, box.bottom);
+    for (int i = 0; i < 30 && rectanglesOf(platform::c_white).empty(); ++i) steps(1);
+    const auto cursor = rectanglesOf(platform::c_white);
+    ASSERT_FALSE(cursor.empty());
+    EXPECT_LE(cursor[0].x2, box.right) << "the cursor after the last character, still in the box";
+    click(100, 800);  // ends editing
+  }
 }
 
 TEST_F(SecretCodeTest, LeavingTheRoomWhileEditingClosesTheKeyboard) {

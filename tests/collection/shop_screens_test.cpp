@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "collection/my_capsule.h"
 #include "collection/shop_rooms.h"
 #include "collection/shop_view.h"
+#include "shell/overlays.h"
 #include "shell/profile.h"
 #include "shell/save_data.h"
 #include "shell/screens_fixture.h"
@@ -370,6 +372,20 @@ TEST_F(ShopScreensTest, BuyingTakesThePriceSavesAndMarksTheEntryOwned) {
 
   key(kEnter);
   EXPECT_EQ(shop()->message, "Ya tienes esta capsula");
+}
+
+TEST_F(ShopScreensTest, APurchaseWhoseSaveFailsTellsThePlayer) {
+  setGold(1000);
+  enter(collection::rooms::kCapsuleShop);
+  std::filesystem::create_directories(dataPath(std::string(shell::kSaveFileName) + ".tmp"));
+  key(kEnter);
+  key(kEnter);  // completes the question
+  key(kEnter);  // buys
+  ASSERT_EQ(shop()->shop_state, CapsuleShop::kBrowsing);
+  steps(1);
+  const auto* bar = engine().world().first<shell::SnackbarView>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->text, "Error al guardar los datos!");
 }
 
 TEST_F(ShopScreensTest, ABoughtFighterOrSagaIsOpenAtOnce) {

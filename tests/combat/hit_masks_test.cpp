@@ -22,8 +22,8 @@ class HitMaskTest : public FighterTest {
     cpu->changeState(S::VOLANDO);
     human->y = cpu->y = 800;
   }
-  // The stand-in steps of some states (punch, block, special) return the fighter to neutral, so
-  // reactions by state are tested by running the mask's own step alone.
+  // Reactions by state are tested by running the mask's own step alone, so no state step moves
+  // or releases the target in between.
   template <class Mask>
   Mask* maskOn(PlayerBase& target, double damage, double dx = 0) {
     auto* mask = engine.world().createDepth<Mask>(target.x + dx, target.y, obj_mask_hit_1::kDepth);

@@ -223,7 +223,8 @@ TEST_F(MovementTest, TwoChasingFightersMeetInAPunchClash) {
   human->changeState(S::CHASING_DASH);
   cpu->changeState(S::CHASING_DASH);
   for (int i = 0; i < 20 && human->state == S::CHASING_DASH; ++i) steps(1);
-  EXPECT_EQ(loggedCount("CHASING_DASH a VOLANDO"), 2) << "the clash (a draw for now) ended both dashes";
+  EXPECT_EQ(loggedCount("CHASING_DASH a VOLANDO"), 0) << "both went into the clash";
+  EXPECT_EQ(loggedCount("CHOQUE_FISICO a VOLANDO"), 2) << "the clash (a draw for now) returned both";
   EXPECT_GT(human->x, 400);
   EXPECT_LT(cpu->x, 700);
 }

@@ -162,6 +162,23 @@ TEST_F(MissionTest, CountsTheShownEntriesThatHoldARating) {
   EXPECT_TRUE(drawn("Misiones completadas: 2/4"));
 }
 
+TEST_F(MissionTest, ARatingOutsideItsRangeCountsAndShowsAsNeverWon) {
+  g().missions100[0] = {true, 9};
+  g().missions100[1] = {true, 255};
+  g().missions100[2] = {true, 3};
+  enterList();
+  EXPECT_EQ(list()->countCompletedMissions(), 1);
+  EXPECT_TRUE(drawn("Misiones completadas: 1/4"));
+  auto holds = [&](int row, const std::string& letter) {
+    const auto texts = rowTexts(row);
+    return std::find(texts.begin(), texts.end(), letter) != texts.end();
+  };
+  EXPECT_TRUE(holds(0, "-"));
+  EXPECT_TRUE(holds(1, "-"));
+  EXPECT_TRUE(holds(2, "B"));
+  EXPECT_FALSE(holds(2, "-"));
+}
+
 TEST_F(MissionTest, RatingLettersInTheirColours) {
   const std::pair<std::string, uint32_t> expected[] = {
       {"-", 16777215}, {"D", 6579400}, {"C", 5294335}, {"B", 6618980}, {"A", 16762980}, {"Z", 56575},

@@ -74,6 +74,13 @@ TEST_F(MissionResultTest, AWorseWinKeepsTheBetterRating) {
   EXPECT_EQ(g().missions100[1].rating, 3);
 }
 
+TEST_F(MissionResultTest, AStoredRatingOutsideItsRangeGivesWayToTheWin) {
+  g().missions100[0].rating = 9;
+  fight(0);
+  battleEnds(true, 40);  // 20 %: a C
+  EXPECT_EQ(g().missions100[0].rating, 2);
+}
+
 TEST_F(MissionResultTest, ALossChangesAndWritesNothing) {
   fight(0);
   const auto entries = g().missions100;

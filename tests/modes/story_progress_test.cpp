@@ -64,12 +64,17 @@ TEST_F(StoryProgress, AFirstWinOpensTheNextChapter) {
   EXPECT_EQ(rows[0][2], LOCKED);
 }
 
-TEST_F(StoryProgress, AWinAgainOpensNothingAndStoresTheNewStars) {
-  modes::winChapter(rows, 0, 0, 3);
-  auto before = rows;
-  EXPECT_FALSE(modes::winChapter(rows, 0, 0, 1));
-  before[0][0] = 1;  // the later result replaces a better one
-  EXPECT_EQ(rows, before);
+TEST_F(StoryProgress, AWinAgainOpensNothingAndKeepsTheBetterStars) {
+  struct Case {
+    int before, stars, after;
+  };
+  for (const Case& c : std::vector<Case>{{3, 1, 3}, {2, 3, 3}, {1, 2, 2}, {2, 2, 2}, {LOCKED, 1, 1}}) {
+    rows[0][0] = c.before;
+    rows[0][1] = LOCKED;
+    EXPECT_FALSE(modes::winChapter(rows, 0, 0, c.stars)) << c.before;
+    EXPECT_EQ(rows[0][0], c.after) << c.before << " then " << c.stars;
+    EXPECT_EQ(rows[0][1], LOCKED) << "only a first win opens the next chapter";
+  }
 }
 
 TEST_F(StoryProgress, ALockedEntryOpensButAWonOneKeepsItsStars) {

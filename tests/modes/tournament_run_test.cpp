@@ -4,6 +4,8 @@
 
 #include "battle/rewards.h"
 #include "modes/select_character_view.h"
+#include "modes/story_progress.h"
+#include "modes/story_rooms.h"
 #include "modes/team_select_sub_view.h"
 #include "modes/tournament_fixture.h"
 #include "shell/overlays.h"
@@ -52,7 +54,7 @@ TEST_P(BattleEnd, PaysTheWinnerWritesTheResultAndHalvesTheRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tournament, BattleEnd,
-                         ::testing::Values(EndCase{"WonOnEasy", true, 0, 8, 26}, EndCase{"WonOnNormal", true, 1, 4, 33},
+                         ::testing::Values(EndCase{"WonOnEasy", true, 0, 8, 25}, EndCase{"WonOnNormal", true, 1, 4, 33},
                                            EndCase{"WonOnHard", true, 2, 2, 41}, EndCase{"Lost", false, 2, 8, 0},
                                            EndCase{"LostFinal", false, 1, 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -99,6 +101,56 @@ TEST_F(TournamentTest, FromTheOptionsToTheChampionOnHard) {
   clickCentre(Bracket::kBack);
   steps(1);
   EXPECT_EQ(room(), shell::rooms::kMainMenu);
+}
+
+TEST_F(TournamentTest, ABattleAfterAStoryChapterHasTheStartUpRulesButWhatTheTournamentWrites) {
+  // Chapter 8 of saga 8 starts its fighters at mid height, with the core hazard, no intros and
+  // the story clock.
+  g().gameData->history_chapters[8][8] = modes::ChapterState::UNLOCKED;
+  g().history_data_selection = {.id = 8, .chapter = 8};
+  enterRoom(modes::rooms::kSagaMap);
+  steps(1);
+  key(kEnter);
+  key(kEnter);
+  steps(31);
+  ASSERT_EQ(room(), modes::rooms::kCinematic);
+  ASSERT_EQ(g().battle_data.initial_position, 1);
+  g().battle_data.selected_music = 123;  // and a duel's music choice before it
+
+  engine().gotoRoom(shell::rooms::kMainMenu);
+  steps(1);
+  g().battle_type = battle::BattleType::MARTIAL_TOURNAMENT;  // what the main menu's entry leaves
+  g().background_selected = 4;
+  g().tournament_data = modes::TournamentData{};
+  readyOptions();
+  clickCentre(Options::kDifficultyButton);  // normal
+  key(kEnter);
+  steps(1);
+  ASSERT_EQ(room(), shell::rooms::kSelectCharacter);
+  key(kEnter);
+  auto* window = engine().world().first<modes::TeamSelectSubView>();
+  ASSERT_NE(window, nullptr);
+  click(window->button_pos_x, window->button_pos_y);
+  steps(1);
+  ASSERT_EQ(room(), shell::rooms::kTournamentGeneralView);
+  toBattle();
+  ASSERT_EQ(room(), shell::rooms::kBattle);
+
+  const battle::BattleData startup;
+  const battle::BattleData& bd = g().battle_data;
+  EXPECT_EQ(bd.dificult, battle::Difficulty::NORMAL) << "the tournament's own";
+  EXPECT_EQ(bd.env_item, -1) << "the tournament's own";
+  EXPECT_EQ(bd.max_player_to_select, startup.max_player_to_select);
+  EXPECT_EQ(bd.play_mode, startup.play_mode);
+  EXPECT_EQ(bd.initial_position, startup.initial_position);
+  EXPECT_EQ(bd.intro_enabled, startup.intro_enabled);
+  EXPECT_EQ(bd.selection_mode, startup.selection_mode);
+  EXPECT_EQ(bd.max_points, startup.max_points);
+  EXPECT_EQ(bd.max_time, startup.max_time);
+  EXPECT_EQ(bd.victory_conditions, startup.victory_conditions);
+  EXPECT_FALSE(bd.enemy_stats.has_value());
+  EXPECT_FALSE(bd.enemy_levels.has_value());
+  EXPECT_FALSE(bd.selected_music.has_value());
 }
 
 TEST_F(TournamentTest, ALostQuarterEndsTheTournamentAtOnce) {

@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "platform/files.h"
 #include "save_bytes.h"
+#include "shell/overlays.h"
 #include "shell/save_data.h"
 
 namespace {
@@ -211,7 +212,7 @@ TEST_F(SaveLoad, EverySavedGlobalSurvivesASaveAndALoad) {
   EXPECT_FALSE(s.character[99].locked);
 }
 
-TEST_F(SaveLoad, ShortAndMissingChapterRowsAreCompletedAsLocked) {
+TEST_F(SaveLoad, ShortAndMissingChapterRowsAreCompletedFromANewGame) {
   Bytes history = u32(2);
   for (const Bytes& row : {list({2, 0}), list({})}) history.insert(history.end(), row.begin(), row.end());
   parts.part[S::History] = history;
@@ -222,6 +223,8 @@ TEST_F(SaveLoad, ShortAndMissingChapterRowsAreCompletedAsLocked) {
   EXPECT_EQ(rows[0][0], 2);
   EXPECT_EQ(rows[0][1], 0);
   EXPECT_EQ(rows[0][2], 99);
+  EXPECT_EQ(rows[1], std::vector<int>(50, 99));
+  EXPECT_EQ(rows[2][0], 0) << "a missing row is a new game's, its first chapter open";
   EXPECT_EQ(rows[13], std::vector<int>(50, 99));
   EXPECT_EQ(loggedCount("Save file repaired"), 1);
 }
@@ -355,6 +358,14 @@ TEST_F(SaveLoad, FailedWriteKeepsTheOldFileAndReportsIt) {
   EXPECT_FALSE(shell::saveData());
   EXPECT_EQ(platform::readFile(savePath()), before);
   EXPECT_TRUE(logged("Save failed: version3.sav was not written; the previous file is kept"));
+
+  // The player is told, and the warning outlives the change of room that often follows.
+  auto* bar = engine().world().first<shell::SnackbarView>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->text, shell::saveFailedMessage());
+  EXPECT_TRUE(bar->persistent);
+  EXPECT_FALSE(shell::saveData(shell::SaveFailureReport::ByCaller));
+  EXPECT_EQ(engine().world().count<shell::SnackbarView>(), 1) << "a caller that shows it itself gets no snackbar";
 }
 
 TEST_F(SaveLoad, SaveBeforeAnyGameWritesNothing) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/draw.h"
+#include "platform/render.h"
 #include "shell/overlay_fixture.h"
 #include "shell/save_data.h"
 
@@ -126,3 +128,41 @@ TEST_F(SaveProfileViewTest, NoGameYetIsAFailureToo) {
 
 }  // namespace
 }  // namespace testing_shell
+
+namespace testing_shell {
+namespace {
+
+TEST_F(SaveProfileViewTest, NoticesInQuickSuccessionShareOneVeil) {
+  auto recording = std::make_unique<platform::RecordingRenderer>();
+  platform::RecordingRenderer* recorder = recording.get();
+  engine().setRenderer(std::move(recording));
+  // The alpha of each full-screen black veil the last frame drew.
+  auto veils = [&] {
+    std::vector<double> alphas;
+    for (const auto& c : recorder->commands())
+      if (c.kind == platform::DrawKind::Rectangle && !c.outline && c.colour == platform::c_black && c.x == 0 &&
+          c.y == 0 && c.x2 == 1920 && c.y2 == 1080)
+        alphas.push_back(c.alpha);
+    return alphas;
+  };
+  std::vector<int> ids;
+  for (int i = 0; i < 5; ++i) {
+    ids.push_back(shell::showSaveProfileView(nullptr, 1.5, "Guardando opciones..", "Opciones guardadas!")->id());
+    steps(3);
+  }
+  EXPECT_EQ(veils(), std::vector<double>{0.9});
+
+  // The last of them fades out while a new one shows: one veil, as dark as the new one's.
+  auto* last = engine().world().get<SaveProfileSubView>(ids.back());
+  while (last->state != 2 || last->opacity > 0.5) steps(1);
+  shell::showSaveProfileView(nullptr, 1.5, "Guardando opciones..", "Opciones guardadas!");
+  steps(1);
+  EXPECT_EQ(veils(), std::vector<double>{0.9});
+  steps(120);
+  EXPECT_EQ(live<SaveProfileSubView>(), 0);
+  EXPECT_TRUE(veils().empty());
+}
+
+}  // namespace
+}  // namespace testing_shell
+

@@ -138,6 +138,18 @@ TEST_F(SpriteText, DrawColourAndAlphaChangeNothing) {
   }
 }
 
+TEST_F(SpriteText, TheTintedNeutralFontTakesItsOwnColourAndAlpha) {
+  dibujarTextoNeutroTinted("0 7", 900, 350, 24, 2, 3988735, 0.4);
+  EXPECT_EQ(drawn("spr_font"), (std::vector<Glyph>{{16, 900}, {0, 948}, {23, 996}}));
+  dibujarTextoNeutroTinted("7", 0, 0, 24, 2, 3988735, 0.4);
+  dibujarTextoNeutroTinted("7", 0, 0, 24, 2, platform::c_red);
+  ASSERT_EQ(commands().size(), 2u);
+  EXPECT_EQ(commands()[0].colour, 3988735u);
+  EXPECT_EQ(commands()[0].alpha, 0.4);
+  EXPECT_EQ(commands()[1].colour, platform::c_red);
+  EXPECT_EQ(commands()[1].alpha, 1) << "opaque unless asked";
+}
+
 TEST_F(SpriteText, EmptyTextDrawsNothing) {
   dibujarTextoNeutro("", 0, 0, 20, 1);
   dibuarTextoMenu("", 0, 0, 20, 1);

@@ -1,0 +1,115 @@
+// The end of a battle: the result record, the commentator's last line, the routing to each
+// mode's next screen with what it pays, and the end menu of the duels and training.
+#include "battle/battle_control.h"
+#include "battle/battle_shells.h"
+#include "battle/rewards.h"
+#include "combat/player_base.h"
+#include "modes/challenge_data.h"
+#include "modes/mision1000_result.h"
+#include "modes/nexol_tournament.h"
+#include "modes/selvu_tower.h"
+#include "modes/survival_run.h"
+#include "modes/tournament_result.h"
+#include "platform/draw.h"
+#include "platform/engine.h"
+#include "roster/sound.h"
+#include "shell/control_game.h"
+#include "shell/globals.h"
+#include "shell/overlays.h"
+#include "shell/pointer.h"
+#include "shell/profile.h"
+#include "shell/rooms.h"
+#include "shell/sprite_text.h"
+#include "shell/texts.h"
+
+namespace battle {
+namespace {
+
+constexpr int kRetryKey = 42, kSelectKey = 43, kExitKey = 9;
+constexpr double kBoxY[] = {610, 720, 830};
+constexpr double kBoxXScale = 2, kBoxYScale = 3;
+constexpr double kTextX = 15, kTextY[] = {630, 743, 856};
+constexpr double kLetterAdvance = 30, kLetterSize = 50;
+
+bool inside(const obj_battle_control::Rect& r) { return shell::verifyMouseClick(r.left, r.top, r.right, r.bottom); }
+
+bool missionsChallenge() {
+  const shell::obj_control_game* control = shell::controlGame();
+  return control && control->challenge_mode == modes::ChallengeMode::MISSION_1000;
+}
+
+}  // namespace
+
+void obj_battle_control::processEndBattle(int winner) {
+  _winner = winner;
+  getBattleResult();
+  if (auto* announcer = world().get<obj_commentator_martial>(commentator)) announcer->showMessage("Que increible");
+  // Won is the player's side, as battle_result has it: an ally's last blow wins the battle too.
+  onBattleEnd(shell::global().battle_result->result_battle == BattleOutcome::WON);
+}
+
+void obj_battle_control::onBattleEnd(bool won) {
+  end_battle = true;
+  shell::Globals& g = shell::global();
+  const BattleResult& result = *g.battle_result;
+  combat::PlayerBase* p1 = fighter(player1);
+  switch (g.battle_type) {
+    case BattleType::STORY:
+      // The result screen pays the chapter.
+      platform::engine().gotoRoom(shell::rooms::kBattleSummary);
+      break;
+    case BattleType::CHALLENGE:
+      // The tower's routine goes to the main menu, with a log line, when no tower runs.
+      if (missionsChallenge()) modes::mission1000BattleEnd(won);
+      else modes::selvuTowerBattleEnded(result.result_battle);
+      break;
+    case BattleType::SURVIVAL:
+      modes::survivalBattleEnded(won, _players_in_battle, actual_index, p1);
+      break;
+    case BattleType::MARTIAL_TOURNAMENT:
+      modes::martialTournamentBattleEnded(won);
+      break;
+    case BattleType::NEXOL_TOURNAMENT:
+      modes::nexolTournamentBattleEnd(result, p1 ? p1->hp : 0);
+      break;
+    case BattleType::VS_CPU: {
+      // Paid won or lost.
+      const int exp = getBattleExpReward();
+      shell::addProfileExp(exp);
+      shell::createNotificationView({shell::createNotificationItem(shell::NotificationType::EXP, exp)});
+      openEndMenu();
+      break;
+    }
+    default:  // BY_POINTS, TRAINING, and any type no mode writes
+      openEndMenu();
+      break;
+  }
+}
+
+void obj_battle_control::openEndMenu() { battle_state = BattleState::END_MENU; }
+
+void obj_battle_control::stepEndMenu() {
+  if (!shell::pointerLeftPressed()) return;
+  // One press, one choice: the first area that holds the pointer.
+  auto& engine = platform::engine();
+  if (inside(kRetryArea)) {
+    roster::sound_play("snd_hud_close");
+    engine.restartRoom();
+  } else if (inside(kSelectArea)) {
+    roster::sound_play("snd_hud_close");
+    engine.gotoRoom(shell::rooms::kSelectCharacter);
+  } else if (inside(kExitArea)) {
+    roster::sound_play("snd_hud_close");
+    engine.gotoRoom(shell::rooms::kMainMenu);
+  }
+}
+
+void obj_battle_control::drawEndMenu() const {
+  const int box = platform::spriteIndex("spr_hud_select_box");
+  for (double y : kBoxY) platform::drawSpriteExt(box, 0, 0, y, kBoxXScale, kBoxYScale, 0, platform::c_white, 1);
+  const int keys[] = {kRetryKey, kSelectKey, kExitKey};
+  for (int i = 0; i < 3; ++i)
+    shell::dibujarTexto(shell::get_text(keys[i]), kTextX, kTextY[i], kLetterAdvance, kLetterSize, kLetterSize);
+}
+
+}  // namespace battle

@@ -1,0 +1,192 @@
+// The HUD's GUI layer, twelve layers from the letterbox bars up to the clock. The left side is
+// the player's; the right side mirrors its frames, and its bars still grow to the right.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/battle_control.h"
+#include "battle/hud.h"
+#include "combat/player_base.h"
+#include "platform/draw.h"
+#include "shell/globals.h"
+#include "shell/sprite_text.h"
+
+namespace battle {
+namespace {
+
+int sprite(const char* name) { return platform::spriteIndex(name); }
+
+void drawScaled(int spr, double frame, double x, double y, double xscale, double yscale,
+                uint32_t colour = platform::c_white) {
+  platform::drawSpriteExt(spr, frame, x, y, xscale, yscale, 0, colour, 1);
+}
+
+// Pips take one colour a round of six: the 7th pip is drawn over the 1st in the next colour.
+constexpr uint32_t kPipRounds[] = {16777215, 16711680, 65535, 65280, 16711935};
+
+std::string whole(double value) { return std::to_string(std::lround(value)); }
+
+}  // namespace
+
+void obj_hud::onDrawGui() {
+  if (switched_off) return;
+  const shell::Globals& g = shell::global();
+  if (g.cinematic_mode) {
+    const double w = platform::guiWidth(), h = platform::guiHeight(), bar = g.cinematic_bar_height;
+    platform::drawRectangleColour(0, 0, w, bar, platform::c_black, 1, false);
+    platform::drawRectangleColour(0, h - bar, w, h, platform::c_black, 1, false);
+  }
+  if (!visibility) return;
+  // The frames come in two layers: the dark slots (frame 1) under the bars, the rims (frame 0)
+  // over them.
+  const int frame = sprite("spr_hud_battle_bar");
+  drawScaled(frame, 1, 50, 100, 3, 3);
+  drawScaled(frame, 1, 1865, 100, -3, 3);
+  drawKiBars();
+  drawHpBars();
+  drawScaled(frame, 0, 50, 100, 3, 3);
+  drawScaled(frame, 0, 1865, 100, -3, 3);
+  drawPips();
+  drawComboCounters();
+  drawTechLevels();
+  drawReserveCards();
+  drawMoveNames();
+  drawPortraits();
+  drawRageAndClock();
+}
+
+void obj_hud::drawKiBars() const {
+  const int bar = sprite("spr_ki_bar_hud");
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (!f) continue;
+    const double w = std::clamp(f->ki, 0.0, 100.0) * 132 / 100;
+    if (w <= 0) continue;  // an empty bar draws nothing, not a sliver turned inside out
+    const int frame = f->volmunMode ? 0 : 1;
+    if (side == 0)
+      platform::drawSpritePos(bar, frame, 210, 178, 190 + w, 178, 179 + w, 214, 190, 214, 1);
+    else
+      platform::drawSpritePos(bar, frame, 1706, 178, 1720 - w, 178, 1741 - w, 214, 1724, 214, 1);
+  }
+}
+
+void obj_hud::drawHpBars() const {
+  const int hp_bar = sprite("spr_hud_hp");
+  struct Side {
+    double x, top, bottom, trail_width;
+  };
+  const Side sides[] = {{209, 133, 160, life_bar_width_1}, {1257, 131, 160, life_bar_width_2}};
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (!f) continue;
+    const Side& s = sides[side];
+    if (s.trail_width > 0)
+      platform::drawRectangleColour(s.x, s.top, s.x + s.trail_width, s.bottom, platform::c_white, 1, false);
+    const HpLayers layers = hpLayers(f->hp);
+    if (layers.top <= 0) continue;
+    platform::drawSpriteStretched(hp_bar, life_bar_colors[layers.full], s.x, s.top,
+                                  layers.top * kBarWidth / 100, s.bottom - s.top);
+  }
+}
+
+void obj_hud::drawPips() const {
+  const int back = sprite("spr_hud_life_bar_back"), filled = sprite("spr_hud_bar_life");
+  auto row = [&](int spr, int count, int side) {
+    for (int i = 0; i < count; ++i) {
+      const int place = i % 6;
+      const uint32_t tint = kPipRounds[(i / 6) % 5];
+      if (side == 0) drawScaled(spr, 0, 217 + 26 * place, 114, 3, 3, tint);
+      else drawScaled(spr, 0, 1701 - 28 * place, 114, -3, 3, tint);
+    }
+  };
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (!f) continue;
+    row(back, side == 0 ? cantBarras_1 : cantBarras_2, side);
+    row(filled, hpLayers(f->hp).full, side);
+  }
+}
+
+void obj_hud::drawComboCounters() const {
+  const int digits = sprite("spr_hud_hitCounter"), label = sprite("spr_hud_hitsText");
+  struct Place {
+    double label_x, label_y, one_x, tens_x, units_x, damage_x;
+  };
+  const Place places[] = {{105, 490, 45, 4, 46, 30}, {1670, 500, 1590, 1594, 1640, 1594}};
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (!f) continue;
+    const int hits = f->getTotalHits();
+    if (hits == 0) continue;
+    const Place& p = places[side];
+    drawScaled(label, 0, p.label_x, p.label_y, 1, 1);
+    // Two digits are all the counter has: a longer streak shows 99.
+    const int shown_hits = std::clamp(hits, 0, 99);
+    if (shown_hits < 10) {
+      drawScaled(digits, shown_hits, p.one_x, 480, 1, 1);
+    } else {
+      drawScaled(digits, shown_hits / 10, p.tens_x, 480, 1, 1);
+      drawScaled(digits, shown_hits % 10, p.units_x, 480, 1, 1);
+    }
+    shell::dibujarTextoNeutro(whole(f->getTotalDamage()) + " DAMAGE", p.damage_x, 540, 24, 1);
+  }
+}
+
+void obj_hud::drawTechLevels() const {
+  const int tech = sprite("spr_gui_tech_level");
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (!f) continue;
+    const double level = std::max(0.0, f->tech_level);
+    drawScaled(tech, std::floor(level), side == 0 ? 66 : 1825, 216, 2, 2);
+    const double fraction = level - std::floor(level);
+    if (side == 0 && fraction > 0)
+      platform::drawRectangleColour(112, 230, 112 + 78 * fraction, 244, 16776960, 1, false);
+  }
+}
+
+void obj_hud::drawReserveCards() const {
+  const obj_battle_control* control = battleControl();
+  if (!control) return;
+  const int panel = sprite("spr_hud_change_char");
+  if (show_changes_left && left_team_replacement_index != -1) {
+    const PlayerInBattleData& r = control->_players_in_battle[0][left_team_replacement_index];
+    drawScaled(panel, 0, 51, 301, 3, 3);
+    drawScaled(getCardFromReplacement(r.index), 0, 95, 285, 1, 1);
+    // A transformed member may hold more than its slot's maximum; an empty record has none.
+    if (r.max_hp > 0) {
+      const double w = std::clamp(90 * r.hp_actual / r.max_hp, 0.0, 90.0);
+      if (w > 0) platform::drawRectangleColour(185, 311, 185 + w, 324, 32768, 1, false);
+    }
+    const double ready = std::clamp(r.waiting_time, 0.0, 100.0);
+    if (ready > 0) platform::drawRectangleColour(174, 339, 174 + 0.9 * ready, 352, 16711680, 1, false);
+  }
+  if (show_changes_right && right_team_replacement_index != -1) {
+    const PlayerInBattleData& r = control->_players_in_battle[1][right_team_replacement_index];
+    drawScaled(panel, 1, 1857, 301, -3, 3);  // the panel without the bars' grooves
+    drawScaled(getCardFromReplacement(r.index), 0, 1810, 285, -1, 1);
+  }
+}
+
+void obj_hud::drawMoveNames() const {
+  if (showAtaque1) shell::dibujarTextoMinimalista(nameAttack, 75, 278, 10, 4);
+  if (showAtaque2) shell::dibujarTextoMinimalista(nameAttack2, 1300, 278, 10, 4);
+}
+
+void obj_hud::drawPortraits() const {
+  for (int side = 0; side < 2; ++side) {
+    const combat::PlayerBase* f = shown(side);
+    if (f && !f->marco.empty()) drawScaled(sprite(f->marco.c_str()), 0, side == 0 ? 73 : 1724, 33, 3, 3);
+  }
+}
+
+void obj_hud::drawRageAndClock() const {
+  if (const combat::PlayerBase* p1 = shown(0); p1 && p1->volmunMode)
+    drawScaled(sprite("spr_hud_thunder_max_power"), _image_index, 412, 204, 4, 4);
+  const obj_battle_control* control = battleControl();
+  if (!control || control->time < 0) return;
+  drawScaled(sprite("spr_hud_time"), 0, 923, 180, 8, 8);
+  shell::dibujarTextoNeutro(std::to_string(control->time), 860, 150, 20, 2);
+}
+
+}  // namespace battle

@@ -1,0 +1,74 @@
+// A scripted headless melee fight driven by the keys: the human's fighter flies to a standing
+// fighter, throws a full combo of eight punches, blocks a light punch, throws the charged punch
+// and a ping-pong chain, is flown to the fighter again and knocks it out with a second charged
+// punch and chain. Set MELEE_SCREENSHOT to a folder to keep the pictures.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/game_run.h"
+
+namespace {
+
+int countOf(const std::string& log, const std::string& line) {
+  std::istringstream in(log);
+  int n = 0;
+  for (std::string l; std::getline(in, l);) n += l == line;
+  return n;
+}
+
+TEST(MeleeRun, TheHumanCombosBlocksAndKnocksOutAStandingFighterByTheKeys) {
+  const auto dir = std::filesystem::temp_directory_path() / ("melee_run_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const char* keep = std::getenv("MELEE_SCREENSHOT");
+  const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir;
+
+  std::ifstream in(testing_game::scriptPath("melee_run.script"));
+  std::ofstream script(dir / "run.script");
+  std::vector<std::string> pictures;
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("screenshot ");
+    if (at != std::string::npos) {
+      pictures.push_back(line.substr(at + 11));
+      line = line.substr(0, at + 11) + (shots / pictures.back()).string();
+    }
+    script << line << "\n";
+  }
+  script.close();
+
+  testing_game::GameRun run = testing_game::runHeadless(
+      dir, "", 845,
+      "--battle " + std::string(GAME_TEST_DATA) + "/battles/melee.json --script " + (dir / "run.script").string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(run.state.is_object());
+
+  const auto& fighters = run.state["fighters"];
+  ASSERT_EQ(fighters.size(), 2u);
+  EXPECT_EQ(fighters[0]["state_name"], "WINNER");
+  EXPECT_EQ(fighters[0]["hp"], fighters[0]["max_hp"]) << "the one punch it met was blocked";
+  EXPECT_EQ(fighters[1]["state_name"], "DEFEAT");
+  EXPECT_EQ(fighters[1]["hp"], 0);
+
+  const std::string log = testing_game::fileBytes(dir / "run.log");
+  EXPECT_EQ(countOf(log, "El jugador cambia estado de VOLANDO a PUNCH"), 8) << "the full combo";
+  EXPECT_EQ(countOf(log, "El jugador cambia estado de VOLANDO a BLOCK"), 1);
+  EXPECT_EQ(countOf(log, "El jugador cambia estado de BLOCK a VOLANDO"), 1) << "released, not hurt";
+  EXPECT_EQ(countOf(log, "El jugador cambia estado de VOLANDO a HIPER_PUNCH"), 2);
+  EXPECT_GE(countOf(log, "El jugador cambia estado de VOLANDO a PINGPONG_PUNCH"), 10) << "a chain of nine and more";
+  EXPECT_EQ(countOf(log, "La maquina cambia estado de HIPERDAMAGED a DEFEAT"), 1);
+
+  ASSERT_EQ(pictures.size(), 4u);
+  for (const auto& name : pictures) {
+    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    EXPECT_GT(std::filesystem::file_size(shots / name), 10000u) << name;
+  }
+  if (!keep) std::filesystem::remove_all(dir);
+}
+
+}  // namespace
