@@ -32,18 +32,8 @@ TEST(KnockOutRun, TheHumanFliesChargesBoostsAndKnocksOutBothOfTheOtherSide) {
   const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir;
 
   // The checked-in script names its pictures; they are written under `shots`.
-  std::ifstream in(testing_game::scriptPath("knockout_run.script"));
-  std::ofstream script(dir / "run.script");
-  std::vector<std::string> pictures;
-  for (std::string line; std::getline(in, line);) {
-    const auto at = line.find("screenshot ");
-    if (at != std::string::npos) {
-      pictures.push_back(line.substr(at + 11));
-      line = line.substr(0, at + 11) + (shots / pictures.back()).string();
-    }
-    script << line << "\n";
-  }
-  script.close();
+  const std::vector<std::string> pictures =
+      testing_game::copyScriptWithShotsIn("knockout_run.script", dir / "run.script", shots);
 
   GameRun run = testing_game::runHeadless(dir, "", 575,
                                           "--battle " + std::string(GAME_TEST_DATA) + "/battles/knockout.json --script " +

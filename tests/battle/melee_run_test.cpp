@@ -29,18 +29,8 @@ TEST(MeleeRun, TheHumanCombosBlocksAndKnocksOutAStandingFighterByTheKeys) {
   const char* keep = std::getenv("MELEE_SCREENSHOT");
   const std::filesystem::path shots = keep ? std::filesystem::path(keep) : dir;
 
-  std::ifstream in(testing_game::scriptPath("melee_run.script"));
-  std::ofstream script(dir / "run.script");
-  std::vector<std::string> pictures;
-  for (std::string line; std::getline(in, line);) {
-    const auto at = line.find("screenshot ");
-    if (at != std::string::npos) {
-      pictures.push_back(line.substr(at + 11));
-      line = line.substr(0, at + 11) + (shots / pictures.back()).string();
-    }
-    script << line << "\n";
-  }
-  script.close();
+  const std::vector<std::string> pictures =
+      testing_game::copyScriptWithShotsIn("melee_run.script", dir / "run.script", shots);
 
   testing_game::GameRun run = testing_game::runHeadless(
       dir, "", 845,

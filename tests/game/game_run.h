@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,24 @@ inline GameRun runHeadless(const std::filesystem::path& dir, const std::string& 
   std::ifstream in(state);
   if (in) r.state = nlohmann::json::parse(in, nullptr, false);
   return r;
+}
+
+// Copies the checked-in script `name` to `to`, writing the pictures it names under `shots`;
+// returns those names in order.
+inline std::vector<std::string> copyScriptWithShotsIn(const std::string& name, const std::filesystem::path& to,
+                                                      const std::filesystem::path& shots) {
+  std::ifstream in(scriptPath(name));
+  std::ofstream script(to);
+  std::vector<std::string> pictures;
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("screenshot ");
+    if (at != std::string::npos) {
+      pictures.push_back(line.substr(at + 11));
+      line = line.substr(0, at + 11) + (shots / pictures.back()).string();
+    }
+    script << line << "\n";
+  }
+  return pictures;
 }
 
 inline std::string fileBytes(const std::filesystem::path& path) {
