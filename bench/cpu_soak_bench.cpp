@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 
 #include "collection/capsules.h"
 #include "cpu_soak.h"
@@ -23,6 +24,7 @@ void BM_CpuSoak(benchmark::State& state) {
     modes::createSagaData();
     globals.get().capsules = collection::createCapsuleData();
     int ended = 0, stalled = 0, longest = 0;
+    std::string unended;  // the first few, to be replayed
     long frames = 0;
     bool first = true;
     for (const auto& fight : testing_battle::soakFights(n)) {
@@ -30,9 +32,12 @@ void BM_CpuSoak(benchmark::State& state) {
       first = false;
       ended += r.knocked_out;
       stalled += r.stalled;
+      if (!r.knocked_out && unended.size() < 400)
+        unended += "[" + testing_battle::describe(fight) + (r.stalled ? ": " + r.stall_note : "") + "] ";
       longest = std::max(longest, r.frames);
       frames += r.frames;
     }
+    state.SetLabel(unended);
     state.counters["fights"] = n;
     state.counters["ended"] = ended;
     state.counters["stalled"] = stalled;

@@ -41,6 +41,7 @@ void obj_control_cpu::change_state_ia(int code) {
   platform::engine().log().write(std::string("[IA] ") + aiStateName(state_ia) + " → " + aiStateName(code));
   end_state_ia(state_ia);
   state_ia = code;
+  ia_retreat_started = false;
   if (state == S::VOLANDO && !is_paused) start_state_ia(code);
 }
 
@@ -324,11 +325,18 @@ void obj_control_cpu::state_block_ia() {
 
 void obj_control_cpu::state_away_from_player_ia() {
   const PlayerBase* other = enemy();
+  // Backed into a wall or a corner, the fighter can never get 250 px away: once a frame of the
+  // retreat leaves it where it was, it decides again instead of pressing into the wall for good.
+  const bool cornered = ia_retreat_started && state == S::VOLANDO && std::abs(x - ia_retreat_x) < 0.5 &&
+                        std::abs(y - ia_retreat_y) < 0.5;
+  ia_retreat_started = true;
+  ia_retreat_x = x;
+  ia_retreat_y = y;
   if (state == S::VOLANDO) {
     setSpeed(10);
     setDirection(platform::point_direction(other->x, other->y, x, y));
   }
-  if (distanceToEnemy() > 250) {
+  if (distanceToEnemy() > 250 || cornered) {
     change_state_ia(A::FREE);
     processNextDecision(nexDesicionTime());
   }

@@ -87,6 +87,9 @@ class obj_control_cpu : public PlayerBase {
   double ia_projectile_detection_range = 300;
   double ia_enemy_vision_half_angle = 25;
   int ia_decisions = 0;  // decisions made, for the soak's stall watch
+  // Where the retreat's last frame left the fighter; a retreat that no longer moves is cornered.
+  double ia_retreat_x = 0, ia_retreat_y = 0;
+  bool ia_retreat_started = false;
 
   const CpuTuning& tuning() const { return cpuTuning(dificult); }
 

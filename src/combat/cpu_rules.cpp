@@ -113,7 +113,9 @@ void obj_control_cpu::state_free_ia() {
       return;
     }
   }
-  if (aggro > 0.5 && checkProbability(20) && dist > 40) {  // 14
+  // The chase starts beyond the punch range (30 px) rather than beyond 40: with the band between
+  // left open, a computer out of ki beside an opponent that held still never attacked again.
+  if (aggro > 0.5 && checkProbability(20) && dist > 30) {  // 14
     state_chasing();
     return;
   }

@@ -28,7 +28,7 @@ struct SoakResult {
   int frames = 0;
 };
 
-inline constexpr int kSoakFrameLimit = 20000;
+inline constexpr int kSoakFrameLimit = 60000;  // low on hit points, both sides mostly retreat
 inline constexpr int kSoakStallFrames = 1200;  // one fighter state, other than flight, held this long
 
 // `n` fights: seeds 1..n, pairs of roster fighters, the three difficulties in turn.

@@ -13,7 +13,7 @@ class CpuSoakTest : public testing_battle::BattleTest {};
 TEST_F(CpuSoakTest, ComputerFightsEndInAKnockOutWithoutStalling) {
   const auto fights = testing_battle::soakFights(6);
   bool first = true;
-  int ended = 0, damaged = 0;
+  int ended = 0;
   std::vector<std::string> unended;
   for (const auto& fight : fights) {
     SCOPED_TRACE(testing_battle::describe(fight));
@@ -21,14 +21,7 @@ TEST_F(CpuSoakTest, ComputerFightsEndInAKnockOutWithoutStalling) {
     first = false;
     ASSERT_FALSE(r.stalled) << r.stall_note;
     ended += r.knocked_out;
-    damaged += r.damage_dealt;
     if (!r.knocked_out) unended.push_back(testing_battle::describe(fight));
-  }
-  // Until the ki blasts and specials exist the computer only hurts with melee, too seldom to end
-  // a fight in the frame limit; then the fights are checked for crashes and stalls only.
-  if (ended == 0) {
-    GTEST_SKIP() << "no fight ended in " << testing_battle::kSoakFrameLimit << " frames (" << damaged
-                 << " of 6 dealt damage): the ki blasts and specials are stand-ins";
   }
   EXPECT_EQ(ended, static_cast<int>(fights.size())) << "unended: " << ::testing::PrintToString(unended);
 }

@@ -80,6 +80,21 @@ TEST_F(CpuAiTest, At25PercentHpTheAiNeverChasesAndRetreatsInstead) {
   EXPECT_GT(retreats, 200) << "rule 13 (40 %) then rule 15 (35 %), past the hesitation";
 }
 
+// Between the punch range (30 px) and the old chase threshold (40 px) a computer without ki did
+// nothing, for good, beside an opponent that held still.
+TEST_F(CpuAiTest, AnOpponentJustBeyondPunchRangeIsChasedEvenWithoutKi) {
+  ai->ki = 0;
+  int chases = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    ai->changeState(S::VOLANDO);
+    ai->state_ia = A::NONE;
+    apart(35);
+    ai->change_state_ia(A::FREE);
+    chases += ai->state_ia == A::CHASING_PLAYER;
+  }
+  EXPECT_GT(chases, 10);
+}
+
 TEST_F(CpuAiTest, AggressivenessFallsWithTheHitPoints) {
   const struct {
     double fraction, aggro;
@@ -213,6 +228,17 @@ TEST_F(CpuAiTest, ARetreatFliesAwayAndEndsBeyond250Pixels) {
   EXPECT_GT(dist_at_end, 250);
   EXPECT_LT(dist_at_end, 275);
   EXPECT_EQ(loggedCount("[IA] AWAY_FROM_PLAYER → FREE"), 1);
+}
+
+// Backed into the room's right wall 100 px from its enemy, a retreat could never get beyond 250 px.
+TEST_F(CpuAiTest, ARetreatIntoTheWallEndsOnceTheFighterStopsMoving) {
+  ai->x = engine.roomWidth() - 32;
+  apart(100);
+  human->changeState(S::LIBRE);
+  ai->change_state_ia(A::AWAY_FROM_PLAYER);
+  for (int i = 0; i < 60 && ai->state_ia == A::AWAY_FROM_PLAYER; ++i) engine.step();
+  EXPECT_NE(ai->state_ia, A::AWAY_FROM_PLAYER);
+  EXPECT_LT(platform::point_distance(ai->x, ai->y, human->x, human->y), 250);
 }
 
 TEST_F(CpuAiTest, TheEnemySeesAndAimsItsDashByItsSpriteAngle) {
