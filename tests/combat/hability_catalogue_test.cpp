@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/arena_fixture.h"
 #include "combat/fighter_fixture.h"
 #include "combat/hability_catalogue.h"
 #include "combat/stats_manager.h"
@@ -376,6 +377,27 @@ TEST_F(HabilityCatalogueTest, AnAbilityOutlivingItsUserEndsQuietly) {
     steps(2);
     EXPECT_FALSE(engine.world().exists(ability));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ArenaBonds : public testing_combat::ArenaTest {};
+
+// In the battle the bond is judged when the fighter enters the ring, against the whole team.
+TEST_F(ArenaBonds, APelloqWaitingInTheTeamGivesTheBondFromTheStart) {
+  scope.get().team[0] = {114, 5, 122, -1, -1};
+  scope.get().team[1] = {60, -1, -1, -1, -1};
+  battle::setupBattleRooms(engine);
+  engine.start(shell::rooms::kBattle);
+  combat::PlayerBase* mine = fighter(0);
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(engine.world().get<combat::VinculoConPelloqHability>(mine->hability), nullptr);
+  auto* stats = engine.world().get<combat::StatsManager>(mine->stats_manager);
+  EXPECT_EQ(stats->getStatTotal(B::ATK), 1);
+  steps(kGoFrame + 10);
+  EXPECT_EQ(stats->getStatTotal(B::ATK), 1) << "permanent";
 }
 
 }  // namespace
