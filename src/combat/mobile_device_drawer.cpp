@@ -50,8 +50,9 @@ void MobileDeviceDrawer::init_mobile_device_layout() {
 
 int MobileDeviceDrawer::add_mobile_virtual_key(const shell::ButtonPlacement& placement, const char* sprite, int key) {
   const int index = platform::spriteIndex(sprite);
-  return platform::engine().input().addVirtualKey(placement.x, placement.y, platform::spriteWidth(index) * placement.scale,
-                                                  platform::spriteHeight(index) * placement.scale, key);
+  const double width = platform::spriteWidth(index) * placement.scale;
+  const double height = platform::spriteHeight(index) * placement.scale;
+  return platform::engine().input().addVirtualKey(placement.x, placement.y, width, height, key);
 }
 
 void MobileDeviceDrawer::addVirtualKeys() {

@@ -74,8 +74,9 @@ TEST_F(TouchTest, LayoutComesFromTheNormalisedSavedConfig) {
     double x, y;
     bool punches;
   };
-  for (const Case& c : {Case{100, 200, true}, Case{100 + w - 0.05, 200 + w - 0.05, true}, Case{100 + w + 0.05, 201, false},
-                        Case{99.9, 201, false}}) {
+  const Case cases[] = {
+      {100, 200, true}, {100 + w - 0.05, 200 + w - 0.05, true}, {100 + w + 0.05, 201, false}, {99.9, 201, false}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     down(c.x, c.y, 1);
     steps(1);
@@ -92,7 +93,8 @@ TEST_F(TouchTest, EachButtonHoldsItsKeyWhileTouched) {
     shell::ButtonPlacement at;
     int key;
   };
-  const Case cases[] = {{b.punch, 90}, {b.ki_attack, 88}, {b.charge, 32}, {b.block, 67}, {b.dash, 86}, {b.transform, 84}};
+  const Case cases[] = {{b.punch, 90}, {b.ki_attack, 88}, {b.charge, 32},
+                        {b.block, 67}, {b.dash, 86},      {b.transform, 84}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     down(c.at.x + 2, c.at.y + 2, 3);
