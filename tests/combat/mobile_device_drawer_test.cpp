@@ -265,6 +265,46 @@ TEST_F(TouchTest, AHiddenOverlayInjectsNoKeysAndDrawsNothing) {
   EXPECT_EQ(engine.input().virtualKeyCount(), keys - 6);
 }
 
+// The sprite frames each mode draws at the six placements and the pause button.
+TEST_F(TouchTest, ButtonsDrawTheirModesFrames) {
+  auto recorder = std::make_unique<platform::RecordingRenderer>();
+  platform::RecordingRenderer* rec = recorder.get();
+  engine.setRenderer(std::move(recorder));
+  Overlay* o = make();
+  const shell::TouchButtons b = g().mobile_device_config.buttons;
+  auto frameAt = [&](const shell::ButtonPlacement& p) {
+    std::vector<std::pair<std::string, int>> found;
+    for (const auto& c : rec->commands())
+      if (c.layer == platform::Layer::Gui && c.x == p.x && c.y == p.y && c.xscale == p.scale)
+        found.push_back({engine.sprites().info(c.sprite)->name, c.frame});
+    return found;
+  };
+  using F = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    bool charge, transform;
+    F punch, ki, block, transform_drawn;
+  };
+  const Case cases[] = {
+      {false, false, {{"spr_device_button_punch", 0}}, {{"spr_device_button_ki", 2}},
+       {{"spr_device_button_block", 1}}, {}},
+      {true, true, {{"spr_device_action_buttons", 5}}, {{"spr_device_action_buttons", 5}},
+       {{"spr_device_action_buttons", 5}}, {{"spr_device_action_buttons", 6}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charge);
+    o->tech_mode = c.charge;
+    o->canTransform = c.transform;
+    steps(1);
+    EXPECT_EQ(frameAt(b.punch), c.punch);
+    EXPECT_EQ(frameAt(b.ki_attack), c.ki);
+    EXPECT_EQ(frameAt(b.block), c.block);
+    EXPECT_EQ(frameAt(b.transform), c.transform_drawn);
+    EXPECT_EQ(frameAt(b.dash), (F{{"spr_device_action_buttons", 4}}));
+    EXPECT_EQ(frameAt(b.charge), (F{{"spr_device_button_charge", 3}}));
+    EXPECT_EQ(frameAt(g().mobile_device_config.pause_button), (F{{"spr_device_pause", 0}}));
+  }
+}
+
 TEST_F(TouchTest, ChargeModeAndTheTransformButtonFollowTheFighter) {
   Overlay* o = make();
   human->changeState(S::CARGA);
