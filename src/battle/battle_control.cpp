@@ -12,6 +12,7 @@
 #include "battle/texture_groups.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
@@ -225,6 +226,10 @@ void obj_battle_control::onCreate() {
 
   combat::createFloor(world(), kFloorTop, platform::engine().roomWidth(), platform::engine().roomHeight() - kFloorTop);
   background = world().create<obj_background>(0, 0)->id();
+  // The touch controls, hidden until the fight starts.
+  auto* touch = world().createDepth<combat::MobileDeviceDrawer>(0, 0, combat::MobileDeviceDrawer::kDepth);
+  touch->hideMobileDevice();
+  mobile_device = touch->id();
 
   player1 = createPlayer(_players_in_battle[0][0].index)->id();
   spawnEnemies();

@@ -9,6 +9,7 @@
 #include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
 #include "combat/control.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/addons.h"
 #include "combat/hability_base.h"
 #include "platform/draw.h"
@@ -76,6 +77,7 @@ void obj_battle_control::executeNextStep() {
       changeReadySprite();
       setReadyPlayers();
       if (auto* hud = world().get<obj_hud>(HUD)) hud->visibility = true;
+      if (auto* touch = world().get<combat::MobileDeviceDrawer>(mobile_device)) touch->showMobileDevice();
       initBattleBase();
       waiting_time_active = true;
       break;
@@ -237,6 +239,7 @@ void obj_battle_control::handleFighterDefeated(combat::PlayerBase& winner, comba
     battle_decided = true;
     alarm[kAlarmReplacement] = -1;  // nobody comes in any more
     if (auto* hud = world().get<obj_hud>(HUD)) hud->hideHUD();
+    if (auto* touch = world().get<combat::MobileDeviceDrawer>(mobile_device)) touch->hideMobileDevice();
     nextStepIn(80);
     fijarCamara(winner.id(), -1, 0.4, false);
     winner.esGanador();

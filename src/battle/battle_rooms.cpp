@@ -13,6 +13,7 @@
 #include "combat/effect_objects.h"
 #include "combat/hability_catalogue.h"
 #include "combat/hit_masks.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
@@ -34,6 +35,8 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::combo_manager_cpu>();
   objects.add<combat::HabilityBase>();
   objects.add<combat::TelequinesisHability>();
+  combat::registerHabilityObjects(objects);
+  objects.add<combat::MobileDeviceDrawer>();
   objects.add<combat::ThunderAddon>();
   objects.add<combat::obj_particle_sysyem>();
   objects.add<combat::obj_eff_endWithAnim>();

@@ -5,6 +5,7 @@
 
 #include "combat/combo_manager.h"
 #include "combat/freezable.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effect_objects.h"
 #include "combat/stand_ins.h"
@@ -91,7 +92,8 @@ void PlayerBase::loadSprites(int new_index) {
 
   createStatesParameters();
   vulnerable = true;
-  if (controlable && hasAvailableTransformation(record)) mobileCanTransform();
+  // The touch transform button follows every load, so a tag change to another record updates it.
+  if (controlable) mobileCanTransform(world(), hasAvailableTransformation(record));
 }
 
 void PlayerBase::createStatesParameters() {

@@ -7,6 +7,7 @@
 #include "combat/condition_player_manager.h"
 #include "combat/effects.h"
 #include "combat/hability_base.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/player_base.h"
 #include "combat/stand_ins.h"
 #include "moves/move_timeline.h"
@@ -114,7 +115,7 @@ void PlayerBase::start_state(int code) {
       break;
     case S::CARGA:
       if (auto* voices = world().get<roster::SoundManager>(sound_manager)) voices->playChargeSound();
-      if (controlable) switchToChargeMode();
+      if (controlable) switchToChargeMode(world());
       setSpeed(0);
       showChargeAura();
       break;
@@ -243,7 +244,7 @@ void PlayerBase::end_state(int code) {
       roster::sound_stop(dash_dound);
       break;
     case S::CARGA:
-      if (controlable) disableChargeMode();
+      if (controlable) disableChargeMode(world());
       roster::sound_stop(charge_sound_id);
       image_speed = ANIMATION_SPEED_IDLE;
       if (platform::Instance* dust = world().find(effect_dust)) dust->visible = false;

@@ -9,9 +9,6 @@
 namespace combat {
 namespace S = FighterState;
 
-void mobileCanTransform() {}
-void switchToChargeMode() {}
-void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 void createFlashEffect(platform::World& /*world*/) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-ins for what the battle's later pieces own (the touch controls, the effects).
+// Stand-ins for what the battle's later pieces own (the effects).
 // Each is named as the real routine and does the least that keeps a fight going; the piece that
 // brings the real one deletes its stand-in here.
 #include "combat/battle_link.h"
@@ -12,10 +12,6 @@ namespace combat {
 
 class PlayerBase;
 
-// The touch overlay: the transform button, charge mode on and off.
-void mobileCanTransform();
-void switchToChargeMode();
-void disableChargeMode();
 // The fighter's frame player, `_cinematic_controller` (the moves bring it).
 void createCinematicDrawer(PlayerBase& fighter);
 // The stage backdrop's white flash over the stage (the stages bring it).

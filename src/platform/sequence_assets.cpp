@@ -21,7 +21,7 @@ constexpr const char* kPlayer = "spr_tarquo_base_";
 constexpr const char* kRival = "spr_brennalt_inicio_";
 constexpr double kFighterScale = 2;
 constexpr double kFloorY = -32;  // fighters' centres
-constexpr double kButtonScale = 0.8, kPressedScale = 0.66;
+constexpr double kButtonScale = 2.4, kPressedScale = 1.98;  // of the 32 px touch buttons
 constexpr uint32_t kPressedColour = 0xA8A8A8;
 
 std::string fighter(const char* stem, const char* pose) { return std::string(stem) + pose; }

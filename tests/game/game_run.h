@@ -1,10 +1,13 @@
 #pragma once
 // Runs build/game as a child process, for scripted headless runs of whole flows.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,5 +70,37 @@ inline std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// The number of lines of `text` that are exactly `line`.
+inline int countLines(const std::string& text, const std::string& line) {
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string l; std::getline(in, l);) n += l == line;
+  return n;
+}
+
+// A headless run of a battle set-up of tests/data/battles with a checked-in script, in a fresh
+// temporary folder that goes when the run does. The script's pictures are written to the folder
+// the environment variable `keep_env` names, else to the temporary one.
+struct ScriptedBattle {
+  ScriptedBattle(const std::string& battle, const std::string& script, long frames, const char* keep_env)
+      : dir(std::filesystem::temp_directory_path() / (script + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const char* keep = std::getenv(keep_env);
+    shots = keep ? std::filesystem::path(keep) : dir;
+    pictures = copyScriptWithShotsIn(script, dir / "run.script", shots);
+    run = runHeadless(dir, "", frames,
+                      "--battle " + std::string(GAME_TEST_DATA) + "/battles/" + battle + " --script " +
+                          (dir / "run.script").string());
+    log = fileBytes(dir / "run.log");
+  }
+  ~ScriptedBattle() { std::filesystem::remove_all(dir); }
+
+  std::filesystem::path dir, shots;
+  std::vector<std::string> pictures;
+  GameRun run;
+  std::string log;
+};
 
 }  // namespace testing_game
