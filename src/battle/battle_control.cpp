@@ -6,6 +6,8 @@
 
 #include "battle/battle_setup.h"
 #include "battle/battle_shells.h"
+#include "battle/combat_dialogue.h"
+#include "battle/commentator.h"
 #include "battle/hud.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"

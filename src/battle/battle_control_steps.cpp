@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/battle_control.h"
-#include "battle/battle_shells.h"
 #include "battle/hud.h"
 #include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"

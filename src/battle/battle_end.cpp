@@ -1,7 +1,7 @@
 // The end of a battle: the result record, the commentator's last line, the routing to each
 // mode's next screen with what it pays, and the end menu of the duels and training.
 #include "battle/battle_control.h"
-#include "battle/battle_shells.h"
+#include "battle/commentator.h"
 #include "battle/rewards.h"
 #include "combat/player_base.h"
 #include "modes/challenge_data.h"

@@ -2,6 +2,7 @@
 #include "combat/battle_link.h"
 
 #include "battle/battle_control.h"
+#include "battle/commentator.h"
 #include "battle/hud.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
@@ -40,6 +41,13 @@ int battlePlayMode() { return shell::global().battle_data.play_mode; }
 bool hudIsHidden() {
   const battle::obj_hud* hud = battle::battleHud();
   return hud && (!hud->visibility || hud->switched_off);
+}
+
+void commentOnSpecial() {
+  const battle::obj_battle_control* control = battle::battleControl();
+  if (!control) return;
+  if (auto* announcer = control->world().get<battle::obj_commentator_martial>(control->commentator))
+    announcer->showRandomSpecialMessage();
 }
 
 }  // namespace combat

@@ -3,6 +3,8 @@
 #include "battle/background_effect.h"
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
+#include "battle/combat_dialogue.h"
+#include "battle/commentator.h"
 #include "battle/battle_summary_view.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
@@ -54,6 +56,7 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();
   objects.add<obj_background>();
+  objects.add<obj_commentator_base>();
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
   for (const char* room : {shell::rooms::kBattle, shell::rooms::kBattleScenaryHistory})

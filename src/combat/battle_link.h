@@ -1,7 +1,7 @@
 #pragma once
 // What a fighter asks of the battle that holds it: the knock-out hand-off, the team battle's
-// freezes, the play mode, the HUD's visibility and the camera's release. The battle controller
-// answers; with none (a fighter tested on its own) the answers keep a fight going.
+// freezes, the play mode, the HUD's visibility, the camera's release and the announcer. The
+// battle controller answers; with none (a fighter tested on its own) the answers keep a fight going.
 namespace combat {
 
 class PlayerBase;
@@ -11,5 +11,7 @@ void pauseOthers(PlayerBase& self);
 void despauseOthers(PlayerBase& self);
 int battlePlayMode();
 bool hudIsHidden();
+// A special has started: the martial tournament's announcer may remark on it (none elsewhere).
+void commentOnSpecial();
 
 }  // namespace combat

@@ -3,6 +3,7 @@
 // neutral, so no fighter is left in a state nothing drives; the piece that brings the real method
 // moves it out of this file.
 #include "battle/multi_track_camera.h"
+#include "combat/battle_link.h"
 #include "combat/player_base.h"
 #include "roster/sound.h"
 
@@ -30,8 +31,8 @@ void PlayerBase::resolverTriggerPunch() {
   }
 }
 
-// Stand-ins for the specials: nothing starts yet.
-void PlayerBase::activarSpecial(int /*timeline*/, const std::string& /*move_name*/) {}
+// Stand-ins for the specials: nothing starts yet but the announcer's remark.
+void PlayerBase::activarSpecial(int /*timeline*/, const std::string& /*move_name*/) { commentOnSpecial(); }
 void PlayerBase::dispararKiPequeno() {}
 void PlayerBase::transform() {}
 void PlayerBase::applyTech(const roster::TechData& /*tech*/) {}

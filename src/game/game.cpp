@@ -13,6 +13,7 @@
 #include "modes/mission_rooms.h"
 #include "modes/mode_menu_rooms.h"
 #include "modes/nexol_rooms.h"
+#include "modes/prototype_rooms.h"
 #include "modes/selection_rooms.h"
 #include "modes/stage_rooms.h"
 #include "modes/story_rooms.h"
@@ -90,6 +91,7 @@ void setup(platform::Engine& engine) {
   modes::setupTowerRooms(engine);
   modes::setupSurvivalRooms(engine);
   modes::setupTournamentRooms(engine);
+  modes::setupPrototypeRooms(engine);
   battle::setupBattleRooms(engine);
 
   // The saved state in --dump-state, for scripted runs to assert on.

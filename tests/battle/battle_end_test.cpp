@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/battle_shells.h"
+#include "battle/commentator.h"
 #include "battle_end_fixture.h"
 #include "modes/challenge_data.h"
 #include "modes/selvu_tower.h"
@@ -224,6 +224,8 @@ TEST_F(BattleEndTest, TheMartialCommentatorIsAskedForItsEndLine) {
   g().battle_type = BattleType::MARTIAL_TOURNAMENT;
   g().tournament_data = modes::TournamentData{};
   enterBattle({0}, {60});
+  ASSERT_NE(engine().world().first<obj_commentator_martial>(), nullptr);
+  engine().world().first<obj_commentator_martial>()->appear_probability = 1;  // shown whatever the draw
   std::string line;
   engine().world().create<EndProbe>(0, 0)->take = [&] {
     if (auto* c = engine().world().first<obj_commentator_martial>()) line = c->message;
