@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/battle_setup.h"
+#include "battle/background.h"
 #include "battle/battle_shells.h"
 #include "battle/hud.h"
 #include "battle/controller_hook.h"
@@ -224,7 +225,7 @@ void obj_battle_control::onCreate() {
   time = g.battle_data.max_time;
 
   combat::createFloor(world(), kFloorTop, platform::engine().roomWidth(), platform::engine().roomHeight() - kFloorTop);
-  background = world().create<obj_background>(0, 0)->id();
+  background = world().createDepth<obj_background>(0, 0, obj_background::kDepth)->id();
 
   player1 = createPlayer(_players_in_battle[0][0].index)->id();
   spawnEnemies();

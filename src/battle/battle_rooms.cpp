@@ -1,9 +1,11 @@
 #include "battle/battle_rooms.h"
 
+#include "battle/background.h"
 #include "battle/background_effect.h"
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
 #include "battle/battle_summary_view.h"
+#include "battle/decoration.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/addons.h"
@@ -51,6 +53,8 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();
   objects.add<obj_background>();
+  objects.add<Decoration>();
+  addStageDrawers(objects);
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
   for (const char* room : {shell::rooms::kBattle, shell::rooms::kBattleScenaryHistory})
