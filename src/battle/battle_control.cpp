@@ -7,6 +7,7 @@
 #include "battle/battle_setup.h"
 #include "battle/background.h"
 #include "battle/battle_shells.h"
+#include "battle/env_item.h"
 #include "battle/hud.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
@@ -153,8 +154,11 @@ void obj_battle_control::spawnAllies() {
 }
 
 int obj_battle_control::spawnExtraPlayers() {
-  // The core boss's hazard comes with its story chapter; until then no item is made.
-  return platform::noone;
+  if (shell::global().battle_data.env_item != EnvItem::QUARROX_CORE_BOSS) return platform::noone;
+  auto* core = world().createDepth<QuarroxCoreBoss>(platform::engine().roomWidth() / 2.0,
+                                                    platform::engine().roomHeight() / 2.0, QuarroxCoreBoss::kDepth);
+  core->init(player1);
+  return core->id();
 }
 
 void obj_battle_control::onEnemyCreated(combat::PlayerBase& enemy, int slot) {

@@ -6,6 +6,7 @@
 #include "battle/battle_shells.h"
 #include "battle/battle_summary_view.h"
 #include "battle/decoration.h"
+#include "battle/env_item.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/addons.h"
@@ -55,6 +56,8 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<obj_background>();
   objects.add<Decoration>();
   addStageDrawers(objects);
+  objects.add<QuarroxCoreBoss>();
+  objects.add<CoreQuarroxRay>();
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
   for (const char* room : {shell::rooms::kBattle, shell::rooms::kBattleScenaryHistory})

@@ -201,6 +201,33 @@ void groundLayer(Image& img, const Theme& t, uint64_t seed) {
   }
 }
 
+// The core boss: an armoured orb whose two sockets sit where the battle draws its irises, (90.5,
+// 95) and (128, 100) of this picture, which the origin puts on the room's fixed eye points.
+void coreBody(Image& img, const Theme& t) {
+  const double cx = 110, cy = 100, r = 94;
+  paint::glow(img, cx, cy, r + 6, paint::withAlpha(t.accent, 0.5), 1.6);
+  paint::fillCircle(img, cx, cy, r, {52, 44, 60, 255});
+  for (int k = 0; k < 6; ++k)
+    paint::fillCircle(img, cx - k * 4, cy - k * 5, r - 8 - k * 11, paint::mix({52, 44, 60, 255}, {130, 120, 140, 255}, k / 6.0));
+  // Armour seams and glowing conduits.
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4 + 0.3;
+    paint::line(img, cx + std::cos(a) * 40, cy + std::sin(a) * 40, cx + std::cos(a) * (r - 4), cy + std::sin(a) * (r - 4), 2,
+                {24, 20, 30, 255});
+    paint::line(img, cx + std::cos(a + 0.2) * 50, cy + std::sin(a + 0.2) * 50, cx + std::cos(a + 0.2) * (r - 8),
+                cy + std::sin(a + 0.2) * (r - 8), 1.4, paint::withAlpha(t.accent, 0.9));
+  }
+  paint::ring(img, cx, cy, r - 2, 3, {20, 16, 24, 255});
+  // The face plate and the two sockets.
+  paint::fillEllipse(img, 109, 98, 44, 28, {34, 26, 36, 255}, 8);
+  paint::ring(img, 109, 98, 40, 2, paint::withAlpha(t.accent, 0.8));
+  for (const Pt& eye : {Pt{90.5, 95}, Pt{128, 100}}) {
+    paint::glow(img, eye.x, eye.y, 22, {255, 60, 40, 200}, 1.8);
+    paint::fillCircle(img, eye.x, eye.y, 16.5, {16, 8, 10, 255});
+    paint::ring(img, eye.x, eye.y, 16.5, 1.5, {255, 110, 80, 255});
+  }
+}
+
 void drawStage(Image& img, const ArtSpec& s, int f) {
   const Theme& t = themeFor(s.subject);
   uint64_t seed = paint::hashName(s.subject);
@@ -247,6 +274,12 @@ void drawStage(Image& img, const ArtSpec& s, int f) {
     paint::polygon(img, pts, paint::scaled(t.far, 1.2));
     paint::polygon(img, {{w * 0.4, h * 0.1}, {w * 0.7, h * 0.22}, {w * 0.55, h * 0.5}}, paint::mix(t.far, kWhite, 0.3));
     paint::outline(img, {20, 16, 20, 255});
+  } else if (st == "core_body") {
+    coreBody(img, t);
+  } else if (st == "core_ray") {
+    paint::capsule(img, w * 0.08, h / 2, w * 0.92, h / 2, h * 0.45, h * 0.45, {255, 40, 40, 150});
+    paint::capsule(img, w * 0.12, h / 2, w * 0.88, h / 2, h * 0.3, h * 0.3, {255, 90, 80, 255});
+    paint::capsule(img, w * 0.2, h / 2, w * 0.85, h / 2, h * 0.12, h * 0.12, {255, 240, 230, 255});
   } else if (st == "house" || st == "house_front") {
     double x0 = w * 0.15, x1 = w * 0.85, y0 = h * 0.4;
     paint::fillRect(img, x0, y0, x1, h, st == "house" ? Rgba{230, 220, 200, 255} : Rgba{240, 235, 220, 255});
