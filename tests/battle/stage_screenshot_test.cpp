@@ -67,7 +67,14 @@ TEST_F(StageScreenshotTest, CoreBossWithARayAndAMarker) {
   battle::QuarroxCoreBoss* core = world.get<battle::QuarroxCoreBoss>(control()->env_item);
   ASSERT_NE(core, nullptr);
   core->alarm[0] = core->alarm[1] = -1;
+  // The fighters beside the core, so the camera frames it.
+  player1()->x = 1150;
+  player1()->y = 1000;
+  player2()->x = 1450;
+  player2()->y = 1000;
   player1()->is_paused = true;  // the rays hang where they are put
+  player2()->is_paused = true;
+  steps(90);
   const battle::CameraRect v = battle::cameraRect();
   const battle::Point muzzle = battle::QuarroxCoreBoss::kEye2;
   const double toward = platform::point_direction(muzzle.x, muzzle.y, player1()->x, player1()->y);
