@@ -22,10 +22,12 @@ struct Theme {
   Rgba sky_top, sky_bottom, far, ground, ground_dark, accent;
   Scenery scenery;
   bool night;
+  bool ruined = false;  // broken buildings under a rainy sky
 };
 
 const Theme kThemes[] = {
     {"android_city", {40, 60, 110, 255}, {230, 150, 110, 255}, {70, 70, 100, 255}, {110, 105, 110, 255}, {70, 66, 72, 255}, {255, 220, 120, 255}, Scenery::City, false},
+    {"ruined_city", {70, 76, 86, 255}, {140, 140, 146, 255}, {86, 88, 96, 255}, {96, 92, 90, 255}, {60, 58, 58, 255}, {230, 170, 110, 255}, Scenery::City, false, true},
     {"city", {90, 150, 230, 255}, {200, 225, 250, 255}, {120, 135, 170, 255}, {120, 118, 124, 255}, {80, 78, 86, 255}, {255, 230, 150, 255}, Scenery::City, false},
     {"west_city", {110, 150, 220, 255}, {250, 210, 160, 255}, {150, 120, 100, 255}, {170, 140, 100, 255}, {120, 96, 70, 255}, {255, 200, 120, 255}, Scenery::City, false},
     {"dark_forest", {20, 30, 40, 255}, {60, 80, 70, 255}, {30, 55, 40, 255}, {50, 70, 40, 255}, {30, 44, 26, 255}, {160, 220, 120, 255}, Scenery::Forest, true},
@@ -55,7 +57,7 @@ const Theme kThemes[] = {
 const Theme& themeFor(const std::string& subject) {
   for (const Theme& t : kThemes)
     if (subject == t.name) return t;
-  return kThemes[1];
+  return subject == "city" ? kThemes[0] : themeFor("city");
 }
 
 // A sideways-tiling wave: periods divide the width, so the left and right edges meet.
@@ -75,6 +77,14 @@ void skyLayer(Image& img, const Theme& t, uint64_t seed) {
                         paint::withAlpha(kWhite, 0.5 + 0.5 * paint::unit(seed, k + 3)));
     paint::glow(img, w * 0.78, h * 0.2, h * 0.18, paint::withAlpha(t.accent, 0.5), 1.5);
     paint::fillCircle(img, w * 0.78, h * 0.2, h * 0.07, paint::mix(t.accent, kWhite, 0.6));
+  } else if (t.ruined) {
+    for (int k = 0; k < 7; ++k)
+      paint::fillEllipse(img, paint::unit(seed, k + 40) * w, h * (0.08 + 0.25 * paint::unit(seed, k + 50)), h * 0.25, h * 0.07,
+                         paint::withAlpha({50, 52, 60, 255}, 0.6));
+    for (int k = 0; k < 140; ++k) {
+      const double x = paint::unit(seed, k + 200) * w, y = paint::unit(seed, k + 400) * h;
+      paint::line(img, x, y, x - 2, y + 9, 0.6, paint::withAlpha({200, 210, 235, 255}, 0.35));
+    }
   } else {
     paint::glow(img, w * 0.8, h * 0.18, h * 0.3, paint::withAlpha({255, 250, 220, 255}, 0.6), 1.5);
     paint::fillCircle(img, w * 0.8, h * 0.18, h * 0.06, {255, 252, 235, 255});
@@ -92,6 +102,10 @@ void skyLayer(Image& img, const Theme& t, uint64_t seed) {
 // Silhouettes of the theme along a skyline with its top clear.
 // `tall` scales the silhouettes' heights (a far strip half hidden behind the floor stands taller).
 void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c, double tall = 1) {
+  // Rolling ridges may rise far; buildings, stems and peaks would be cut flat by the top.
+  const bool ridges = t.scenery == Scenery::Hills || t.scenery == Scenery::Ocean || t.scenery == Scenery::Dunes ||
+                      t.scenery == Scenery::Forest;
+  if (!ridges) tall = std::min(tall, 1.4);
   double w = img.width, h = img.height * tall;
   const double bottom = img.height;
   Rgba light = paint::mix(c, t.accent, 0.5);
@@ -99,10 +113,21 @@ void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c
     case Scenery::City: {
       for (double x = 0; x < w;) {
         double bw = 18 + 30 * paint::unit(seed, static_cast<int>(x)), bh = h * (0.2 + 0.45 * paint::unit(seed, static_cast<int>(x) + 1));
-        paint::fillRect(img, x, base - bh, x + bw - 2, bottom, c);
-        for (double wy = base - bh + 5; wy < base - 4; wy += 8)
+        const int k = static_cast<int>(x);
+        if (t.ruined) {
+          // Broken tops: a jagged edge and a slanted shear, most windows dark.
+          const double top = base - bh, x1 = x + bw - 2;
+          paint::polygon(img, {{x, bottom}, {x, top + bh * 0.15 * paint::unit(seed, k + 2)}, {x + bw * 0.3, top + 6},
+                               {x + bw * 0.45, top + bh * 0.25 * paint::unit(seed, k + 3)}, {x + bw * 0.7, top},
+                               {x1, top + bh * 0.3 * paint::unit(seed, k + 4)}, {x1, bottom}},
+                         c);
+        } else {
+          paint::fillRect(img, x, base - bh, x + bw - 2, bottom, c);
+        }
+        const double lit = t.ruined ? 0.12 : 0.45;
+        for (double wy = base - bh * (t.ruined ? 0.6 : 1) + 5; wy < base - 4; wy += 8)
           for (double wx = x + 3; wx < x + bw - 6; wx += 6)
-            if (paint::unit(seed, static_cast<int>(wx * 7 + wy)) < 0.45) paint::fillRect(img, wx, wy, wx + 2.5, wy + 3.5, light);
+            if (paint::unit(seed, static_cast<int>(wx * 7 + wy)) < lit) paint::fillRect(img, wx, wy, wx + 2.5, wy + 3.5, light);
         x += bw;
       }
       break;
