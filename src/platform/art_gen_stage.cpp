@@ -228,6 +228,19 @@ void groundLayer(Image& img, const Theme& t, uint64_t seed) {
   }
 }
 
+// Wandering fissures cut clear through a ground layer.
+void openFissures(Image& img, uint64_t seed) {
+  for (int k = 0; k < 5; ++k) {
+    double x = (k + 0.3 + 0.4 * paint::unit(seed, k + 70)) * img.width / 5;
+    for (int y = 0; y < img.height; ++y) {
+      x += (paint::unit(seed, k * 1000 + y) - 0.5) * 3;
+      const double half = 3 + 5 * paint::unit(seed, k + 90) * (1 - double(y) / img.height);
+      for (int px = static_cast<int>(x - half); px <= static_cast<int>(x + half); ++px)
+        if (px >= 0 && px < img.width) img.rgba[(static_cast<size_t>(y) * img.width + px) * 4 + 3] = 0;
+    }
+  }
+}
+
 // A smoking cone with a glowing crater and lava running down its flanks.
 void volcano(Image& img, const Theme& t) {
   const double w = img.width, h = img.height, cx = w * 0.55, top = h * 0.3, base = h * 0.95;
@@ -293,6 +306,8 @@ void drawStage(Image& img, const ArtSpec& s, int f) {
                  st == "far" ? 2.8 : 1);
   } else if (st == "ground") {
     groundLayer(img, t, seed);
+    // Broken ground over lava, cracked ice over the sea: the row drawn behind shows through.
+    if (s.subject == "veshar_destroyed" || s.subject == "ice") openFissures(img, seed);
   } else if (st == "tile") {
     paint::fillRect(img, 0, 0, w, h, t.ground);
     paint::fillRect(img, 0, 0, w, 1, paint::mix(t.ground, kWhite, 0.3));

@@ -114,7 +114,7 @@ const std::vector<ArtEntry>& artManifestScreens() {
     {"bgnd_ice_layer_1", K::Stage, "ground", "ice", 1, 512, 128, 0, 0},
     {"bgnd_ice_layer_2", K::Stage, "water", "ice", 1, 485, 96, 0, 0},
     {"bgnd_ice_layer_4", K::Stage, "sky", "ice", 1, 480, 270, 0, 0},
-    {"bgnd_stage_island_1", K::Stage, "far", "island", 1, 512, 256, 0, 0},
+    {"bgnd_stage_island_1", K::Stage, "ground", "island", 1, 512, 256, 0, 0},  // the beach in front
     {"bgnd_stage_island_2", K::Stage, "room", "island", 1, 480, 270, 0, 0},
     {"background_volcano", K::Stage, "sky", "lava", 1, 480, 270, 0, 0},
     {"bgnd_veshardestr_lava", K::Stage, "lava", "lava", 1, 256, 132, 0, 0},
