@@ -57,7 +57,9 @@ constexpr DrawerRow kDrawers[] = {
 constexpr int kStages = sizeof(kDrawers) / sizeof(kDrawers[0]);
 constexpr int kTimeChamber = 15;
 
-const DrawerRow& rowFor(int stage_id) { return kDrawers[stage_id >= 0 && stage_id < kStages ? stage_id : kTimeChamber]; }
+const DrawerRow& rowFor(int stage_id) {
+  return kDrawers[stage_id >= 0 && stage_id < kStages ? stage_id : kTimeChamber];
+}
 
 }  // namespace
 

@@ -52,7 +52,8 @@ struct CloudSpot {
   int frame;
   double dx, y;
 };
-constexpr CloudSpot kClouds[] = {{0, 0, 130}, {1, -150, 350}, {2, 250, 500}, {3, 600, 950}, {0, 0, 1200}, {1, -150, 1350}};
+constexpr CloudSpot kClouds[] = {{0, 0, 130},   {1, -150, 350}, {2, 250, 500},
+                                 {3, 600, 950}, {0, 0, 1200},   {1, -150, 1350}};
 }  // namespace
 
 void DriftingClouds::advance() {
@@ -62,8 +63,8 @@ void DriftingClouds::advance() {
 
 void DriftingClouds::draw(int sprite, bool first_frame_only) const {
   for (const CloudSpot& c : kClouds)
-    platform::drawSpriteExt(sprite, first_frame_only ? 0 : c.frame, time_x_offset + c.dx, c.y, 1, 1, 0, platform::c_white,
-                            1);
+    platform::drawSpriteExt(sprite, first_frame_only ? 0 : c.frame, time_x_offset + c.dx, c.y, 1, 1, 0,
+                            platform::c_white, 1);
 }
 
 void ScrollingRow::advance() {

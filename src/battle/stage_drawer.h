@@ -61,6 +61,8 @@ class StageDrawer : public platform::Instance {
 
  protected:
   virtual void drawStage(const CameraRect& /*view*/) {}
+  // The drawers look their layers up once, when they are made.
+  static int sprite(const char* name) { return stage::sprite(name); }
 };
 
 }  // namespace battle

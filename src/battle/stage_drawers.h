@@ -9,7 +9,6 @@
 
 namespace battle {
 
-using stage::sprite;
 
 class TulloHouseStageDrawer : public StageDrawer {
   GAME_OBJECT(TulloHouseStageDrawer, StageDrawer)
@@ -137,7 +136,8 @@ class NexolGameDrawer : public StageDrawer {
 
  protected:
   void drawStage(const CameraRect& view) override;
-  int far_ = sprite("bgnd_stage_island_2"), sky_ = sprite("bgnd_nexolgame_sky_2"), ground_ = sprite("bgnd_nexolgame_ground");
+  int far_ = sprite("bgnd_stage_island_2"), sky_ = sprite("bgnd_nexolgame_sky_2"),
+      ground_ = sprite("bgnd_nexolgame_ground");
 };
 
 class IslandStageDrawer : public StageDrawer {
@@ -263,7 +263,8 @@ class CityStageDrawer : public StageDrawer {
   GAME_OBJECT(CityStageDrawer, StageDrawer)
  protected:
   void drawStage(const CameraRect& view) override;
-  int sky_ = sprite("bgnd_stage_city_sky"), far_ = sprite("bgnd_stage_city_sky_2"), street_ = sprite("bgnd_stage_city_street");
+  int sky_ = sprite("bgnd_stage_city_sky"), far_ = sprite("bgnd_stage_city_sky_2"),
+      street_ = sprite("bgnd_stage_city_street");
 };
 
 }  // namespace battle
