@@ -1,11 +1,13 @@
 #include "battle/battle_rooms.h"
 
+#include "battle/background.h"
 #include "battle/background_effect.h"
 #include "battle/battle_control.h"
-#include "battle/battle_shells.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
 #include "battle/battle_summary_view.h"
+#include "battle/decoration.h"
+#include "battle/env_item.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/addons.h"
@@ -57,6 +59,10 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<obj_hud>();
   objects.add<obj_background>();
   objects.add<obj_commentator_base>();
+  objects.add<Decoration>();
+  addStageDrawers(objects);
+  objects.add<QuarroxCoreBoss>();
+  objects.add<CoreQuarroxRay>();
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
   for (const char* room : {shell::rooms::kBattle, shell::rooms::kBattleScenaryHistory})

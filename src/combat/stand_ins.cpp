@@ -10,7 +10,6 @@ namespace combat {
 namespace S = FighterState;
 
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
-void createFlashEffect(platform::World& /*world*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}

@@ -1,0 +1,63 @@
+// The stage backdrops: one frame of a drawer's draw events, and a whole battle frame through the
+// software renderer at 1920 x 1080 with the heaviest stages behind it.
+#include <benchmark/benchmark.h>
+
+#include "battle/background.h"
+#include "battle/stage_drawer.h"
+#include "collection/capsules.h"
+#include "game/game.h"
+#include "modes/saga_data.h"
+#include "platform/engine.h"
+#include "platform/sdl_renderer.h"
+#include "roster/roster.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace {
+
+struct StageBattle {
+  shell::GlobalsScope globals;
+  platform::Engine engine;
+  explicit StageBattle(int stage) {
+    engine.log().setEcho(false);
+    game::setup(engine);
+    roster::cargarDatosDeLuchadores();
+    modes::createSagaData();
+    globals.get().capsules = collection::createCapsuleData();
+    globals.get().team = {std::vector<int>{0}, std::vector<int>{60}};
+    globals.get().battle_data.intro_enabled = false;
+    globals.get().battle_type = 3;
+    globals.get().background_selected = stage;
+    engine.start(shell::rooms::kBattle);
+    for (int i = 0; i < 130; ++i) engine.step();
+  }
+};
+
+// The stage's draw events alone (drawer and backdrop controller), into the headless renderer.
+void BM_StageDrawEvents(benchmark::State& state) {
+  StageBattle b(static_cast<int>(state.range(0)));
+  platform::Instance* drawer = b.engine.world().first<battle::StageDrawer>();
+  platform::Instance* backdrop = b.engine.world().first<battle::obj_background>();
+  for (auto _ : state) {
+    drawer->onDraw();
+    backdrop->onDraw();
+  }
+}
+// The lair (two rows of 21 px floor tiles), the dark forest, the ice world, the ruined city's rain.
+BENCHMARK(BM_StageDrawEvents)->Arg(6)->Arg(22)->Arg(24)->Arg(23)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole battle frame composed on the software renderer.
+void BM_BattleFrameSoftware1080(benchmark::State& state) {
+  StageBattle b(static_cast<int>(state.range(0)));
+  auto pictures = platform::SdlRenderer::createSoftware(b.engine);
+  if (!pictures) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  b.engine.setRenderer(std::move(pictures));
+  b.engine.step();
+  for (auto _ : state) b.engine.step();
+}
+BENCHMARK(BM_BattleFrameSoftware1080)->Arg(6)->Arg(22)->Arg(24)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
