@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/camera_helpers.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 
@@ -32,8 +33,10 @@ void BackgroundEffect::onAlarm(int index) {
 }
 
 void BackgroundEffect::onDraw() {
+  // Without a sprite (or with an empty one) there is nothing to stretch or tile.
   if (sprite_index < 0) return;
-  const platform::View& view = platform::engine().view();
+  const CameraRect rect = cameraRect();
+  const platform::View view{rect.left, rect.top, rect.width, rect.height};
   const double w = platform::spriteWidth(sprite_index), h = platform::spriteHeight(sprite_index);
   if (w <= 0 || h <= 0) return;
   const double ox = platform::spriteXOffset(sprite_index), oy = platform::spriteYOffset(sprite_index);

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "battle/battle_setup.h"
+#include "battle/background.h"
 #include "battle/battle_shells.h"
+#include "battle/env_item.h"
 #include "battle/hud.h"
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
@@ -152,8 +154,11 @@ void obj_battle_control::spawnAllies() {
 }
 
 int obj_battle_control::spawnExtraPlayers() {
-  // The core boss's hazard comes with its story chapter; until then no item is made.
-  return platform::noone;
+  if (shell::global().battle_data.env_item != EnvItem::QUARROX_CORE_BOSS) return platform::noone;
+  auto* core = world().createDepth<QuarroxCoreBoss>(platform::engine().roomWidth() / 2.0,
+                                                    platform::engine().roomHeight() / 2.0, QuarroxCoreBoss::kDepth);
+  core->init(player1);
+  return core->id();
 }
 
 void obj_battle_control::onEnemyCreated(combat::PlayerBase& enemy, int slot) {
@@ -224,7 +229,7 @@ void obj_battle_control::onCreate() {
   time = g.battle_data.max_time;
 
   combat::createFloor(world(), kFloorTop, platform::engine().roomWidth(), platform::engine().roomHeight() - kFloorTop);
-  background = world().create<obj_background>(0, 0)->id();
+  background = world().createDepth<obj_background>(0, 0, obj_background::kDepth)->id();
 
   player1 = createPlayer(_players_in_battle[0][0].index)->id();
   spawnEnemies();

@@ -1,9 +1,12 @@
 #include "battle/battle_rooms.h"
 
+#include "battle/background.h"
 #include "battle/background_effect.h"
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
 #include "battle/battle_summary_view.h"
+#include "battle/decoration.h"
+#include "battle/env_item.h"
 #include "battle/history_battle_control.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
@@ -53,6 +56,10 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();
   objects.add<obj_background>();
+  objects.add<Decoration>();
+  addStageDrawers(objects);
+  objects.add<QuarroxCoreBoss>();
+  objects.add<CoreQuarroxRay>();
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
   // Story chapters without a cinematic are fought under the story child of the controller.

@@ -1,16 +1,11 @@
 #pragma once
-// What the battle controller creates and calls of the stage backdrop, the martial tournament's
-// commentator and the combat dialogue, ahead of the pieces that fill them in.
+// What the battle controller creates and calls of the martial tournament's commentator and the
+// combat dialogue, ahead of the pieces that fill them in.
+#include <string>
+
 #include "platform/instance.h"
-#include "shell/battle_helpers.h"
 
 namespace battle {
-
-class obj_background : public platform::Instance, public shell::BackdropCircle {
-  GAME_OBJECT(obj_background, platform::Instance)
- public:
-  void onDraw() override;
-};
 
 class obj_commentator_martial : public platform::Instance {
   GAME_OBJECT(obj_commentator_martial, platform::Instance)

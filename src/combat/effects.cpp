@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/background.h"
 #include "battle/background_effect.h"
 #include "combat/effect_objects.h"
 #include "combat/particle_system.h"
@@ -61,7 +62,7 @@ void createGFXImpact(platform::Instance& caller, platform::Instance& target, int
       if (obj_particle_sysyem* ps = particleSystem(caller.world())) ps->createSwordHitEffect(target.x, target.y);
       break;
     case ImpactKind::FLASH:
-      createFlashEffect(caller.world());
+      battle::createFlashEffect(caller.world());
       oneShot(target.x, target.y, "spr_hit_light", 0.4, 0, 1, -10);
       roster::sound_play("snd_ko_hit");
       break;

@@ -13,7 +13,6 @@ void mobileCanTransform() {}
 void switchToChargeMode() {}
 void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
-void createFlashEffect(platform::World& /*world*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}

@@ -90,14 +90,16 @@ void skyLayer(Image& img, const Theme& t, uint64_t seed) {
 }
 
 // Silhouettes of the theme along a skyline with its top clear.
-void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c) {
-  double w = img.width, h = img.height;
+// `tall` scales the silhouettes' heights (a far strip half hidden behind the floor stands taller).
+void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c, double tall = 1) {
+  double w = img.width, h = img.height * tall;
+  const double bottom = img.height;
   Rgba light = paint::mix(c, t.accent, 0.5);
   switch (t.scenery) {
     case Scenery::City: {
       for (double x = 0; x < w;) {
         double bw = 18 + 30 * paint::unit(seed, static_cast<int>(x)), bh = h * (0.2 + 0.45 * paint::unit(seed, static_cast<int>(x) + 1));
-        paint::fillRect(img, x, base - bh, x + bw - 2, h, c);
+        paint::fillRect(img, x, base - bh, x + bw - 2, bottom, c);
         for (double wy = base - bh + 5; wy < base - 4; wy += 8)
           for (double wx = x + 3; wx < x + bw - 6; wx += 6)
             if (paint::unit(seed, static_cast<int>(wx * 7 + wy)) < 0.45) paint::fillRect(img, wx, wy, wx + 2.5, wy + 3.5, light);
@@ -108,24 +110,24 @@ void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c
     case Scenery::Forest:
       for (int k = 0; k < 16; ++k) {
         double x = (k + 0.5) * w / 16, th = h * (0.35 + 0.3 * paint::unit(seed, k));
-        paint::fillRect(img, x - 2, base - th * 0.3, x + 2, h, paint::scaled(c, 0.7));
+        paint::fillRect(img, x - 2, base - th * 0.3, x + 2, bottom, paint::scaled(c, 0.7));
         paint::polygon(img, {{x - 16, base - th * 0.25}, {x, base - th}, {x + 16, base - th * 0.25}}, c);
         paint::polygon(img, {{x - 12, base - th * 0.55}, {x, base - th * 1.1}, {x + 12, base - th * 0.55}}, c);
       }
-      paint::fillRect(img, 0, base - 4, w, h, c);
+      paint::fillRect(img, 0, base - 4, w, bottom, c);
       break;
     case Scenery::Cave:
     case Scenery::Lava:
     case Scenery::Ice: {
       // Jagged peaks; icy ones pale, lava ones glowing at their feet.
-      std::vector<Pt> pts{{0, h}};
+      std::vector<Pt> pts{{0, bottom}};
       for (int k = 0; k <= 16; ++k) {
         double x = k * w / 16, y = base - h * (k % 2 ? 0.15 : 0.45) * (0.6 + 0.4 * paint::unit(seed, k % 16));
         pts.push_back({x, y});
       }
-      pts.push_back({w, h});
+      pts.push_back({w, bottom});
       paint::polygon(img, pts, c);
-      if (t.scenery == Scenery::Lava) paint::verticalGradient(img, 0, base - h * 0.1, w, h, paint::withAlpha(t.accent, 0), paint::withAlpha(t.accent, 0.5));
+      if (t.scenery == Scenery::Lava) paint::verticalGradient(img, 0, base - h * 0.1, w, bottom, paint::withAlpha(t.accent, 0), paint::withAlpha(t.accent, 0.5));
       if (t.scenery == Scenery::Ice)
         for (int k = 0; k < 8; ++k) {
           double x = (2 * k + 1) * w / 16;
@@ -136,17 +138,17 @@ void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c
     case Scenery::Alien:
       for (int k = 0; k < 10; ++k) {
         double x = (k + 0.5) * w / 10, sh = h * (0.2 + 0.4 * paint::unit(seed, k));
-        paint::capsule(img, x, h, x + 3, base - sh, 4, 2, c);
+        paint::capsule(img, x, bottom, x + 3, base - sh, 4, 2, c);
         paint::fillCircle(img, x + 3, base - sh, 8 + 6 * paint::unit(seed, k + 5), light);
       }
-      paint::fillRect(img, 0, base, w, h, c);
+      paint::fillRect(img, 0, base, w, bottom, c);
       break;
     case Scenery::Arena:
       // Stands and pillars of a fighting arena.
-      paint::fillRect(img, 0, base - h * 0.25, w, h, paint::scaled(c, 0.9));
+      paint::fillRect(img, 0, base - h * 0.25, w, bottom, paint::scaled(c, 0.9));
       for (int k = 0; k < 8; ++k) {
         double x = (k + 0.5) * w / 8;
-        paint::fillRect(img, x - 6, base - h * 0.5, x + 6, h, paint::mix(c, kWhite, 0.25));
+        paint::fillRect(img, x - 6, base - h * 0.5, x + 6, bottom, paint::mix(c, kWhite, 0.25));
         paint::fillRect(img, x - 9, base - h * 0.52, x + 9, base - h * 0.47, paint::mix(c, kWhite, 0.4));
       }
       for (int k = 0; k < 40; ++k)
@@ -156,9 +158,9 @@ void sceneryLayer(Image& img, const Theme& t, uint64_t seed, double base, Rgba c
     case Scenery::Ocean:
     case Scenery::Hills:
     case Scenery::Dunes: {
-      std::vector<Pt> pts{{0, h}};
+      std::vector<Pt> pts{{0, bottom}};
       for (int x = 0; x <= img.width; x += 4) pts.push_back({double(x), base - h * 0.18 + ridge(x, w, seed, h * 0.09)});
-      pts.push_back({w, h});
+      pts.push_back({w, bottom});
       paint::polygon(img, pts, c);
       if (t.scenery == Scenery::Ocean)
         for (int k = 0; k < 4; ++k) {
@@ -201,13 +203,58 @@ void groundLayer(Image& img, const Theme& t, uint64_t seed) {
   }
 }
 
+// A smoking cone with a glowing crater and lava running down its flanks.
+void volcano(Image& img, const Theme& t) {
+  const double w = img.width, h = img.height, cx = w * 0.55, top = h * 0.3, base = h * 0.95;
+  paint::glow(img, cx, top, h * 0.35, paint::withAlpha(t.accent, 0.55), 1.4);
+  for (int k = 0; k < 6; ++k)
+    paint::fillCircle(img, cx - 10 + k * 9, top - 18 - k * 16, 14 + k * 5, paint::withAlpha({70, 50, 50, 255}, 0.55 - k * 0.07));
+  paint::polygon(img, {{cx - w * 0.42, base}, {cx - w * 0.06, top}, {cx + w * 0.06, top}, {cx + w * 0.42, base}}, {62, 34, 30, 255});
+  paint::polygon(img, {{cx - w * 0.06, top}, {cx + w * 0.06, top}, {cx + w * 0.04, top + 8}, {cx - w * 0.04, top + 8}}, t.accent);
+  for (int k = -1; k <= 1; ++k)
+    paint::line(img, cx + k * 10, top + 6, cx + k * 60 + 8, base, 3, paint::withAlpha(t.accent, 0.9));
+}
+
+// The core boss: an armoured orb whose two sockets sit where the battle draws its irises, (90.5,
+// 95) and (128, 100) of this picture, which the origin puts on the room's fixed eye points.
+void coreBody(Image& img, const Theme& t) {
+  const double cx = 110, cy = 100, r = 94;
+  paint::glow(img, cx, cy, r + 6, paint::withAlpha(t.accent, 0.5), 1.6);
+  paint::fillCircle(img, cx, cy, r, {52, 44, 60, 255});
+  for (int k = 0; k < 6; ++k)
+    paint::fillCircle(img, cx - k * 4, cy - k * 5, r - 8 - k * 11, paint::mix({52, 44, 60, 255}, {130, 120, 140, 255}, k / 6.0));
+  // Armour seams and glowing conduits.
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * kPi / 4 + 0.3;
+    paint::line(img, cx + std::cos(a) * 40, cy + std::sin(a) * 40, cx + std::cos(a) * (r - 4), cy + std::sin(a) * (r - 4), 2,
+                {24, 20, 30, 255});
+    paint::line(img, cx + std::cos(a + 0.2) * 50, cy + std::sin(a + 0.2) * 50, cx + std::cos(a + 0.2) * (r - 8),
+                cy + std::sin(a + 0.2) * (r - 8), 1.4, paint::withAlpha(t.accent, 0.9));
+  }
+  paint::ring(img, cx, cy, r - 2, 3, {20, 16, 24, 255});
+  // The face plate and the two sockets.
+  paint::fillEllipse(img, 109, 98, 44, 28, {34, 26, 36, 255}, 8);
+  paint::ring(img, 109, 98, 40, 2, paint::withAlpha(t.accent, 0.8));
+  for (const Pt& eye : {Pt{90.5, 95}, Pt{128, 100}}) {
+    paint::glow(img, eye.x, eye.y, 22, {255, 60, 40, 200}, 1.8);
+    paint::fillCircle(img, eye.x, eye.y, 16.5, {16, 8, 10, 255});
+    paint::ring(img, eye.x, eye.y, 16.5, 1.5, {255, 110, 80, 255});
+  }
+}
+
 void drawStage(Image& img, const ArtSpec& s, int f) {
   const Theme& t = themeFor(s.subject);
   uint64_t seed = paint::hashName(s.subject);
   double w = s.width, h = s.height;
   const std::string& st = s.style;
   if (st == "sky") {
+    // A view layer is the whole backdrop above the floor strip: sky, then the place's far and
+    // near scenery along its bottom.
     skyLayer(img, t, seed);
+    if (s.name == "background_volcano") volcano(img, t);
+    // Set high enough to stand above the floor strips with the camera at rest.
+    sceneryLayer(img, t, seed + 5, h * 0.62, paint::mix(t.far, t.sky_bottom, 0.5), 0.8);
+    sceneryLayer(img, t, seed + 6, h * 0.7, paint::mix(t.far, t.sky_bottom, 0.2), 0.7);
   } else if (st == "room") {
     // A whole backdrop in one picture: sky, far scenery, near scenery, ground.
     skyLayer(img, t, seed);
@@ -217,7 +264,8 @@ void drawStage(Image& img, const ArtSpec& s, int f) {
     groundLayer(ground, t, seed);
     paint::blit(img, ground, 0, static_cast<int>(h * 0.78));
   } else if (st == "far" || st == "mountains") {
-    sceneryLayer(img, t, seed + (st == "far" ? 0 : 3), h * 0.95, st == "far" ? t.far : paint::mix(t.far, t.sky_bottom, 0.35));
+    sceneryLayer(img, t, seed + (st == "far" ? 0 : 3), h * 0.95, st == "far" ? t.far : paint::mix(t.far, t.sky_bottom, 0.35),
+                 st == "far" ? 2.8 : 1);
   } else if (st == "ground") {
     groundLayer(img, t, seed);
   } else if (st == "tile") {
@@ -247,6 +295,12 @@ void drawStage(Image& img, const ArtSpec& s, int f) {
     paint::polygon(img, pts, paint::scaled(t.far, 1.2));
     paint::polygon(img, {{w * 0.4, h * 0.1}, {w * 0.7, h * 0.22}, {w * 0.55, h * 0.5}}, paint::mix(t.far, kWhite, 0.3));
     paint::outline(img, {20, 16, 20, 255});
+  } else if (st == "core_body") {
+    coreBody(img, t);
+  } else if (st == "core_ray") {
+    paint::capsule(img, w * 0.08, h / 2, w * 0.92, h / 2, h * 0.45, h * 0.45, {255, 40, 40, 150});
+    paint::capsule(img, w * 0.12, h / 2, w * 0.88, h / 2, h * 0.3, h * 0.3, {255, 90, 80, 255});
+    paint::capsule(img, w * 0.2, h / 2, w * 0.85, h / 2, h * 0.12, h * 0.12, {255, 240, 230, 255});
   } else if (st == "house" || st == "house_front") {
     double x0 = w * 0.15, x1 = w * 0.85, y0 = h * 0.4;
     paint::fillRect(img, x0, y0, x1, h, st == "house" ? Rgba{230, 220, 200, 255} : Rgba{240, 235, 220, 255});

@@ -135,6 +135,9 @@ const std::vector<ArtEntry>& artManifestScreens() {
     {"bgnd_stage_plains_layer_3", K::Stage, "mountains", "plains", 1, 512, 200, 0, 0},
     {"Sprite2398", K::Stage, "room", "quarrox", 1, 480, 270, 0, 0},
     {"Sprite2399", K::Stage, "ground", "quarrox", 1, 512, 128, 0, 0},
+    // The core boss stands at the room's centre; its origin puts its eyes on (661, 750) and (736, 760).
+    {"spr_boss_quarrox_core", K::Stage, "core_body", "quarrox", 1, 220, 200, 720, 150},
+    {"spr_core_quarrox_ray", K::Stage, "core_ray", "quarrox", 1, 40, 10, 20, 5},
     {"bgnd_stage_time_chamber", K::Stage, "room", "time_chamber", 1, 480, 270, 0, 0},
     {"spr_tournament_background", K::Stage, "sky", "tournament", 1, 480, 270, 0, 0},
     {"spr_tournament_base", K::Stage, "ground", "tournament", 1, 512, 128, 0, 0},
