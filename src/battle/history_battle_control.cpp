@@ -1,6 +1,7 @@
 #include "battle/history_battle_control.h"
 
 #include "battle/battle_data.h"
+#include "battle/env_item.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
@@ -48,7 +49,7 @@ void HistoryBattleControl::_applyHistoryEnemyStats(combat::PlayerBase& enemy, in
 void HistoryBattleControl::onEnemyCreated(combat::PlayerBase& enemy, int slot) { _applyHistoryEnemyStats(enemy, slot); }
 
 void HistoryBattleControl::initBattleBase() {
-  if (platform::Instance* item = world().get<platform::Instance>(boss())) item->alarm[0] = kBossFirstAttack;
+  if (auto* item = world().get<EnvItemBase>(boss())) item->alarm[QuarroxCoreBoss::kAlarmBloom] = kBossFirstAttack;
 }
 
 }  // namespace battle

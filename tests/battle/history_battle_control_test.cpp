@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_data.h"
+#include "battle/env_item.h"
 #include "battle/history_battle_control.h"
 #include "battle_fixture.h"
 #include "combat/stats_manager.h"
@@ -30,34 +31,9 @@ void expectStats(const roster::CharacterStats& got, const roster::CharacterStats
   EXPECT_EQ(got.scale, want.scale) << what;
 }
 
-// An environment item that counts nothing: init arms alarm 0 at 22, as the core does.
-class TestHazard : public platform::Instance {
-  GAME_OBJECT(TestHazard, platform::Instance)
- public:
-  void onDraw() override {}
-};
-
-class HazardHistoryControl : public HistoryBattleControl {
-  GAME_OBJECT(HazardHistoryControl, HistoryBattleControl)
- public:
-  int spawnExtraPlayers() override {
-    auto* item = world().create<TestHazard>(0, 0);
-    item->alarm[0] = 22;
-    return item->id();
-  }
-};
-
 class HistoryBattleTest : public BattleTest {
  protected:
-  static constexpr const char* kHazardRoom = "test_history_hazard";
-
   HistoryBattleTest() {
-    engine().objects().add<TestHazard>();
-    engine().objects().add<HazardHistoryControl>();
-    engine().rooms().add({.name = kHazardRoom,
-                          .width = obj_battle_control::kRoomWidth,
-                          .height = obj_battle_control::kRoomHeight,
-                          .instances = {{"HazardHistoryControl", 0, 0, 0}}});
     g().battle_type = BattleType::STORY;
     g().battle_data.intro_enabled = false;
   }
@@ -119,7 +95,9 @@ TEST_F(HistoryBattleTest, EachOpponentGetsItsSlotsOverrideOnACopyOfItsStats) {
       expectStats(enemy->stats, want, what);
       EXPECT_EQ(enemy->max_hp, want.hp) << what;
       EXPECT_EQ(enemy->hp, want.hp) << what;
-      if (want.attack_speed) EXPECT_EQ(enemy->attack_speed, *want.attack_speed) << what;
+      if (want.attack_speed) {
+        EXPECT_EQ(enemy->attack_speed, *want.attack_speed) << what;
+      }
       const auto* manager = engine().world().get<combat::StatsManager>(enemy->stats_manager);
       ASSERT_TRUE(manager && manager->stats) << what;
       expectStats(*manager->stats, want, what + " (stats manager)");
@@ -145,19 +123,24 @@ TEST_F(HistoryBattleTest, TheOverrideWritesOnlyTheFieldsItSets) {
   EXPECT_EQ(story->_getHistoryEnemyStats(0)->hp, 1);
 }
 
-TEST_F(HistoryBattleTest, TheHazardsFirstAttackComesTenFramesIntoTheFight) {
+TEST_F(HistoryBattleTest, TheHazardsFirstAttackComesTenFramesIntoTheStoryFight) {
   startStory({60});
   auto* story = engine().world().first<HistoryBattleControl>();
   EXPECT_EQ(story->boss(), platform::noone);
   story->initBattleBase();  // nothing to re-time, nothing happens
 
-  startStory({60}, kHazardRoom);
-  story = engine().world().first<HistoryBattleControl>();
-  ASSERT_EQ(story->battle_state, BattleState::FIGHT) << "intros off: the fight starts at set-up";
-  auto* hazard = engine().world().get<TestHazard>(story->boss());
-  ASSERT_NE(hazard, nullptr);
-  EXPECT_EQ(story->env_item, hazard->id());
-  EXPECT_EQ(hazard->alarm[0], HistoryBattleControl::kBossFirstAttack) << "over the item's own 22";
+  // Intros off: the fight starts during set-up, right after the core's own 22-frame start.
+  g().battle_data.env_item = EnvItem::QUARROX_CORE_BOSS;
+  const std::pair<const char*, int> rooms[] = {{shell::rooms::kBattleScenaryHistory, HistoryBattleControl::kBossFirstAttack},
+                                               {shell::rooms::kBattle, 22}};
+  for (const auto& [room, first_attack] : rooms) {
+    startStory({60}, room);
+    ASSERT_EQ(control()->battle_state, BattleState::FIGHT) << room;
+    auto* core = engine().world().get<QuarroxCoreBoss>(control()->env_item);
+    ASSERT_NE(core, nullptr) << room;
+    EXPECT_EQ(core->target, control()->player1) << room;
+    EXPECT_EQ(core->alarm[QuarroxCoreBoss::kAlarmBloom], first_attack) << room;
+  }
 }
 
 }  // namespace

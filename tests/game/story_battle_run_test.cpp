@@ -1,8 +1,9 @@
-// Scripted headless runs of build/game through a story chapter's battle: from the saga map into
-// the battle, through the result screen and back to the map. The checked-in scripts walk to the
-// battle; the fight's own inputs (a pad punch every 5 frames, the arrows in turn to leave the
-// corners, Space now and then for the result screen) are appended here. Set STORY_SCREENSHOT to
-// a folder to keep the pictures.
+// Scripted headless runs of build/game through a story chapter's battle. The checked-in scripts
+// walk from the title to the chapter. The chapter with fixed enemy stats is fought to its end with
+// inputs appended here (a pad punch every 5 frames, the arrows in turn to leave the corners, Space
+// now and then for the result screen) and comes back to the map; the hazard chapter plays its
+// cinematic into room0, where the idle player is under the core's rays. Set STORY_SCREENSHOT to a
+// folder to keep the pictures.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -129,6 +130,46 @@ TEST(StoryBattleRun, TheChapterWithFixedEnemyStatsIsFoughtInTheStoryRoomAndEndsB
     EXPECT_GE(row[3].get<int>(), 1);
     EXPECT_EQ(row[4], 0) << "the first win opens the next chapter";
   }
+}
+
+TEST(StoryBattleRun, TheHazardChapterPlaysItsCinematicThenFightsInRoom0UnderTheCoresRays) {
+  RunDir run("story_hazard_run");
+  testing_game::writeStoryProgress(run.dir, {.saga = 8, .open_chapter = 8, .capsules = {72, 74}});
+  const std::filesystem::path clean = run.dir / "clean";
+  std::filesystem::create_directories(clean);
+  for (const char* file : {"version3.sav", "config.ini"}) std::filesystem::copy_file(run.dir / file, clean / file);
+  const auto script = run.dir / "run.script";
+  testing_game::copyScriptWithShotsIn("story_hazard_chapter.script", script, run.shots);
+  {
+    std::ofstream out(script, std::ios::app);
+    out << "700 screenshot " << (run.shots / "story_hazard_cinematic.png").string() << "\n";
+    out << "1600 screenshot " << (run.shots / "story_hazard_battle.png").string() << "\n";
+  }
+
+  GameRun cinematic = runScript(run, script, 700);
+  ASSERT_EQ(cinematic.status, 0) << cinematic.output;
+  ASSERT_TRUE(cinematic.state.is_object()) << cinematic.output;
+  EXPECT_EQ(cinematic.state["room"], "sala_cinematic");
+  EXPECT_EQ(cinematic.state["cinematic"]["timeline"], 241);
+  EXPECT_EQ(cinematic.state["battle"]["battle_data"]["env_item"], 0);
+
+  for (const char* file : {"version3.sav", "config.ini"})
+    std::filesystem::copy_file(clean / file, run.dir / file, std::filesystem::copy_options::overwrite_existing);
+  GameRun fight = runScript(run, script, 1610);
+  ASSERT_EQ(fight.status, 0) << fight.output;
+  ASSERT_TRUE(fight.state.is_object()) << fight.output;
+  EXPECT_EQ(fight.state["room"], "room0");
+  EXPECT_EQ(fight.state["story"]["history_data_selection"], nlohmann::json::parse(R"({"id": 8, "chapter": 8})"));
+  EXPECT_EQ(fight.state["battle_control"]["controller"], "obj_battle_control") << "a chapter with a cinematic";
+  EXPECT_EQ(fight.state["battle_control"]["battle_state"], 2);
+  const auto& instances = fight.state["instances"];
+  EXPECT_EQ(instances.value("QuarroxCoreBoss", 0), 1);
+  EXPECT_GE(instances.value("CoreQuarroxRay", 0), 1) << "the core fires";
+  const nlohmann::json* player = fighterOf(fight.state, 0);
+  ASSERT_NE(player, nullptr);
+  EXPECT_LT((*player)["hp"].get<double>(), (*player)["max_hp"].get<double>()) << "its rays hit the idle player";
+  expectPicture(run, "story_hazard_cinematic.png");
+  expectPicture(run, "story_hazard_battle.png");
 }
 
 }  // namespace
