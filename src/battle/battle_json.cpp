@@ -28,6 +28,8 @@ Json statOverrideJson(const StatOverride& o) {
   put("ki_charge_speed", o.ki_charge_speed);
   put("valoration_point", o.valoration_point);
   put("attack_speed", o.attack_speed);
+  put("size", o.size);
+  put("scale", o.scale);
   return j;
 }
 
@@ -87,7 +89,8 @@ std::string battleControlStateJson() {
     const auto* f = world->get<combat::PlayerBase>(id);
     return f ? Json(f->index) : Json(nullptr);
   };
-  Json j = {{"battle_state", control->battle_state},
+  Json j = {{"controller", control->objectName()},
+            {"battle_state", control->battle_state},
             {"time", control->time},
             {"show_ready", control->showReady},
             {"actual_index", {control->actual_index[0], control->actual_index[1]}},

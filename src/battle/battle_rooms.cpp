@@ -8,6 +8,7 @@
 #include "battle/battle_summary_view.h"
 #include "battle/decoration.h"
 #include "battle/env_item.h"
+#include "battle/history_battle_control.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
 #include "combat/addons.h"
@@ -55,6 +56,7 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::SpecialHitTriggerCollisioner>();
   moves::defineCombatTimelines(engine.timelines());
   objects.add<obj_battle_control>();
+  objects.add<HistoryBattleControl>();
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();
   objects.add<obj_background>();
@@ -65,11 +67,14 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<CoreQuarroxRay>();
   objects.add<obj_commentator_martial>();
   objects.add<CombatDialogueController>();
-  for (const char* room : {shell::rooms::kBattle, shell::rooms::kBattleScenaryHistory})
+  // Story chapters without a cinematic are fought under the story child of the controller.
+  const std::pair<const char*, const char*> battle_rooms[] = {{shell::rooms::kBattle, "obj_battle_control"},
+                                                             {shell::rooms::kBattleScenaryHistory, "HistoryBattleControl"}};
+  for (const auto& [room, controller] : battle_rooms)
     engine.rooms().add({.name = room,
                         .width = obj_battle_control::kRoomWidth,
                         .height = obj_battle_control::kRoomHeight,
-                        .instances = {{"obj_battle_control", 0, 0, 0}}});
+                        .instances = {{controller, 0, 0, 0}}});
   objects.add<BattleSummaryView>();
   engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }

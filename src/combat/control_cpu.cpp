@@ -307,6 +307,13 @@ void obj_control_cpu::interruptEnemyCharge() {
 }
 
 void obj_control_cpu::state_block_ia() {
+  // The hyper block's counter plays as a special: blocking again would cut it short and leave
+  // the puncher held in its victim state for good. The block is over.
+  if (state == S::SPECIAL) {
+    ia_block_chain_frames = 0;
+    change_state_ia(A::NONE);
+    return;
+  }
   if (state != S::BLOCK && state != S::HIPER_BLOCK) {
     changeState(S::BLOCK);
     changeStateToNormalRetarded(20);

@@ -12,10 +12,7 @@ int MissionRecord::enemyLevelAt(int slot) const {
 
 std::optional<StatOverride> MissionRecord::enemyStatsAt(int slot) const {
   if (!enemy_stats || slot < 0) return std::nullopt;
-  if (const auto* every = std::get_if<StatOverride>(&*enemy_stats)) return *every;
-  const auto& per_slot = std::get<std::vector<StatOverride>>(*enemy_stats);
-  if (slot >= static_cast<int>(per_slot.size())) return std::nullopt;
-  return per_slot[slot];
+  return battle::statOverrideAt(*enemy_stats, slot);
 }
 
 void createSagaData() {

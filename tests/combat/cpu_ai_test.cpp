@@ -157,6 +157,17 @@ TEST_F(CpuAiTest, OneBlockStepWithoutACloseePuncherResetsTheChain) {
   EXPECT_EQ(ai->state_ia, A::FREE);
 }
 
+// A landing punch in the hyper block's window starts the counter, a special: the AI's block must
+// not pull the fighter back into BLOCK, which left the puncher held for good.
+TEST_F(CpuAiTest, TheHyperBlockCounterIsNotCutShortByTheBlock) {
+  ai->change_state_ia(A::BLOCK);
+  ai->changeState(S::SPECIAL);
+  ai->timeline_running = true;
+  ai->state_block_ia();
+  EXPECT_EQ(ai->state, S::SPECIAL);
+  EXPECT_EQ(ai->state_ia, A::NONE);
+}
+
 TEST_F(CpuAiTest, BlockingFightersThatAreHurtDropTheirBlock) {
   apart(60);
   ai->changeState(S::BLOCK);

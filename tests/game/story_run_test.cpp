@@ -7,15 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "collection/capsules.h"
 #include "game/game_run.h"
-#include "modes/saga_data.h"
-#include "platform/engine.h"
-#include "platform/ini.h"
-#include "roster/roster.h"
-#include "shell/control_game.h"
-#include "shell/globals.h"
-#include "shell/save_data.h"
+#include "game/story_save.h"
 
 namespace {
 
@@ -26,28 +19,9 @@ std::filesystem::path freshDir() {
   return dir;
 }
 
-// A saved game with saga 0's chapters 0 to 3 won and chapter 4 open, and the language stored.
-void writeStoryProgress(const std::filesystem::path& dir) {
-  platform::Engine engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
-  engine.log().setEcho(false);
-  shell::GlobalsScope scope;
-  shell::__init_global();
-  roster::cargarDatosDeLuchadores();
-  modes::createSagaData();
-  scope.get().capsules = collection::createCapsuleData();
-  ASSERT_TRUE(shell::createNewSaveData());
-  auto& row = scope.get().gameData->history_chapters[0];
-  for (int i = 0; i < 4; ++i) row[i] = 1 + i % 3;
-  row[4] = 0;
-  ASSERT_TRUE(shell::saveData());
-  platform::IniFile ini;
-  ini.writeString("Config", "LANG", "ESP");
-  ASSERT_TRUE(ini.save((dir / "config.ini").string()));
-}
-
 TEST(StoryRun, AChapterStartWritesItsTeamsStageAndRulesAndEntersTheStoryBattle) {
   const auto dir = freshDir();
-  writeStoryProgress(dir);
+  testing_game::writeStoryProgress(dir, {.saga = 0, .open_chapter = 4});
   const testing_game::GameRun run = testing_game::runHeadless(dir, "story_chapter_start.script", 200);
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_TRUE(run.state.is_object()) << run.output;
