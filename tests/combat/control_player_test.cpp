@@ -72,6 +72,9 @@ TEST_F(ControlTest, TheSpecialChordTakesTheCostOnlyWhenTheKiCoversIt) {
                         {kX, &human->special_1, false},
                         {kC, &human->special_2, true},
                         {kC, &human->special_2, false}};
+  // Moves that play (one not built would give its cost back).
+  for (const roster::SpecialMove* move : {&human->special_1, &human->special_2})
+    moves::defineMoveTimeline(engine.timelines(), move->time_line, "tml_test_special", {{0, {}}});
   for (const Case& c : cases) {
     human->changeState(S::VOLANDO);
     const double ki = c.enough ? c.move->cost_ki : c.move->cost_ki - 1;
