@@ -148,8 +148,9 @@ TEST_F(EnergyTest, ABallPassesThroughATargetThatIsDownOrNotVulnerable) {
     KiBig* ball = combat::dispararKiSpecial(*human, ballSprite(), 0, false, 2, false);
     ball->x = cpu->x;
     ball->y = cpu->y;
+    const int id = ball->id();
     steps(2);
-    EXPECT_TRUE(alive(ball->id()));
+    ASSERT_TRUE(alive(id));
     EXPECT_DOUBLE_EQ(cpu->hp, 1000);
     ball->destroy();
   }

@@ -96,15 +96,17 @@ TEST_F(KiSmallTest, PausesKeepTheFirstSpeedAndALaterBlastIsNotWoken) {
 
 TEST_F(KiSmallTest, ABigBallSwallowsABlastAndAShortBlastEndsItself) {
   combat::KiBig* ball = combat::createStaticKi(*human, ballSprite(), 1500, 300);
-  obj_ki_small* swallowed = blast(1500, 300);
+  const int ball_id = ball->id();
+  const int swallowed = blast(1500, 300)->id();
   obj_ki_small* short_lived = blast(100, 1000);
+  const int short_id = short_lived->id();
   short_lived->setHspeed(0);
   short_lived->setLifeType(combat::KiLifeType::SHORT);
   steps(1);
-  EXPECT_FALSE(alive(swallowed->id()));
-  EXPECT_TRUE(alive(ball->id()));
+  EXPECT_FALSE(alive(swallowed));
+  EXPECT_TRUE(alive(ball_id));
   steps(9);
-  EXPECT_FALSE(alive(short_lived->id()));
+  EXPECT_FALSE(alive(short_id));
 }
 
 TEST_F(KiSmallTest, TheGroundKiHitsEveryFifteenFramesForItsLife) {
@@ -112,12 +114,13 @@ TEST_F(KiSmallTest, TheGroundKiHitsEveryFifteenFramesForItsLife) {
   combat::obj_ki_hurteable* zone = combat::dispararKiEnZona(*human, ballSprite(), cpu->x, cpu->y);
   zone->image_xscale = zone->image_yscale = 3;
   const int id = zone->id();
+  const double zx = zone->x, zy = zone->y;
   EXPECT_EQ(human->rafagaKi, id);
   int hits = 0;
   double hp = cpu->hp;
   for (int n = 0; n < 90; ++n) {
-    cpu->x = zone->x;  // it stays inside
-    cpu->y = zone->y;
+    cpu->x = zx;  // it stays inside
+    cpu->y = zy;
     steps(1);
     hits += cpu->hp < hp;
     hp = cpu->hp;
