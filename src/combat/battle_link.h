@@ -2,6 +2,8 @@
 // What a fighter asks of the battle that holds it: the knock-out hand-off, the team battle's
 // freezes, the play mode, the HUD's visibility, the camera's release and the announcer. The
 // battle controller answers; with none (a fighter tested on its own) the answers keep a fight going.
+#include <string>
+
 namespace combat {
 
 class PlayerBase;
@@ -13,5 +15,9 @@ int battlePlayMode();
 bool hudIsHidden();
 // A special has started: the martial tournament's announcer may remark on it (none elsewhere).
 void commentOnSpecial();
+// The move name under the life bar of that side, for the HUD's default time.
+void showMoveName(const std::string& name, int side);
+// Reloads the fighter with record `id` (a transformation's end); without a battle, loads it.
+void updatePlayer(PlayerBase& fighter, int id);
 
 }  // namespace combat

@@ -13,9 +13,6 @@ void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}
-void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
-void pauseAllSmallKi(platform::World& /*world*/) {}
-void despauseAllSmallKi(platform::World& /*world*/) {}
 
 void startPowerClash(PlayerBase& starter, PlayerBase& other) {
   starter.toNormalstate();

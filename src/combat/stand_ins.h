@@ -14,12 +14,8 @@ class PlayerBase;
 
 // The fighter's frame player, `_cinematic_controller` (the moves bring it).
 void createCinematicDrawer(PlayerBase& fighter);
-// Attack objects of the later combat code: every beam and decoration in the arena (a win clears
-// them), the fighter's repeat-energy managers, and the small ki blasts that a pause freezes.
+// Every beam and decoration in the arena (a win clears them; the beams bring them).
 void destroyArenaEnergies(platform::World& world);
-void destroyRepeatEnergyManagers(PlayerBase& fighter);
-void pauseAllSmallKi(platform::World& world);
-void despauseAllSmallKi(platform::World& world);
 // The punch-clash minigame (PowerClashManager): until it exists a clash ends at once as a draw,
 // both fighters back to neutral and neither hurt.
 void startPowerClash(PlayerBase& starter, PlayerBase& other);

@@ -80,19 +80,19 @@ TEST_F(CpuAiTest, At25PercentHpTheAiNeverChasesAndRetreatsInstead) {
   EXPECT_GT(retreats, 200) << "rule 13 (40 %) then rule 15 (35 %), past the hesitation";
 }
 
-// Between the punch range (30 px) and the old chase threshold (40 px) a computer without ki did
-// nothing, for good, beside an opponent that held still.
-TEST_F(CpuAiTest, AnOpponentJustBeyondPunchRangeIsChasedEvenWithoutKi) {
+// Between the punch range (30 px) and the chase threshold (40 px) a computer without ki did
+// nothing, for good, beside an opponent that held still; it closes in instead.
+TEST_F(CpuAiTest, AnOpponentJustBeyondPunchRangeIsApproachedEvenWithoutKi) {
   ai->ki = 0;
-  int chases = 0;
+  int approaches = 0;
   for (int trial = 0; trial < 200; ++trial) {
     ai->changeState(S::VOLANDO);
     ai->state_ia = A::NONE;
     apart(35);
     ai->change_state_ia(A::FREE);
-    chases += ai->state_ia == A::CHASING_PLAYER;
+    approaches += ai->state_ia == A::CHASING_PLAYER || ai->state_ia == A::MOVING_TO_POINT;
   }
-  EXPECT_GT(chases, 10);
+  EXPECT_GT(approaches, 100);
 }
 
 TEST_F(CpuAiTest, AggressivenessFallsWithTheHitPoints) {

@@ -332,14 +332,14 @@ namespace {
 class ArenaTouch : public testing_combat::ArenaTest {};
 
 TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOut) {
+  scope.get().battle_data.intro_enabled = false;
   enter(0, 60);
   auto* control = battle::battleControl();
   ASSERT_NE(control, nullptr);
   auto* o = engine.world().get<Overlay>(control->mobile_device);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->depth, -1);
-  // Made hidden before the fighters; shown by the go step, which comes at once while the
-  // fighters have no intros.
+  // Made hidden before the fighters; shown by the go step, which comes at once without intros.
   ASSERT_EQ(control->battle_state, battle::BattleState::FIGHT);
   EXPECT_TRUE(o->shown());
   steps(1);
