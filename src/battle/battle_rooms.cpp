@@ -3,6 +3,7 @@
 #include "battle/background_effect.h"
 #include "battle/battle_control.h"
 #include "battle/battle_shells.h"
+#include "battle/clash_minigames.h"
 #include "battle/battle_summary_view.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
@@ -58,6 +59,7 @@ void setupBattleRooms(platform::Engine& engine) {
                         .width = obj_battle_control::kRoomWidth,
                         .height = obj_battle_control::kRoomHeight,
                         .instances = {{"obj_battle_control", 0, 0, 0}}});
+  objects.add<PowerClashManager>();
   objects.add<BattleSummaryView>();
   engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }

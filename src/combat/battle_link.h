@@ -11,5 +11,8 @@ void pauseOthers(PlayerBase& self);
 void despauseOthers(PlayerBase& self);
 int battlePlayMode();
 bool hudIsHidden();
+// The punch-clash minigame between the human's fighter and its opponent (battle/clash_power.cpp),
+// started by the clash timeline's first moment.
+void startPowerClash(PlayerBase& starter, PlayerBase& other);
 
 }  // namespace combat

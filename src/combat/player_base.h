@@ -241,6 +241,9 @@ class PlayerBase : public platform::Instance {
 
   // Routines of melee and specials still to come; stand-ins in player_stand_ins.cpp.
   void activarChoqueGolpes();
+  // Two beams met: copies of both fighters' first energies go to the beam-clash minigame
+  // (combat/beam_clash.cpp). Only the human's fighter starts it.
+  void activarChoqueEnergy();
   void resolverTriggerPunch();
   void disablePunchAndEnableIn(int frames = 1) {
     canPunch = false;

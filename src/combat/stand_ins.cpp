@@ -21,9 +21,4 @@ void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
 void pauseAllSmallKi(platform::World& /*world*/) {}
 void despauseAllSmallKi(platform::World& /*world*/) {}
 
-void startPowerClash(PlayerBase& starter, PlayerBase& other) {
-  starter.toNormalstate();
-  other.toNormalstate();
-}
-
 }  // namespace combat

@@ -26,8 +26,5 @@ void destroyArenaEnergies(platform::World& world);
 void destroyRepeatEnergyManagers(PlayerBase& fighter);
 void pauseAllSmallKi(platform::World& world);
 void despauseAllSmallKi(platform::World& world);
-// The punch-clash minigame (PowerClashManager): until it exists a clash ends at once as a draw,
-// both fighters back to neutral and neither hurt.
-void startPowerClash(PlayerBase& starter, PlayerBase& other);
 
 }  // namespace combat
