@@ -14,10 +14,19 @@
 #include "combat/effect_objects.h"
 #include "combat/hability_catalogue.h"
 #include "combat/hit_masks.h"
+#include "combat/ki_big.h"
+#include "combat/ki_hurteable.h"
+#include "combat/ki_small.h"
 #include "combat/particle_system.h"
+#include "combat/repeat_energy.h"
 #include "combat/solid.h"
+#include "combat/special_energy.h"
+#include "combat/triangle_ki.h"
+#include "combat/zones.h"
 #include "combat/stats_manager.h"
+#include "combat/trigger_attacks.h"
 #include "moves/move_timeline.h"
+#include "moves/special_timelines.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
@@ -47,7 +56,16 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_mask_hit_1>();
   objects.add<combat::obj_mask_hit_2>();
   objects.add<combat::SpecialHitTriggerCollisioner>();
+  objects.add<combat::KiBig>();
+  objects.add<combat::KiBigMultiHits>();
+  objects.add<combat::KiTrigger>();
+  objects.add<combat::MultipleEnergyManager>();
+  objects.add<combat::obj_ki_small>();
+  objects.add<combat::obj_ki_hurteable>();
+  objects.add<combat::RepeatEnergyManager>();
+  combat::registerSmallKiForThreatScan();
   moves::defineCombatTimelines(engine.timelines());
+  moves::defineSpecialTimelines(engine.timelines());
   objects.add<obj_battle_control>();
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();
@@ -60,6 +78,18 @@ void setupBattleRooms(platform::Engine& engine) {
                         .height = obj_battle_control::kRoomHeight,
                         .instances = {{"obj_battle_control", 0, 0, 0}}});
   objects.add<PowerClashManager>();
+  objects.add<EnergyClashManager>();
+  objects.add<combat::obj_special_energy>();
+  objects.add<combat::SpecialEnergyRotable>();
+  objects.add<combat::FakeSpecialEnergy>();
+  objects.add<combat::ObjCollisionerEnergy>();
+  objects.add<combat::ObjCollisioner>();
+  objects.add<combat::SpecialEnergyBloomEffectManager>();
+  objects.add<combat::KiExpandableArea>();
+  objects.add<combat::KiExplosionZone>();
+  objects.add<combat::KiSquareZone>();
+  objects.add<combat::SpecialKiTriangleIncremental>();
+  combat::registerBeamThreat();
   objects.add<BattleSummaryView>();
   engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }

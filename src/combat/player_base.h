@@ -187,11 +187,22 @@ class PlayerBase : public platform::Instance {
   PlayerBase* enemy() const;
   ComboManager* comboManager() const;
 
-  // Energies the fighter released.
+  // Energies the fighter released (energy_registry.cpp). Every walk skips entries that ended and
+  // runs over a copy of the list, so what a walk destroys or creates cannot upset it.
   void saveEnergy(int instance) { energy_list.push_back(instance); }
+  std::vector<int>& getEnergy() { return energy_list; }
+  // The first entry; noone for an empty list.
+  int getStatikKi() const { return energy_list.empty() ? platform::noone : energy_list.front(); }
+  void activeAllEnergys();
   void destroyEnergy();
+  void deleteAllEnergys() {}
   void pauseAllEnergy();
   void despauseAllEnergy();
+  // Wake and steer every listed big ball at the enemy; other kinds of energy are left alone.
+  void redirectAllKiToEnemy(double speed);
+  void redirectKiBigToEnemy(PlayerBase& fighter, bool enter_state);
+  // The way to the enemy plus a uniform offset in [-spread, +spread].
+  double angleToEnemyWithSpread(double spread) const;
   void clearPingPongVulnerability();
 
   // Hooks of the control children.
@@ -239,12 +250,13 @@ class PlayerBase : public platform::Instance {
   void activatePingPongTime() { vulnerable_to_pingpong = true; }
   bool canCounterBlock() const { return counter_block != 0; }
 
-  // Routines of melee and specials still to come; stand-ins in player_stand_ins.cpp.
   void activarChoqueGolpes();
   // Two beams met: copies of both fighters' first energies go to the beam-clash minigame
   // (combat/beam_clash.cpp). Only the human's fighter starts it.
   void activarChoqueEnergy();
+  // The end of a trigger probe: the move resumes in SPECIAL from its success state, else ends.
   void resolverTriggerPunch();
+  void resolverTriggerKi();
   void disablePunchAndEnableIn(int frames = 1) {
     canPunch = false;
     alarm[kAlarmPunch] = frames;
@@ -253,13 +265,16 @@ class PlayerBase : public platform::Instance {
   bool startPingPongRush();
   bool performPingPongRushHit();
   void stopPingPongRush(bool reset = false);
-  // Starts a special move's timeline (its cost is the caller's to pay).
-  void activarSpecial(int timeline, const std::string& move_name);
+  // Specials, techniques, the transformation and the small blast (player_specials.cpp).
+  // Starts a special move's timeline (its cost is the caller's to pay); no name shows none.
+  void activarSpecial(int timeline, const std::string& move_name = "");
   void dispararKiPequeno();
   void transform();
+  void endTransformation();
   void applyTech(const roster::TechData& tech);
+  int transformations = 0;  // started on this fighter; each end runs for its own start only
 
-  // State step methods and actions of the later combat code; see player_stand_ins.cpp.
+  // State step methods and actions.
   void estadoPunch();
   void stateSpecial();
   void stateDashImpact();
@@ -296,6 +311,7 @@ class PlayerBase : public platform::Instance {
   void drawDashStreak();
   void advanceAura();
   void handOverDeferredKnockOut();
+  void resolveTrigger(int success_state);
   bool defeatPoseOnFloor() const;
 };
 

@@ -7,7 +7,10 @@
 #include "combat/condition_player_manager.h"
 #include "combat/effects.h"
 #include "combat/hability_base.h"
+#include "combat/ki_small.h"
 #include "combat/player_base.h"
+#include "combat/special_energy.h"
+#include "combat/repeat_energy.h"
 #include "combat/stand_ins.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"
@@ -96,7 +99,7 @@ void PlayerBase::start_state(int code) {
       setHspeed(0);
       setVspeed(0);
       gravity = 0;
-      destroyArenaEnergies(world());
+      destroyAllBeams(world());
       break;
     case S::BLOCK:
       faceToEnemy();

@@ -15,10 +15,4 @@ void disableChargeMode() {}
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 void createFlashEffect(platform::World& /*world*/) {}
 
-
-void destroyArenaEnergies(platform::World& /*world*/) {}
-void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
-void pauseAllSmallKi(platform::World& /*world*/) {}
-void despauseAllSmallKi(platform::World& /*world*/) {}
-
 }  // namespace combat

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "battle/clash_minigames.h"
-#include "combat/melee_fixture.h"
+#include "combat/beam_zone_fixture.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 #include "platform/render.h"
@@ -17,7 +17,7 @@ using battle::ClashManagerBase;
 using battle::PowerClashManager;
 namespace S = combat::FighterState;
 
-class PunchClashTest : public testing_combat::MeleeTest {
+class PunchClashTest : public testing_combat::BeamZoneTest {
  protected:
   // The human starts the clash; one step plays the timeline's first moment, which makes the manager.
   PowerClashManager* start() {
@@ -54,15 +54,7 @@ TEST_F(PunchClashTest, TheSideHoldingTheBalanceStrikesTheOther) {
   };
   for (const Case c : {Case{50, true}, Case{49, false}, Case{51, true}, Case{-20, false}, Case{130, true}}) {
     SCOPED_TRACE(c.balance);
-    // The same pair again, back in flight where the fixture put it.
-    for (combat::PlayerBase* f : {human, cpu}) {
-      f->changeState(S::VOLANDO);
-      f->setSpeed(0);
-      f->alarm.fill(-1);
-      f->y = 800;
-    }
-    human->x = 400;
-    cpu->x = 600;
+    resetPair();
     PowerClashManager* clash = start();
     ASSERT_NE(clash, nullptr);
     clash->alarm[ClashManagerBase::kAlarmPush] = -1;  // no pushes: the balance stays as set
