@@ -238,10 +238,9 @@ void obj_special_energy::onDraw() {
     platform::drawSpritePos(sprite_index, actual_sprite_mid, sx + nx, sy + ny, ex + nx, ey + ny, ex - nx, ey - ny,
                             sx - nx, sy - ny, draw_scale);
   }
-  const double sign = image_xscale < 0 ? -1 : 1;
-  platform::drawSpriteExt(sprite_index, actual_sprite_start, xInicio, yInicio, sign, draw_scale, image_angle, 0xFFFFFF,
-                          draw_scale);
-  platform::drawSpriteExt(sprite_index, actual_sprite_end, xFin, yFin, sign, draw_scale, image_angle, 0xFFFFFF,
+  platform::drawSpriteExt(sprite_index, actual_sprite_start, xInicio, yInicio, image_xscale, draw_scale, image_angle,
+                          0xFFFFFF, draw_scale);
+  platform::drawSpriteExt(sprite_index, actual_sprite_end, xFin, yFin, image_xscale, draw_scale, image_angle, 0xFFFFFF,
                           draw_scale);
 }
 

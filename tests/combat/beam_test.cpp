@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/beam_zone_fixture.h"
+#include "combat/control.h"
 #include "combat/ki_small.h"
 #include "combat/special_energy.h"
 #include "game/curves.h"
@@ -309,6 +310,21 @@ TEST_F(BeamTest, ASmallBlastFlyingIntoABeamsTipIsSpent) {
   steps(1);
   EXPECT_FALSE(engine.world().exists(near_id));
   EXPECT_TRUE(engine.world().exists(far_id));
+}
+
+TEST_F(BeamTest, TheComputerSeesAnArmedBeamComingAtIt) {
+  combat::registerBeamThreat();
+  auto* ai = dynamic_cast<combat::obj_control_cpu*>(cpu);
+  ASSERT_NE(ai, nullptr);
+  cpu->x = 800;
+  auto* beam = fire();
+  steps(5);
+  EXPECT_FALSE(ai->getIncomingProjectileThreat().found) << "not armed yet";
+  steps(8);
+  const combat::ProjectileThreat threat = ai->getIncomingProjectileThreat();
+  EXPECT_TRUE(threat.found);
+  EXPECT_EQ(threat.projectile, beam->id());
+  EXPECT_EQ(threat.type, "special");
 }
 
 TEST_F(BeamTest, AWinClearsEveryBeamFakeOnesIncluded) {
