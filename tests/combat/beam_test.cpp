@@ -159,7 +159,9 @@ TEST_F(BeamTest, AMirroredBeamStartsThirtyFivePixelsOutWhateverItsOffsetAndRunsA
   EXPECT_NEAR(beam->xInicio, cpu->x - 35, 1e-9);
   EXPECT_NEAR(beam->yInicio, cpu->y, 1e-9);
   EXPECT_NEAR(beam->xFin, cpu->x - 35 - 45, 1e-9) << "toward the human on the left";
-  // Facing right, the offset holds.
+  // Facing right, the offset holds (the other beam gone first, or the two would clash).
+  combat::destroyAllBeams(engine.world());
+  cpu->x = 3000;
   auto* right = fire();
   steps(1);
   EXPECT_NEAR(right->xInicio, human->x + 35, 1e-9);

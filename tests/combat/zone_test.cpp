@@ -201,12 +201,13 @@ TEST_F(ZoneTest, TheBandPreviewsFiftyFramesWidensSeventyAndHitsAnywhereInItsColu
   ASSERT_NE(band, nullptr);
   const int id = band->id();
   EXPECT_EQ(human->state_special_energy.energy, id);
+  const double center = band->center;
   std::vector<int> hits;
   int running = -1, gone = -1;
   for (int f = 1; f <= 130 && gone < 0; ++f) {
     const double before = cpu->hp;
     steps(1);
-    cpu->x = band->center + 30;
+    cpu->x = center + 30;
     cpu->y = 200;
     cpu->setSpeed(0);
     if (!engine.world().exists(id)) gone = f;
