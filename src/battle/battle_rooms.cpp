@@ -5,6 +5,7 @@
 #include "battle/battle_control.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
+#include "battle/clash_minigames.h"
 #include "battle/battle_summary_view.h"
 #include "battle/decoration.h"
 #include "battle/env_item.h"
@@ -25,6 +26,9 @@
 #include "combat/particle_system.h"
 #include "combat/repeat_energy.h"
 #include "combat/solid.h"
+#include "combat/special_energy.h"
+#include "combat/triangle_ki.h"
+#include "combat/zones.h"
 #include "combat/stats_manager.h"
 #include "combat/trigger_attacks.h"
 #include "moves/move_timeline.h"
@@ -90,6 +94,19 @@ void setupBattleRooms(platform::Engine& engine) {
                         .width = obj_battle_control::kRoomWidth,
                         .height = obj_battle_control::kRoomHeight,
                         .instances = {{controller, 0, 0, 0}}});
+  objects.add<PowerClashManager>();
+  objects.add<EnergyClashManager>();
+  objects.add<combat::obj_special_energy>();
+  objects.add<combat::SpecialEnergyRotable>();
+  objects.add<combat::FakeSpecialEnergy>();
+  objects.add<combat::ObjCollisionerEnergy>();
+  objects.add<combat::ObjCollisioner>();
+  objects.add<combat::SpecialEnergyBloomEffectManager>();
+  objects.add<combat::KiExpandableArea>();
+  objects.add<combat::KiExplosionZone>();
+  objects.add<combat::KiSquareZone>();
+  objects.add<combat::SpecialKiTriangleIncremental>();
+  combat::registerBeamThreat();
   objects.add<BattleSummaryView>();
   engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }

@@ -19,5 +19,8 @@ void commentOnSpecial();
 void showMoveName(const std::string& name, int side);
 // Reloads the fighter with record `id` (a transformation's end); without a battle, loads it.
 void updatePlayer(PlayerBase& fighter, int id);
+// The punch-clash minigame between the human's fighter and its opponent (battle/clash_power.cpp),
+// started by the clash timeline's first moment.
+void startPowerClash(PlayerBase& starter, PlayerBase& other);
 
 }  // namespace combat

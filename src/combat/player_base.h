@@ -251,6 +251,9 @@ class PlayerBase : public platform::Instance {
   bool canCounterBlock() const { return counter_block != 0; }
 
   void activarChoqueGolpes();
+  // Two beams met: copies of both fighters' first energies go to the beam-clash minigame
+  // (combat/beam_clash.cpp). Only the human's fighter starts it.
+  void activarChoqueEnergy();
   // The end of a trigger probe: the move resumes in SPECIAL from its success state, else ends.
   void resolverTriggerPunch();
   void resolverTriggerKi();

@@ -10,6 +10,7 @@
 #include "combat/mobile_device_drawer.h"
 #include "combat/ki_small.h"
 #include "combat/player_base.h"
+#include "combat/special_energy.h"
 #include "combat/repeat_energy.h"
 #include "combat/stand_ins.h"
 #include "moves/move_timeline.h"
@@ -99,7 +100,7 @@ void PlayerBase::start_state(int code) {
       setHspeed(0);
       setVspeed(0);
       gravity = 0;
-      destroyArenaEnergies(world());
+      destroyAllBeams(world());
       break;
     case S::BLOCK:
       faceToEnemy();

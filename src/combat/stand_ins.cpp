@@ -11,12 +11,4 @@ namespace S = FighterState;
 
 void createCinematicDrawer(PlayerBase& /*fighter*/) {}
 
-
-void destroyArenaEnergies(platform::World& /*world*/) {}
-
-void startPowerClash(PlayerBase& starter, PlayerBase& other) {
-  starter.toNormalstate();
-  other.toNormalstate();
-}
-
 }  // namespace combat

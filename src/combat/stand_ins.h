@@ -14,10 +14,5 @@ class PlayerBase;
 
 // The fighter's frame player, `_cinematic_controller` (the moves bring it).
 void createCinematicDrawer(PlayerBase& fighter);
-// Every beam and decoration in the arena (a win clears them; the beams bring them).
-void destroyArenaEnergies(platform::World& world);
-// The punch-clash minigame (PowerClashManager): until it exists a clash ends at once as a draw,
-// both fighters back to neutral and neither hurt.
-void startPowerClash(PlayerBase& starter, PlayerBase& other);
 
 }  // namespace combat

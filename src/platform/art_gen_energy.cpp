@@ -168,10 +168,13 @@ void drawKiArea(Image& img, const ArtSpec& s, int f) {
     }
     return;
   }
-  double r = std::min(w, h) * (0.15 + 0.32 * t);
-  paint::glow(img, cx, cy, r * 1.3, paint::withAlpha(c, 0.6 * (1 - 0.5 * t)), 1.2);
-  paint::ring(img, cx, cy, r, 3 + 6 * (1 - t), paint::withAlpha(paint::mix(c, kWhite, 0.4), 1 - 0.4 * t));
-  paint::fillCircle(img, cx, cy, r * 0.5 * (1 - t), paint::withAlpha(kWhite, 0.9));
+  // The area grows by its own scale: its rim stays at the frame's edge, where its hit reaches,
+  // and only shimmers from frame to frame.
+  double r = std::min(w, h) * (0.45 + 0.02 * std::sin(f * 1.7));
+  paint::fillCircle(img, cx, cy, r, paint::withAlpha(c, 0.22));
+  paint::glow(img, cx, cy, r, paint::withAlpha(c, 0.45 + 0.1 * t), 1.2);
+  paint::ring(img, cx, cy, r, 4, paint::withAlpha(paint::mix(c, kWhite, 0.45), 0.95));
+  paint::ring(img, cx, cy, r * (0.55 + 0.3 * t), 2, paint::withAlpha(kWhite, 0.35));
 }
 
 // Beam pieces, 3 a group: start cap (the muzzle flare at the firer), body (a band that tiles

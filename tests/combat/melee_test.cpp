@@ -1,7 +1,8 @@
 // The fighter's melee: the charged punch, the rush and its chain, the hyper block and its
-// counter (timeline 240), and the punch clash that ends as a draw until its minigame comes.
+// counter (timeline 240), and the punch clash that hands both to its minigame.
 #include <gtest/gtest.h>
 
+#include "battle/clash_minigames.h"
 #include "combat/hit_masks.h"
 #include "melee_fixture.h"
 #include "platform/mathutil.h"
@@ -78,22 +79,23 @@ TEST_F(MeleeTest, ALightPunchOnAHyperBlockRunsTheCounter) {
   EXPECT_EQ(cpu->state, S::HIPERDAMAGED_SPECIAL);
 }
 
-TEST_F(MeleeTest, APunchClashIsTheHumansAndEndsAsADraw) {
+TEST_F(MeleeTest, APunchClashIsTheHumansAndPlaysItsMinigame) {
   const double human_hp = human->hp, cpu_hp = cpu->hp;
   cpu->changeState(S::CHASING_DASH);
   cpu->activarChoqueGolpes();
   EXPECT_EQ(cpu->state, S::CHASING_DASH) << "a computer fighter does not start it";
   human->activarChoqueGolpes();
   steps(1);
-  EXPECT_EQ(human->state, S::VOLANDO);
-  EXPECT_EQ(cpu->state, S::VOLANDO);
+  EXPECT_EQ(human->state, S::CHOQUE_FISICO);
+  EXPECT_EQ(cpu->state, S::CHOQUE_FISICO);
+  EXPECT_TRUE(engine.world().any<battle::PowerClashManager>()) << "the timeline started the minigame";
   EXPECT_NEAR(platform::point_distance(human->x, human->y, cpu->x, cpu->y), 35, 1e-6);
   EXPECT_DOUBLE_EQ(human->hp, human_hp);
   EXPECT_DOUBLE_EQ(cpu->hp, cpu_hp);
 }
 
 TEST_F(MeleeTest, APunchClashThatLastsRepeatsPunchOneAndTwo) {
-  // Run on past the minigame's draw, as if the minigame held the fighters.
+  // Held in the clash states for 100 frames, well within the minigame's 150.
   human->state = cpu->state = S::CHOQUE_FISICO;
   moves::startMoveTimeline(*human, 95);
   steps(1);
