@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "combat/combo_manager.h"
-#include "combat/freezable.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effect_objects.h"
 #include "combat/stand_ins.h"
@@ -171,24 +170,6 @@ void PlayerBase::stopAllPhysics() {
   gravity = 0;
   image_speed = 0;
   image_angle = 0;
-}
-
-void PlayerBase::destroyEnergy() {
-  // A snapshot: destroying an energy may run code that touches the list.
-  const std::vector<int> live = std::move(energy_list);
-  energy_list.clear();
-  for (int energy : live)
-    if (platform::Instance* inst = world().find(energy)) inst->destroy();
-}
-
-void PlayerBase::pauseAllEnergy() {
-  const std::vector<int> live = energy_list;
-  for (int energy : live) pauseEnergy(world(), energy);
-}
-
-void PlayerBase::despauseAllEnergy() {
-  const std::vector<int> live = energy_list;
-  for (int energy : live) despauseEnergy(world(), energy);
 }
 
 void PlayerBase::clearPingPongVulnerability() {

@@ -32,14 +32,25 @@ bool free(const combat::PlayerBase& f) {
 // The move's own starter; while that starter is still a stand-in (the move did not start), the
 // least it does: the state, image speed 0, the opponent paused for a special.
 void start(combat::PlayerBase& f, int number, MoveSlot slot) {
-  const int before = f.move_run;
+  f.tech_level = f.max_tech_level;
+  if (slot == MoveSlot::Transform && f.player_data && f.player_data->transformation_data) {
+    // The form it turns into must be open for the transformation to play.
+    std::vector<roster::CharacterRecord>& records = shell::global().character;
+    const size_t target = static_cast<size_t>(f.player_data->transformation_data->index_to_transform);
+    if (target < records.size()) records[target].locked = false;
+    f.loadSprites(f.index);
+    f.sprite_index = f.mask_index = f.sprite_idle;
+    f.changeState(S::VOLANDO);
+    f.tech_level = f.max_tech_level;
+  }
+  f.move_moment = -1;
   switch (slot) {
     case MoveSlot::Special: f.activarSpecial(number, "sweep"); break;
     case MoveSlot::Tech: f.applyTech({number, 0, "sweep"}); break;
     case MoveSlot::Transform: f.transform(); break;
     case MoveSlot::Intro: break;
   }
-  if (f.move_run != before) return;
+  if (f.timeline_index == number && (f.timeline_running || f.state != S::VOLANDO)) return;
   const int state = slot == MoveSlot::Tech ? S::IN_TECH
                     : slot == MoveSlot::Transform ? S::TRANSFORM
                     : slot == MoveSlot::Intro ? S::INTRO
