@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "moves/move_start.h"
+
 namespace moves {
 
 enum class SweepVariant { Connect, Miss, LowHp };
 const char* sweepVariantName(SweepVariant v);
-
-// Which starter a number gets: the first record slot that names it, else a special.
-enum class MoveSlot { Special, Tech, Transform, Intro };
-const char* moveSlotName(MoveSlot slot);
 
 struct SweepResult {
   int number = -1;
@@ -50,9 +48,6 @@ class MoveSweep {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// The slot and roster id a number is played with.
-MoveSlot slotForNumber(int number, int& fighter);
 
 std::string sweepResultJson(const std::vector<SweepResult>& results);
 
