@@ -14,6 +14,7 @@
 #include "moves/move_start.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"
+#include "platform/sprites.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
@@ -28,6 +29,22 @@ constexpr double kHeight = 1200;
 bool free(const combat::PlayerBase& f) {
   if (f.isKnockedOut() || f.state == S::WINNER) return true;
   return f.state == S::VOLANDO && !f.is_paused && f.alarm[combat::PlayerBase::kAlarmNormal] < 0;
+}
+
+FighterShot shotOf(const combat::PlayerBase& f) {
+  FighterShot s;
+  if (const platform::SpriteInfo* info = platform::engine().sprites().info(f.sprite_index)) {
+    s.sprite = info->name;
+    s.frame = info->frames > 0 ? static_cast<int>(f.image_index) % info->frames : 0;
+  }
+  s.x = f.x;
+  s.y = f.y;
+  s.xscale = f.image_xscale;
+  s.angle = f.image_angle;
+  s.visible = f.visible;
+  s.state = f.getState();
+  s.hp = f.hp;
+  return s;
 }
 
 }  // namespace
@@ -119,7 +136,10 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     if (!caster || !enemy) break;
     if (caster->move_moment != seen) {
       seen = caster->move_moment;
-      if (seen >= 0) ++r.moments_fired;
+      if (seen >= 0) {
+        ++r.moments_fired;
+        r.shots.push_back({seen, r.frames + 1, shotOf(*caster), shotOf(*enemy)});
+      }
     }
     // Free for a few frames in a row: a closing hit's knock-back has its return pending.
     settled = free(*caster) && free(*enemy) ? settled + 1 : 0;
