@@ -1,6 +1,7 @@
 // Computer against computer in the arena, headless: a short run of fights with different seeds,
 // fighters and difficulties, each of which must end in a knock-out within a frame limit with no
-// fighter stalling in one state. The long run is in bench/cpu_soak_bench.cpp.
+// fighter stalling in one state (the battle has no time-out to end on). The long run is in
+// bench/cpu_soak_bench.cpp.
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
@@ -13,24 +14,14 @@ class CpuSoakTest : public testing_battle::BattleTest {};
 TEST_F(CpuSoakTest, ComputerFightsEndInAKnockOutWithoutStalling) {
   const auto fights = testing_battle::soakFights(6);
   bool first = true;
-  int ended = 0, damaged = 0;
-  std::vector<std::string> unended;
   for (const auto& fight : fights) {
     SCOPED_TRACE(testing_battle::describe(fight));
     const testing_battle::SoakResult r = testing_battle::runSoakFight(engine(), g(), fight, first);
     first = false;
     ASSERT_FALSE(r.stalled) << r.stall_note;
-    ended += r.knocked_out;
-    damaged += r.damage_dealt;
-    if (!r.knocked_out) unended.push_back(testing_battle::describe(fight));
+    EXPECT_TRUE(r.knocked_out) << "no knock-out in " << testing_battle::kSoakFrameLimit << " frames"
+                               << (r.damage_dealt ? " (damage was dealt)" : " (no damage dealt)");
   }
-  // Until the ki blasts and specials exist the computer only hurts with melee, too seldom to end
-  // a fight in the frame limit; then the fights are checked for crashes and stalls only.
-  if (ended == 0) {
-    GTEST_SKIP() << "no fight ended in " << testing_battle::kSoakFrameLimit << " frames (" << damaged
-                 << " of 6 dealt damage): the ki blasts and specials are stand-ins";
-  }
-  EXPECT_EQ(ended, static_cast<int>(fights.size())) << "unended: " << ::testing::PrintToString(unended);
 }
 
 }  // namespace
