@@ -31,6 +31,7 @@
 #include "combat/zones.h"
 #include "combat/stats_manager.h"
 #include "combat/trigger_attacks.h"
+#include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
 #include "moves/special_timelines.h"
 #include "platform/engine.h"
@@ -74,6 +75,7 @@ void setupBattleRooms(platform::Engine& engine) {
   combat::registerSmallKiForThreatScan();
   moves::defineCombatTimelines(engine.timelines());
   moves::defineSpecialTimelines(engine.timelines());
+  moves::defineDataMoves(engine.timelines());
   objects.add<obj_battle_control>();
   objects.add<HistoryBattleControl>();
   objects.add<BattleWrapper>();
