@@ -138,6 +138,12 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
       error = readInt(*it, "dificult", 0, 2, setup.dificult);
     } else if (key == "max_time") {
       error = readInt(*it, "max_time", 1, 9999, setup.max_time);
+    } else if (key == "intro_enabled") {
+      if (it->is_boolean()) {
+        setup.intro_enabled = it->get<bool>();
+      } else {
+        error = "intro_enabled: not true or false";
+      }
     } else if (key == "team") {
       error = readTeam(*it, setup);
     } else if (key == "control") {
@@ -172,6 +178,7 @@ void applyBattleSetup(const BattleSetup& setup) {
   }
   if (setup.dificult) g.battle_data.dificult = *setup.dificult;
   if (setup.max_time) g.battle_data.max_time = *setup.max_time;
+  if (setup.intro_enabled) g.battle_data.intro_enabled = *setup.intro_enabled;
   g.battle_control_cpu = setup.cpu_control;
   actionsStore() = setup.actions;
 }

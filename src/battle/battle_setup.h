@@ -29,6 +29,7 @@ struct BattleSetup {
   std::optional<std::array<std::vector<int>, 2>> team;
   std::optional<int> dificult;
   std::optional<int> max_time;
+  std::optional<bool> intro_enabled;
   std::array<bool, 2> cpu_control{false, true};  // "control": ["player", "cpu"] by default
   std::vector<BattleAction> actions;             // in frame order
 };

@@ -124,7 +124,7 @@ TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
 }
 
 TEST_F(BattleTest, AMissingIntroStepsOnByItself) {
-  startBattle({0}, {60}, /*intros=*/true);
+  startBattle({0}, {61}, /*intros=*/true);  // intros 198 and 87, neither built
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
 }
 

@@ -126,7 +126,8 @@ TEST_F(BattleRun, ABadSetUpFileStopsTheRunWithStatusTwoAndOneLine) {
 
 TEST_F(BattleRun, TheDuelStartsTwoFightersOnTheFloorFacingEachOther) {
   const auto state = dir / "s.json";
-  GameRun r = runGame("--headless --battle " + std::string(GAME_TEST_DATA) + "/battles/duel.json --frames 150 --data-dir " +
+  // Just after the fighters take flight (120), before the computer's first blast can land.
+  GameRun r = runGame("--headless --battle " + std::string(GAME_TEST_DATA) + "/battles/duel.json --frames 122 --data-dir " +
                   (dir / "data").string() + " --dump-state " + state.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "version3.sav")) << "a new game's state is not saved";
