@@ -269,7 +269,9 @@ class PlayerBase : public platform::Instance {
   void stopPingPongRush(bool reset = false);
   // Specials, techniques, the transformation and the small blast (player_specials.cpp).
   // Starts a special move's timeline (its cost is the caller's to pay); no name shows none.
-  void activarSpecial(int timeline, const std::string& move_name = "");
+  // False when the move could not play (not built): the fighter is back in flight and a caller
+  // gives back what it paid.
+  bool activarSpecial(int timeline, const std::string& move_name = "");
   void dispararKiPequeno();
   void transform();
   void endTransformation();

@@ -34,7 +34,7 @@ void playVoice(const std::string& name) {
 
 }  // namespace
 
-void PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
+bool PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
   faceToEnemy();
   if (battlePlayMode() == 1) {
     pauseOthers(*this);
@@ -44,7 +44,7 @@ void PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
   roster::sound_play("snd_active_hability");
   changeState(S::SPECIAL);
   // A move not built yet has already returned the fighter (and freed the opponent).
-  if (!moves::startMoveTimeline(*this, timeline)) return;
+  if (!moves::startMoveTimeline(*this, timeline)) return false;
   gravity = 0;
   image_speed = 0;
   image_index = 0;
@@ -52,13 +52,17 @@ void PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
   createTemporalAnimation(x, y, "spr_gfx_full_charge", 0.3, 0, 1, depth + 1);
   battle::fijarCamara(id(), -1, 0.3, true);
   if (!move_name.empty()) showMoveName(move_name, index_team);
+  return true;
 }
 
 void PlayerBase::applyTech(const roster::TechData& tech) {
   if (tech_level < tech.cost) return;
   tech_level -= tech.cost;
   changeState(S::IN_TECH);
-  if (!moves::startMoveTimeline(*this, tech.timeline_tech)) return;
+  if (!moves::startMoveTimeline(*this, tech.timeline_tech)) {
+    tech_level += tech.cost;  // a technique that cannot play costs nothing
+    return;
+  }
   image_speed = 0;
   showMoveName(tech.name, index_team);
   roster::sound_play("snd_tech_activate");

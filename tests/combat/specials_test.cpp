@@ -150,8 +150,11 @@ TEST_F(EnergyTest, ASmallBlastLeavesAtOnceOrAtTheEndOfItsPose) {
     EXPECT_EQ(alive(human->rafagaKi), mode == 1);
     const int frames = stepsUntil([&] { return human->state != S::DISPARANDO_KI; }, 30);
     EXPECT_TRUE(alive(human->rafagaKi));
-    if (mode == 1) EXPECT_EQ(frames, 8);
-    if (mode == 0) EXPECT_GT(frames, 0);
+    if (mode == 1) {
+      EXPECT_EQ(frames, 8);
+    } else {
+      EXPECT_GT(frames, 0);
+    }
   }
 }
 
