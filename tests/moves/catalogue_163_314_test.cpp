@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../combat/fighter_fixture.h"
+#include "combat/ki_big.h"
 #include "combat/stats_manager.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
@@ -237,6 +238,44 @@ TEST_F(CatalogueRunTest, TheHeldOpponentOf256IsFreedWhenItsBallMisses) {
   EXPECT_EQ(human->state, S::VOLANDO);
   EXPECT_EQ(cpu->state, S::VOLANDO) << "the release frees the opponent the ball never reached";
   EXPECT_FALSE(cpu->is_paused);
+}
+
+// 200's wait: a punch caught runs the move through to its beam straight down; no punch in 20
+// steps ends it at m0 (the sweep's case above).
+TEST_F(CatalogueRunTest, ACaughtPunchRunsTheCounterThroughToItsBeam) {
+  human->changeState(S::SPECIAL);
+  human->image_speed = 0;
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 200));
+  steps(2);
+  ASSERT_EQ(human->state, S::COUNTER_SPECIAL_WAITING);
+  combat::continueSpecialPhysicCounter(*cpu, *human);  // what a punch landing on the wait does
+  int guard = 0;
+  while (human->state != S::SPECIAL_LAUNCHING_ENERGY && guard++ < 200) steps(1);
+  EXPECT_EQ(human->state, S::SPECIAL_LAUNCHING_ENERGY);
+  EXPECT_EQ(human->move_moment, 10) << "every moment ran";
+  for (guard = 0; guard < 1500 && human->state != S::VOLANDO; ++guard) steps(1);
+  EXPECT_EQ(human->state, S::VOLANDO) << "the beam's end ends the move";
+}
+
+// The enemy far off, so the barrage is still in flight when the move returns to neutral: leaving
+// the barrage state takes the balls with it.
+TEST_F(CatalogueRunTest, BarrageBallsInFlightVanishAtTheReturnToNeutral) {
+  for (const int n : {165, 204, 227}) {
+    human->changeState(S::VOLANDO);
+    cpu->x = human->x + 3000;
+    human->faceToEnemy();
+    human->changeState(S::SPECIAL);
+    human->image_speed = 0;
+    ASSERT_TRUE(moves::startMoveTimeline(*human, n));
+    int balls_seen = 0, guard = 0;
+    while (human->state != S::VOLANDO && guard++ < 400) {
+      steps(1);
+      balls_seen = std::max(balls_seen, static_cast<int>(engine.world().count<combat::KiBig>()));
+    }
+    EXPECT_EQ(human->state, S::VOLANDO) << n;
+    EXPECT_GT(balls_seen, 0) << n << ": the balls flew while the move ran";
+    EXPECT_EQ(engine.world().count<combat::KiBig>(), 0) << n;
+  }
 }
 
 }  // namespace
