@@ -101,16 +101,18 @@ TEST(Catalogue163To314, TheStatedTotalsLandOnContactAndAMissDealsNothing) {
   struct Case {
     int number;
     double total;
+    bool trigger_ki = false;  // its ball still reaches an opponent far off in the room: the miss is below
   };
   // 177's sword effects deal nothing: its five energy hits make the 100. 228 and 231 are
-  // damage-free as given (their sequence is all they show).
-  // A trigger ki still reaches an opponent far off in the room; its miss is played below.
-  for (const Case& c : {Case{177, 100}, Case{210, 100}, Case{228, 0}, Case{231, 0}, Case{259, 100}, Case{244, 100},
-                        Case{182, 60}, Case{168, 70}, Case{297, 68}}) {
+  // damage-free as given (their sequence is all they show). 278 steals 5 on top of its 60.
+  for (const Case& c : {Case{177, 100, true}, Case{210, 100}, Case{228, 0}, Case{231, 0}, Case{259, 100},
+                        Case{244, 100}, Case{182, 60}, Case{168, 70, true}, Case{297, 68}, Case{196, 110},
+                        Case{201, 130}, Case{213, 70}, Case{216, 105}, Case{225, 55}, Case{235, 80, true},
+                        Case{278, 65}, Case{281, 70}, Case{298, 100}, Case{243, 120}, Case{261, 50}}) {
     const moves::SweepResult hit = sweep.run(c.number, SweepVariant::Connect);
     EXPECT_DOUBLE_EQ(hit.damage, c.total) << c.number;
     EXPECT_EQ(hit.last_moment, hit.moment_count - 1) << c.number << ": every moment ran";
-    if (c.number == 177 || c.number == 168) continue;
+    if (c.trigger_ki) continue;
     const moves::SweepResult miss = sweep.run(c.number, SweepVariant::Miss);
     EXPECT_DOUBLE_EQ(miss.damage, 0) << c.number;
     EXPECT_LT(miss.moments_fired, hit.moments_fired) << c.number << ": nothing after the wait";
@@ -202,7 +204,7 @@ TEST_F(CatalogueRunTest, TheKiBuffOfTheTechniqueOutlastsItForItsFrames) {
 
 // The enemy lifted out of the path once the ball is on its way.
 TEST_F(CatalogueRunTest, ATriggerKiThatLeavesTheRoomUntouchedEndsTheMoveWithNoDamage) {
-  for (const int n : {168, 177}) {
+  for (const int n : {168, 177, 235}) {
     cpu->changeState(S::VOLANDO);
     cpu->x = human->x + 200;
     cpu->y = human->y;
