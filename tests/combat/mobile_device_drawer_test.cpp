@@ -332,6 +332,7 @@ namespace {
 class ArenaTouch : public testing_combat::ArenaTest {};
 
 TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOut) {
+  scope.get().battle_data.intro_enabled = false;  // the go step at once
   enter(0, 60);
   auto* control = battle::battleControl();
   ASSERT_NE(control, nullptr);
@@ -339,7 +340,7 @@ TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOu
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->depth, -1);
   // Made hidden before the fighters; shown by the go step, which comes at once while the
-  // fighters have no intros.
+  // intros are off.
   ASSERT_EQ(control->battle_state, battle::BattleState::FIGHT);
   EXPECT_TRUE(o->shown());
   steps(1);
