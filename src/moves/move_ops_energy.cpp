@@ -8,6 +8,7 @@
 #include "combat/repeat_energy.h"
 #include "combat/trigger_attacks.h"
 #include "moves/move_ops.h"
+#include "platform/engine.h"
 #include "platform/world.h"
 
 namespace moves {
@@ -102,6 +103,24 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setScale(c.num(0)); }); }});
   t.push_back({"setDirection", I, {{"angle", A::Number, nullptr}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setDirection(c.num(0)); }); }});
+  // Toward the owner's opponent plus a random whole-degree spread either way.
+  t.push_back({"angleToEnemyWithSpread", I, {{"spread", A::Number, "20"}}, [](OpCall& c) {
+                 const int spread = static_cast<int>(c.num(0));
+                 const double angle = c.self().directionForHit() + platform::engine().random().integer(-spread, spread);
+                 onBall(c, [&](combat::KiBig& b) { b.setDirection(angle); });
+               }});
+  // Toward the owner's opponent turned by an offset (mirrored: times the owner's facing sign).
+  t.push_back({"setDirectionToEnemy", I, {{"offset", A::Number, "0"}, {"mirrored", A::Bool, "false"}},
+               [](OpCall& c) {
+                 const double sign = c.flag(1) && c.self().image_xscale < 0 ? -1 : 1;
+                 const double angle = c.self().directionForHit() + sign * c.num(0);
+                 onBall(c, [&](combat::KiBig& b) { b.setDirection(angle); });
+               }});
+  // A random whole-degree direction, 0 to 360 inclusive: any way, away from the enemy too.
+  t.push_back({"setRandomDirection", I, {}, [](OpCall& c) {
+                 const double angle = platform::engine().random().integer(0, 360);
+                 onBall(c, [&](combat::KiBig& b) { b.setDirection(angle); });
+               }});
   t.push_back({"setStaticKi", I, {{"life", A::Int, "50"}, {"hits", A::Int, "8"}, {"every", A::Int, "4"}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setStaticKi(c.integer(0), c.integer(1), c.integer(2)); }); }});
   t.push_back({"setProyectileType", I,

@@ -140,6 +140,26 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"fakeHurt", F, {{"a", A::Number, "0"}, {"b", A::Number, "0"}, {"c", A::Number, "0"}},
                [](OpCall&) {}});
   t.push_back({"pausePlayerInCinematic", F, {}, [](OpCall& c) { pausePlayerInCinematic(c.fighter()); }});
+  // One of the fighter's own pose sprites (its look's idle, hurt, jump or heavy-damage sprite).
+  t.push_back({"ownSprite", F, {{"pose", A::Word, nullptr}}, [](OpCall& c) {
+                 PlayerBase& f = c.fighter();
+                 const std::string& pose = c.word(0);
+                 const int s = pose == "sprite_hurt"            ? f.sprite_hurt
+                               : pose == "sprite_salto"         ? f.sprite_salto
+                               : pose == "sprite_hiper_damaged" ? f.sprite_hiper_damaged
+                               : pose == "sprite_idle"          ? f.sprite_idle
+                                                                : -1;
+                 if (s >= 0) f.sprite_index = s;
+               }});
+  // Offsets along the fighter's facing: set back (a negative distance) or walking forward.
+  t.push_back({"shiftAlongFacing", F, {{"distance", A::Number, nullptr}}, [](OpCall& c) {
+                 PlayerBase& f = c.fighter();
+                 f.x += (f.image_xscale < 0 ? -1 : 1) * c.num(0);
+               }});
+  t.push_back({"walkAlongFacing", F, {{"speed", A::Number, nullptr}}, [](OpCall& c) {
+                 PlayerBase& f = c.fighter();
+                 f.setHspeed((f.image_xscale < 0 ? -1 : 1) * c.num(0));
+               }});
   t.push_back({"setDefeatAirInSpecial", F, {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}},
                [](OpCall& c) { setDefeatAirInSpecial(c.fighter(), c.num(0), c.num(1)); }});
 

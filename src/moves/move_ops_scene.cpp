@@ -158,6 +158,8 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"enableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"disableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"mostrarNombreAtaque", N, {}, logOnly, kScene});
+  // A kept prop removed (a decoration, a backdrop effect).
+  t.push_back({"destroy", Subject::Instance, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"createDecoration", N,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
                 {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
@@ -175,6 +177,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
   t.push_back({"setIndex", F, {{"frame", A::Int, nullptr}}, logOnly, kFrames});
   t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, logOnly, kFrames});
+  t.push_back({"stopRepeatCinematicAnimations", F, {}, logOnly, kFrames});
   t.push_back({"endAnimation", F, {}, logOnly, kFrames});
   t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
   t.push_back({"nextSpecialCinematicFrame", N, {}, logOnly, kFrames});

@@ -127,7 +127,9 @@ TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
 }
 
 TEST_F(BattleTest, AMissingIntroStepsOnByItself) {
-  startBattle({0}, {61}, /*intros=*/true);  // intros 198 and 87, neither built
+  // Both records pointed at 207, a number with no move (their own intros are built now).
+  g().character[0].timeline_intro = g().character[61].timeline_intro = 207;
+  startBattle({0}, {61}, /*intros=*/true);
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
 }
 
