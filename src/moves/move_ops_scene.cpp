@@ -158,6 +158,8 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"enableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"disableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"mostrarNombreAtaque", N, {}, logOnly, kScene});
+  // Ends a kept prop (a decoration, a parked ball) that no end of its own would remove.
+  t.push_back({"instance_destroy", Subject::Instance, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"createDecoration", N,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
                 {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
@@ -169,6 +171,9 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"start_sequence_depth", N,
                {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}, {"depth", A::Int, "0"}}, logOnly, kSequence});
   t.push_back({"centerSequenceView", N, {}, logOnly, kSequence});
+  t.push_back({"updateImageAngle", N, {{"angle", A::Number, "0"}}, logOnly, kSequence});
+  t.push_back({"updateXandY", N, {{"at", A::Anchor, "room_center"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
+               logOnly, kSequence});
   t.push_back({"updateImageXscale", N, {}, logOnly, kSequence});
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.

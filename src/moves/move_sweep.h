@@ -38,6 +38,7 @@ struct SweepResult {
   int moments_fired = 0;
   int last_moment = -1;
   double damage = 0;       // hit points the opponent lost
+  double caster_damage = 0;  // hit points the caster lost (a self-destruct)
   int frames = 0;          // until both were free, or the limit
   bool ended = false;      // both fighters free before the limit
   std::string caster_state, enemy_state;
