@@ -146,3 +146,55 @@ TEST(Catalogue315To456, TheSecondFormsUltimatePlaysTheFirstFormsMoments) {
 }
 
 }  // namespace
+
+namespace {
+
+const moves::MomentShot* shotAt(const moves::SweepResult& r, int moment) {
+  for (const moves::MomentShot& s : r.shots)
+    if (s.moment == moment) return &s;
+  return nullptr;
+}
+
+// What the fighter is in just after a moment fires, on contact.
+TEST(Catalogue315To456, TheStatesAtTheMomentsTheRowsName) {
+  moves::MoveSweep sweep;
+  struct Case {
+    int number;
+    int moment;
+    const char* caster_state;
+    const char* why;
+  };
+  for (const Case& c : {
+           Case{320, 19, "VOLANDO", "free before its last blow lands, in the same moment"},
+           Case{323, 1, "VOLANDO", "the buff's technique returns at its second moment"},
+           Case{333, 16, "SPECIAL", "m16 falls within the 20-step delay of m15"},
+           Case{369, 6, "SPECIAL", "the first ball changes nothing"},
+           Case{369, 10, "SPECIAL_LAUNCHING_BIG_KI", "the second ball ends the move"},
+           Case{408, 6, "SPECIAL_KI_WITH_TML", "two balls of a volley, no state change"},
+           Case{350, 8, "HIPERDAMAGED_SPECIAL", "the self-destruct knocks its own user back"},
+       }) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Connect);
+    const moves::MomentShot* s = shotAt(r, c.moment);
+    ASSERT_NE(s, nullptr) << c.number << " m" << c.moment << ": " << c.why;
+    EXPECT_EQ(s->caster.state, c.caster_state) << c.number << " m" << c.moment << ": " << c.why;
+  }
+}
+
+// A technique leaves the opponent free; the 350 blows go right to the opponent and left to its user.
+TEST(Catalogue315To456, TheTechniqueNeverPausesTheOpponentAndTheSelfDestructSplitsTheFighters) {
+  moves::MoveSweep sweep;
+  const moves::SweepResult tech = sweep.run(323, SweepVariant::Connect);
+  EXPECT_EQ(tech.slot, moves::MoveSlot::Tech);
+  for (const moves::MomentShot& s : tech.shots) EXPECT_NE(s.enemy.state, "PAUSE") << "m" << s.moment;
+
+  const moves::SweepResult boom = sweep.run(350, SweepVariant::Connect);
+  ASSERT_FALSE(boom.shots.empty());
+  const moves::MomentShot& first = boom.shots.front();
+  const moves::MomentShot* last = shotAt(boom, 8);
+  ASSERT_NE(last, nullptr);
+  // A frame after the blow both have moved apart from the shared spot: opponent right, user left.
+  EXPECT_GE(last->enemy.x, last->caster.x);
+  EXPECT_LE(first.caster.x, first.enemy.x);
+}
+
+}  // namespace
