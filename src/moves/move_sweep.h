@@ -51,6 +51,7 @@ struct SweepOptions {
   int frame_limit = 900;
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
+  double caster_hp = -1;       // the caster's hit points at the start, when not negative
 };
 
 class MoveSweep {

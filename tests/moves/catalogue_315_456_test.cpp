@@ -198,3 +198,22 @@ TEST(Catalogue315To456, TheTechniqueNeverPausesTheOpponentAndTheSelfDestructSpli
 }
 
 }  // namespace
+
+namespace {
+
+// The self-destruct at 1 hp against a user with 50 or less knocks out both and stalls nothing.
+TEST(Catalogue315To456, TheSelfDestructCanKnockOutBothFightersWithoutAStall) {
+  moves::MoveSweep sweep;
+  moves::SweepOptions options;
+  options.frame_limit = 1500;
+  for (double caster_hp : {50.0, 20.0}) {
+    options.caster_hp = caster_hp;
+    const moves::SweepResult r = sweep.run(350, SweepVariant::LowHp, options);
+    EXPECT_TRUE(r.ended) << caster_hp << ": " << r.caster_state << " / " << r.enemy_state;
+    EXPECT_EQ(r.enemy_state, "DEFEAT") << caster_hp;
+    EXPECT_EQ(r.caster_state, "DEFEAT") << caster_hp;
+    EXPECT_EQ(r.last_moment, 8) << caster_hp;
+  }
+}
+
+}  // namespace
