@@ -110,6 +110,19 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
     case ArgType::Number: {
       if (parseNumber(text, arg.number)) return "";
       std::string s = text;
+      // An optional "B+K*" or "K*" before the symbol.
+      if (const size_t star = s.find('*'); star != std::string::npos) {
+        std::string head = s.substr(0, star);
+        size_t sign = head.find_last_of("+-");
+        if (sign == 0) sign = std::string::npos;
+        double k = 0, b = 0;
+        if (!parseNumber(sign == std::string::npos ? head : head.substr(sign), k) ||
+            (sign != std::string::npos && !parseNumber(head.substr(0, sign), b)))
+          return "\"" + text + "\" is not a number, aim or facing";
+        arg.scale = k;
+        arg.offset = b;
+        s = s.substr(star + 1);
+      }
       if (!s.empty() && s[0] == '-') {
         arg.negated = true;
         s = s.substr(1);

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kCode[] = {91, 95, 99, 100, 101, 102, 103, 179, 180, 240};
 constexpr int kStory[] = {27, 28, 57, 58, 59, 60, 96, 151, 241, 352};
-constexpr int kNamed[] = {33, 136, 420};
+// 420 is a move: it plays the moments of the ultimate whose name it bears (419).
+constexpr int kNamed[] = {33, 136};
 // 1 to 3 hold the three unnamed orviksuper moves; the rest of 1 to 7 stay empty.
 constexpr int kOpen[] = {4, 5, 6, 7, 207, 328, 402, 427, 432, 433, 434, 440};
 

@@ -20,6 +20,7 @@ double OpCall::num(size_t i) const {
     const combat::PlayerBase* f = a.of_enemy ? run_.self.enemy() : &run_.self;
     if (!f) f = &run_.self;
     v = a.kind == Arg::Kind::Aim ? f->directionForHit() : (f->image_xscale < 0 ? -1 : 1);
+    v = a.offset + a.scale * v;
   }
   return a.negated ? -v : v;
 }

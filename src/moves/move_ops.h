@@ -40,6 +40,8 @@ struct Arg {
   double number = 0;
   bool of_enemy = false;  // enemy.aim, enemy.facing
   bool negated = false;
+  // "K*facing", "B+K*facing": the symbol scaled and offset (a facing-signed speed, a mirrored angle).
+  double scale = 1, offset = 0;
   std::string word;       // sprite, sound, who, anchor, state or word
   std::vector<int> frames;
   mutable int cached = -2;  // a resolved sprite or sound index

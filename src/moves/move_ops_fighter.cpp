@@ -169,6 +169,8 @@ void addFighterOps(std::vector<OpSpec>& t) {
                 {"speed", A::Number, "15"}},
                [](OpCall& c) { changeToDashTml(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.num(3)); }});
   // The dash with the fighter's stored settings (the last changeToDashTml's, else 25 and 15).
+  t.push_back({"aumentarHitCounter", F, {{"damage", A::Number, "0"}},
+               [](OpCall& c) { combat::aumentarHitCounter(c.fighter(), c.num(0)); }});
   t.push_back({"bareDash", F, {}, [](OpCall& c) { c.fighter().changeState(combat::FighterState::TRIGGER_DASH_TML); }});
   t.push_back({"changeToKiWithTml", F, {}, [](OpCall& c) { changeToKiWithTml(c.fighter()); }});
   t.push_back({"activateDashImpact", F,

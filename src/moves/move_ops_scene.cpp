@@ -171,6 +171,9 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"start_sequence_depth", N,
                {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}, {"depth", A::Int, "0"}}, logOnly, kSequence});
   t.push_back({"centerSequenceView", N, {}, logOnly, kSequence});
+  t.push_back({"updateImageAngle", N, {{"angle", A::Number, "0"}}, logOnly, kSequence});
+  t.push_back({"updateXandY", N, {{"at", A::Anchor, "room_center"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
+               logOnly, kSequence});
   t.push_back({"updateImageXscale", N, {}, logOnly, kSequence});
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.

@@ -120,7 +120,8 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
   caster->faceToEnemy();
   enemy->faceToEnemy();
   if (variant == SweepVariant::LowHp) enemy->hp = 1;
-  const double hp = enemy->hp;
+  if (options.caster_hp >= 0) caster->hp = options.caster_hp;
+  const double hp = enemy->hp, caster_hp = caster->hp;
   const int caster_id = caster->id(), enemy_id = enemy->id();
   std::set<int> before;
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) { before.insert(i.id()); });
@@ -152,6 +153,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     r.caster_state = caster->getState();
     r.caster_running = caster->timeline_running;
     r.last_moment = caster->move_moment;
+    r.caster_damage = caster_hp - caster->hp;
   }
   if (enemy) {
     r.enemy_state = enemy->getState();

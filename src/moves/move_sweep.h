@@ -38,6 +38,7 @@ struct SweepResult {
   int moments_fired = 0;
   int last_moment = -1;
   double damage = 0;       // hit points the opponent lost
+  double caster_damage = 0;  // hit points the caster lost (a self-destruct)
   int frames = 0;          // until both were free, or the limit
   bool ended = false;      // both fighters free before the limit
   std::string caster_state, enemy_state;
@@ -50,6 +51,7 @@ struct SweepOptions {
   int frame_limit = 900;
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
+  double caster_hp = -1;       // the caster's hit points at the start, when not negative
 };
 
 class MoveSweep {
