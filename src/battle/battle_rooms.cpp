@@ -17,6 +17,7 @@
 #include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
+#include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
@@ -50,6 +51,7 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_mask_hit_2>();
   objects.add<combat::SpecialHitTriggerCollisioner>();
   moves::defineCombatTimelines(engine.timelines());
+  moves::defineDataMoves(engine.timelines());
   objects.add<obj_battle_control>();
   objects.add<BattleWrapper>();
   objects.add<obj_hud>();

@@ -76,6 +76,12 @@ class PlayerBase : public platform::Instance {
   // Instances moves create and keep on the fighter.
   int support_object = platform::noone;
   int support_background_object = platform::noone;
+  int sfx = platform::noone;  // a sound a move keeps playing to stop it at a later moment
+  // The move being played: runs started (each start is a new run), the last moment fired of a
+  // data move, and the run whose transformation end has run.
+  int move_run = 0;
+  int move_moment = -1;
+  int transform_end_run = -1;
   int _buffer_power = platform::noone;
   std::vector<int> energy_list;
   int rafagaKi = platform::noone, poder = platform::noone, golpe = platform::noone;

@@ -13,7 +13,6 @@ namespace S = FighterState;
 void PlayerBase::stateSpecial() {
   if (!timeline_running) toNormalstate();
 }
-void PlayerBase::stateTriggerDashTml() { toNormalstate(); }
 void PlayerBase::state_repeat_energy() { toNormalstate(); }
 
 void PlayerBase::create_energy() {}

@@ -3,6 +3,7 @@
 #include "collection/achievements.h"
 #include "collection/capsules.h"
 #include "modes/saga_json.h"
+#include "moves/move_json.h"
 #include "platform/tables.h"
 #include "roster/roster.h"
 #include "shell/texts.h"
@@ -13,6 +14,7 @@ namespace game {
 void registerGameTables() {
   platform::registerTable("roster", [] { return roster::characterTableJson(roster::buildCharacterTable()); });
   platform::registerTable("sagas", modes::dumpSagaTable);
+  platform::registerTable("moves", moves::movesTableJson);
   platform::registerTable("texts", [] { return shell::textTablesJson(); });
   platform::registerTable("capsules", [] { return collection::capsuleTableJson(collection::createCapsuleData()); });
   platform::registerTable("achievements",

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "combat/player_base.h"
+#include "moves/move_numbers.h"
+#include "moves/move_release.h"
 #include "platform/engine.h"
 #include "platform/timeline.h"
 
@@ -54,6 +56,9 @@ bool startMoveTimeline(combat::PlayerBase& fighter, int number) {
   fighter.timeline_index = number;
   fighter.timeline_position = 0;
   fighter.timeline_running = true;
+  ++fighter.move_run;
+  fighter.move_moment = -1;
+  if (numberUse(number) == NumberUse::Move) watchMoveRelease(fighter);
   return true;
 }
 

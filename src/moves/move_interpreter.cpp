@@ -1,0 +1,106 @@
+#include "moves/move_interpreter.h"
+
+#include <memory>
+
+#include "combat/player_base.h"
+#include "moves/move_fields.h"
+#include "moves/move_timeline.h"
+#include "platform/draw.h"
+#include "platform/engine.h"
+#include "platform/timeline.h"
+
+namespace moves {
+namespace {
+
+TransformationEnd& transformationEnd() {
+  static TransformationEnd end;
+  return end;
+}
+
+platform::Instance* keptInstance(const Statement& st, MoveRun& run) {
+  platform::World& world = run.self.world();
+  switch (st.subject) {
+    case SubjectRef::Last: return world.find(run.last);
+    case SubjectRef::SupportObject: return world.find(run.self.support_object);
+    case SubjectRef::SupportBackground: return world.find(run.self.support_background_object);
+    case SubjectRef::Poder: return world.find(run.self.poder);
+    default: return nullptr;
+  }
+}
+
+double fieldValue(const Statement& st, MoveRun& run) {
+  const Arg& a = st.args[0];
+  if (st.field->type == ArgType::Sprite) {
+    if (a.cached == -2) a.cached = platform::spriteIndex(a.word);
+    return a.cached;
+  }
+  static const OpSpec kNone{"", Subject::None, {}, nullptr};
+  OpCall call(kNone, run, &run.self, nullptr, st.args);
+  return call.num(0);
+}
+
+}  // namespace
+
+void runStatement(const Statement& st, MoveRun& run) {
+  combat::PlayerBase* fighter = &run.self;
+  platform::Instance* instance = nullptr;
+  const bool on_instance = st.subject != SubjectRef::Self && st.subject != SubjectRef::Enemy;
+  if (st.subject == SubjectRef::Enemy) fighter = run.self.enemy();
+  if (on_instance) {
+    fighter = nullptr;
+    instance = keptInstance(st, run);
+  }
+  if (st.field) {
+    platform::Instance* target = on_instance ? instance : fighter;
+    if (target) st.field->write(*target, run, fieldValue(st, run), st.add);
+    return;
+  }
+  const OpSpec& op = *st.op;
+  if (op.subject == Subject::Fighter && !fighter) return;
+  // A stand-in setter still logs its line when what it would set was never made.
+  if (op.subject == Subject::Instance && !instance && !*op.pending) return;
+  OpCall call(op, run, fighter, instance, st.args);
+  op.run(call);
+}
+
+void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set) {
+  for (const MoveDef& move : set.moves) {
+    auto def = std::make_shared<const MoveDef>(move);
+    std::vector<MoveMoment> moments;
+    for (size_t k = 0; k < move.moments.size(); ++k) {
+      moments.push_back({move.moments[k].step, {[def, k](combat::PlayerBase& f) {
+                           f.move_moment = static_cast<int>(k);
+                           MoveRun run{f};
+                           for (const Statement& st : def->moments[k].statements) {
+                             if (!f.alive()) return;
+                             runStatement(st, run);
+                           }
+                         }}});
+    }
+    if (move.transform) {
+      const int end_step = (move.moments.empty() ? 0 : move.moments.back().step) + 2;
+      moments.push_back({end_step, {[](combat::PlayerBase& f) { runTransformationEnd(f); }}});
+    }
+    defineMoveTimeline(timelines, move.number, move.name, std::move(moments));
+  }
+}
+
+void defineDataMoves(platform::TimelineRegistry& timelines) {
+  const MoveSet& set = builtInMoves();
+  for (const LoadError& e : set.errors) platform::engine().log().write("move data: " + e.message());
+  defineMoveData(timelines, set);
+}
+
+void setTransformationEnd(TransformationEnd end) { transformationEnd() = std::move(end); }
+
+void runTransformationEnd(combat::PlayerBase& fighter) {
+  if (fighter.transform_end_run == fighter.move_run) return;
+  fighter.transform_end_run = fighter.move_run;
+  if (transformationEnd()) {
+    transformationEnd()(fighter);
+  } else if (fighter.state == combat::FighterState::TRANSFORM) {
+    fighter.toNormalstate();
+  }
+}
+
+}  // namespace moves

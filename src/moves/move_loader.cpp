@@ -1,0 +1,379 @@
+#include "moves/move_loader.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "combat/fighter_state.h"
+#include "moves/move_data_files.h"
+#include "moves/move_fields.h"
+#include "moves/move_numbers.h"
+#include "platform/art_manifest.h"
+#include "platform/engine.h"
+#include "platform/sound_library.h"
+
+namespace moves {
+namespace {
+
+constexpr int kSequenceCount = 88;
+constexpr int kStateCount = 68;
+
+std::string trim(const std::string& s) {
+  size_t a = 0, b = s.size();
+  while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+  while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+  return s.substr(a, b - a);
+}
+
+std::vector<std::string> splitOn(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : s) {
+    if (c == sep) {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
+}
+
+// Words split by spaces; a bracketed list is one word whatever spaces it holds.
+std::vector<std::string> words(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  int depth = 0;
+  for (char c : s) {
+    if (c == '[') ++depth;
+    if (c == ']') --depth;
+    if (std::isspace(static_cast<unsigned char>(c)) && depth <= 0) {
+      if (!cur.empty()) out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseInt(const std::string& s, int& out) {
+  double d = 0;
+  if (!parseNumber(s, d) || d != static_cast<int>(d)) return false;
+  out = static_cast<int>(d);
+  return true;
+}
+
+bool knownSprite(const std::string& name) { return platform::isListedArt(name) || platform::findArtSpec(name); }
+
+bool knownSound(const std::string& name) {
+  static platform::SoundLibrary library;  // the table and the files, no device
+  return library.find(name) != platform::kNoSound;
+}
+
+int stateCode(const std::string& s) {
+  int code = -1;
+  if (parseInt(s, code)) return code >= 0 && code < kStateCount ? code : -1;
+  for (int c = 0; c < kStateCount; ++c)
+    if (s == combat::fighterStateName(c)) return c;
+  return -1;
+}
+
+const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top", "self_left",
+                                "self_right",  "room_center", "room_middle", "view_topleft"};
+
+// Reads one argument of a type; an empty string when it reads, else the reason.
+std::string readArg(const std::string& text, ArgType type, Arg& arg) {
+  arg = Arg{};
+  arg.word = text;
+  switch (type) {
+    case ArgType::Number: {
+      if (parseNumber(text, arg.number)) return "";
+      std::string s = text;
+      if (!s.empty() && s[0] == '-') {
+        arg.negated = true;
+        s = s.substr(1);
+      }
+      if (s.rfind("enemy.", 0) == 0) {
+        arg.of_enemy = true;
+        s = s.substr(6);
+      }
+      if (s == "aim") arg.kind = Arg::Kind::Aim;
+      else if (s == "facing") arg.kind = Arg::Kind::Facing;
+      else return "\"" + text + "\" is not a number, aim or facing";
+      return "";
+    }
+    case ArgType::Int: {
+      int v = 0;
+      if (!parseInt(text, v)) return "\"" + text + "\" is not a whole number";
+      arg.number = v;
+      return "";
+    }
+    case ArgType::Bool:
+      if (text != "true" && text != "false") return "\"" + text + "\" is not true or false";
+      arg.number = text == "true";
+      return "";
+    case ArgType::Sprite:
+      arg.kind = Arg::Kind::Word;
+      return knownSprite(text) ? "" : "unknown sprite \"" + text + "\"";
+    case ArgType::SoundRef:
+      arg.kind = Arg::Kind::Word;
+      if (text == "sfx") return "";
+      [[fallthrough]];
+    case ArgType::Sound:
+      arg.kind = Arg::Kind::Word;
+      return knownSound(text) ? "" : "unknown sound \"" + text + "\"";
+    case ArgType::Frames: {
+      arg.kind = Arg::Kind::Frames;
+      if (text.size() < 2 || text.front() != '[' || text.back() != ']')
+        return "\"" + text + "\" is not a frame list [a,b,...]";
+      for (const std::string& part : splitOn(text.substr(1, text.size() - 2), ',')) {
+        int f = 0;
+        if (!parseInt(trim(part), f) || f < 0) return "\"" + text + "\" is not a frame list [a,b,...]";
+        arg.frames.push_back(f);
+      }
+      return "";
+    }
+    case ArgType::Sequence: {
+      int v = 0;
+      if (!parseInt(text, v)) return "\"" + text + "\" is not a sequence number";
+      if (v < 0 || v >= kSequenceCount) return "unknown sequence " + text;
+      arg.number = v;
+      return "";
+    }
+    case ArgType::Who:
+      arg.kind = Arg::Kind::Word;
+      return text == "self" || text == "enemy" ? "" : "\"" + text + "\" is not self or enemy";
+    case ArgType::Anchor:
+      arg.kind = Arg::Kind::Word;
+      for (const char* a : kAnchors)
+        if (text == a) return "";
+      return "\"" + text + "\" is not an anchor (self, enemy, self_top, enemy_top, self_left, self_right, room_center, "
+             "room_middle, view_topleft)";
+    case ArgType::State: {
+      const int code = stateCode(text);
+      if (code < 0) return "\"" + text + "\" is not a fighter state";
+      arg.number = code;
+      return "";
+    }
+    case ArgType::Word:
+      arg.kind = Arg::Kind::Word;
+      return "";
+  }
+  return "";
+}
+
+bool readPrefix(const std::string& head, SubjectRef& subject, std::string& rest) {
+  static const std::map<std::string, SubjectRef> kPrefixes = {
+      {"self", SubjectRef::Self},
+      {"enemy", SubjectRef::Enemy},
+      {"last", SubjectRef::Last},
+      {"support_object", SubjectRef::SupportObject},
+      {"support_background_object", SubjectRef::SupportBackground},
+      {"poder", SubjectRef::Poder}};
+  const size_t dot = head.find('.');
+  rest = head;
+  subject = SubjectRef::Self;
+  if (dot == std::string::npos) return true;
+  auto it = kPrefixes.find(head.substr(0, dot));
+  if (it == kPrefixes.end()) return false;
+  subject = it->second;
+  rest = head.substr(dot + 1);
+  return true;
+}
+
+bool onFighter(SubjectRef s) { return s == SubjectRef::Self || s == SubjectRef::Enemy; }
+
+std::string readFieldWrite(const std::vector<std::string>& w, SubjectRef subject, const std::string& name,
+                           Statement& st) {
+  const FieldSpec* field = findField(name);
+  if (!field) return "unknown field \"" + name + "\"";
+  if (field->fighter_only && !onFighter(subject)) return "\"" + name + "\" is a fighter's field";
+  if (w.size() != 3) return "a field write takes one value: " + name + " = value";
+  st.field = field;
+  st.add = w[1] == "+=";
+  if (st.add && field->type != ArgType::Number) return "only a number field takes +=";
+  Arg arg;
+  if (field->type == ArgType::Word) {
+    if (w[2] != "last" && w[2] != "noone") return "\"" + name + "\" keeps last or noone";
+    arg.word = w[2];
+    arg.number = w[2] == "last" ? 1 : -1;
+  } else if (std::string e = readArg(w[2], field->type, arg); !e.empty()) {
+    return name + ": " + e;
+  }
+  st.args.push_back(arg);
+  return "";
+}
+
+std::string readOpCall(const std::vector<std::string>& w, SubjectRef subject, const std::string& name,
+                       Statement& st) {
+  const OpSpec* op = findOp(name);
+  if (!op) return "unknown op \"" + name + "\"";
+  if (op->subject == Subject::Fighter && !onFighter(subject))
+    return name + " acts on a fighter: write it bare or with enemy.";
+  if (op->subject == Subject::Instance && onFighter(subject))
+    return name + " acts on an instance: write last." + name + " or a kept field";
+  if (op->subject == Subject::None && subject != SubjectRef::Self) return name + " takes no prefix";
+  st.op = op;
+  const size_t n = op->params.size();
+  std::vector<std::optional<std::string>> given(n);
+  size_t next = 0;
+  bool named_seen = false;
+  for (size_t i = 1; i < w.size(); ++i) {
+    const size_t eq = w[i].find('=');
+    if (eq != std::string::npos && eq > 0) {
+      const std::string key = w[i].substr(0, eq);
+      size_t p = 0;
+      while (p < n && key != op->params[p].name) ++p;
+      if (p == n) return name + " has no parameter \"" + key + "\"";
+      if (given[p]) return name + ": " + key + " given twice";
+      given[p] = w[i].substr(eq + 1);
+      named_seen = true;
+      continue;
+    }
+    if (named_seen) return name + ": a bare argument after a named one";
+    if (next >= n) return name + " takes at most " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    given[next++] = w[i];
+  }
+  for (size_t p = 0; p < n; ++p) {
+    const ParamSpec& param = op->params[p];
+    std::string text;
+    if (given[p]) text = *given[p];
+    else if (param.fallback) text = param.fallback;
+    else return name + ": missing " + param.name;
+    Arg arg;
+    if (std::string e = readArg(text, param.type, arg); !e.empty()) return name + " " + param.name + ": " + e;
+    st.args.push_back(std::move(arg));
+  }
+  return "";
+}
+
+std::string readStatement(const std::string& text, Statement& st) {
+  const std::vector<std::string> w = words(text);
+  SubjectRef subject;
+  std::string name;
+  if (!readPrefix(w[0], subject, name)) return "unknown prefix in \"" + w[0] + "\"";
+  st.subject = subject;
+  if (w.size() >= 2 && (w[1] == "=" || w[1] == "+=")) return readFieldWrite(w, subject, name, st);
+  return readOpCall(w, subject, name, st);
+}
+
+std::string readHeader(const std::vector<std::string>& w, MoveDef& move) {
+  if (w.size() < 3 || w.size() > 4) return "a move starts: move NUMBER NAME [transform]";
+  int number = 0;
+  if (!parseInt(w[1], number)) return "\"" + w[1] + "\" is not a timeline number";
+  const NumberUse use = numberUse(number);
+  if (use != NumberUse::Move)
+    return use == NumberUse::Outside ? "unknown timeline number " + w[1]
+                                     : "timeline " + w[1] + " is not a move number (" + numberUseName(use) + ")";
+  move.number = number;
+  move.name = w[2];
+  if (w.size() == 4) {
+    if (w[3] != "transform") return "\"" + w[3] + "\": the only mark after a name is transform";
+    move.transform = true;
+  }
+  return "";
+}
+
+// Reads "mK @S: ..." into the moment; the reason when it does not read.
+std::string readMomentHead(const std::string& line, MomentDef& m, std::string& body) {
+  size_t i = 1;
+  auto digits = [&](int& out) {
+    const size_t start = i;
+    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+    if (i == start || i - start > 6) return false;
+    out = std::stoi(line.substr(start, i - start));
+    return true;
+  };
+  if (!digits(m.index)) return "a moment starts mK @STEP:";
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (i >= line.size() || line[i] != '@') return "a moment starts mK @STEP:";
+  ++i;
+  if (!digits(m.step)) return "a moment starts mK @STEP:";
+  while (i < line.size() && line[i] == ' ') ++i;
+  if (i >= line.size() || line[i] != ':') return "a moment starts mK @STEP:";
+  body = line.substr(i + 1);
+  return "";
+}
+
+}  // namespace
+
+bool loadMoveText(const std::string& file, const std::string& text, MoveSet& into) {
+  std::map<int, const MoveDef*> known;
+  for (const MoveDef& m : into.moves) known[m.number] = &m;
+  std::vector<MoveDef> found;
+  auto fail = [&](int line, std::string reason) {
+    into.errors.push_back({file, line, std::move(reason)});
+    return false;
+  };
+  int line_no = 0;
+  for (const std::string& raw : splitOn(text, '\n')) {
+    ++line_no;
+    std::string line = raw;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    line = trim(line);
+    if (line.empty()) continue;
+    const std::vector<std::string> w = words(line);
+    if (w[0] == "move") {
+      MoveDef move;
+      move.file = file;
+      move.line = line_no;
+      if (std::string e = readHeader(w, move); !e.empty()) return fail(line_no, e);
+      if (auto it = known.find(move.number); it != known.end())
+        return fail(line_no, "timeline " + w[1] + " is already defined at " + it->second->file + ":" +
+                                 std::to_string(it->second->line));
+      for (const MoveDef& m : found)
+        if (m.number == move.number)
+          return fail(line_no, "timeline " + w[1] + " is already defined at " + file + ":" + std::to_string(m.line));
+      found.push_back(std::move(move));
+      continue;
+    }
+    if (line[0] != 'm' || line.size() < 2 || !std::isdigit(static_cast<unsigned char>(line[1])))
+      return fail(line_no, "expected \"move NUMBER NAME\" or a moment \"mK @STEP: ...\"");
+    if (found.empty()) return fail(line_no, "a moment before any move");
+    MoveDef& move = found.back();
+    MomentDef moment;
+    std::string body;
+    if (std::string e = readMomentHead(line, moment, body); !e.empty()) return fail(line_no, e);
+    const int expected = static_cast<int>(move.moments.size());
+    if (moment.index != expected)
+      return fail(line_no, "moment m" + std::to_string(moment.index) + " out of order: m" + std::to_string(expected) +
+                               " comes next");
+    if (!move.moments.empty() && moment.step <= move.moments.back().step)
+      return fail(line_no, "moment m" + std::to_string(moment.index) + " at step " + std::to_string(moment.step) +
+                               " does not come after step " + std::to_string(move.moments.back().step));
+    for (const std::string& part : splitOn(body, ';')) {
+      const std::string s = trim(part);
+      if (s.empty()) continue;
+      Statement st;
+      st.line = line_no;
+      st.text = s;
+      if (std::string e = readStatement(s, st); !e.empty()) return fail(line_no, e);
+      moment.statements.push_back(std::move(st));
+    }
+    move.moments.push_back(std::move(moment));
+  }
+  for (MoveDef& m : found) into.moves.push_back(std::move(m));
+  return true;
+}
+
+const MoveSet& builtInMoves() {
+  static const MoveSet set = [] {
+    MoveSet s;
+    for (const MoveDataFile& f : moveDataFiles()) loadMoveText(f.name, f.text, s);
+    return s;
+  }();
+  return set;
+}
+
+}  // namespace moves

@@ -1,0 +1,148 @@
+// Ops of the energies a move fires: big ki balls and their setters, beams, triggers, expanding
+// areas, zones, cones and volleys. Until the energy code brings them they are stand-ins: each
+// logs one line, and a spawner that would put its fighter in a firing state does so and ends the
+// move after the energy's usual life, so the move stops and ends as it will.
+#include "combat/fighter_state.h"
+#include "combat/player_base.h"
+#include "moves/move_ops.h"
+
+namespace moves {
+namespace {
+
+using A = ArgType;
+namespace S = combat::FighterState;
+constexpr Subject F = Subject::Fighter, I = Subject::Instance;
+constexpr const char* kKi = "ki blasts";
+constexpr const char* kBeam = "beams";
+constexpr const char* kZone = "zones";
+
+// A stand-in spawner: the firing state (which stops the timeline) and the end after `life`.
+template <int State, int Life>
+void spawner(OpCall& c) {
+  standIn(c);
+  c.fighter().changeState(State);
+  c.fighter().changeStateToNormalRetarded(Life);
+}
+void logOnly(OpCall& c) { standIn(c); }
+// A big ki stand-in: the firing state only when the row asks for it.
+void bigKi(OpCall& c) {
+  standIn(c);
+  if (c.flag(4)) {
+    c.fighter().changeState(S::SPECIAL_LAUNCHING_BIG_KI);
+    c.fighter().changeStateToNormalRetarded(60);
+  }
+}
+void kiGrande(OpCall& c) {
+  standIn(c);
+  c.fighter().changeState(S::SPECIAL_LAUNCHING_BIG_KI);
+  c.fighter().changeStateToNormalRetarded(60);
+}
+
+}  // namespace
+
+void addEnergyOps(std::vector<OpSpec>& t) {
+  // Big ki balls; the ball is `last` for the setters that follow.
+  t.push_back({"dispararKiSpecial", F,
+               {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "15"}, {"return", A::Bool, "true"},
+                {"impact", A::Int, "2"}, {"state_change", A::Bool, "true"}, {"offset", A::Number, "16"}},
+               bigKi, kKi});
+  t.push_back({"crearKiGrande", F,
+               {{"sprite", A::Sprite, nullptr}, {"start_scale", A::Number, "1"}, {"max_scale", A::Number, "1"},
+                {"launch", A::Bool, "true"}, {"dx", A::Number, "16"}, {"dy", A::Number, "0"}},
+               kiGrande, kKi});
+  t.push_back({"createStaticKi", F,
+               {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
+                {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.3"}},
+               logOnly, kKi});
+  t.push_back({"createInactiveBigKi", F,
+               {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
+                {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.1"}, {"scale", A::Number, "1"},
+                {"impact", A::Int, "7"}},
+               logOnly, kKi});
+  t.push_back({"redirectAllKiToEnemy", F, {{"speed", A::Number, nullptr}}, logOnly, kKi});
+  t.push_back({"redirectKiBigToEnemy", F, {{"enter_state", A::Bool, "true"}}, logOnly, kKi});
+  t.push_back({"initWithData", F,
+               {{"sprite", A::Sprite, nullptr}, {"max", A::Int, "5"}, {"every", A::Int, "15"},
+                {"damage", A::Number, "25"}, {"sound", A::Sound, "snd_kiShot"}},
+               spawner<S::REPEAT_ENERGY, 6 * 15 + 10>, kKi});
+
+  // Setters of what a spawner made (last.) or a fighter keeps (support_object., poder.).
+  t.push_back({"setDamage", I, {{"damage", A::Number, "50"}}, logOnly, kKi});
+  t.push_back({"setHomingKi", I, {{"rate", A::Number, "1"}}, logOnly, kKi});
+  t.push_back({"setColor", I, {{"colour", A::Int, nullptr}}, logOnly, kKi});
+  t.push_back({"setScale", I, {{"scale", A::Number, nullptr}}, logOnly, kKi});
+  t.push_back({"setDirection", I, {{"angle", A::Number, nullptr}}, logOnly, kKi});
+  t.push_back({"setStaticKi", I, {{"life", A::Int, "50"}, {"hits", A::Int, "8"}, {"every", A::Int, "4"}}, logOnly, kKi});
+  t.push_back({"setProyectileType", I,
+               {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"gravity", A::Number, "0.3"}}, logOnly, kKi});
+  t.push_back({"rotate", I, {{"degrees", A::Number, "1"}}, logOnly, kKi});
+  t.push_back({"irAEnemigo", I, {{"fighter", A::Who, "self"}, {"speed", A::Number, "15"}, {"enter_state", A::Bool, "true"}},
+               logOnly, kKi});
+  t.push_back({"moveToEnemy", I, {{"speed", A::Number, nullptr}}, logOnly, kKi});
+  t.push_back({"addCondition", I, {{"condition", A::Int, nullptr}}, logOnly, kKi});
+  t.push_back({"expandPower", I,
+               {{"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"growth", A::Number, nullptr}}, logOnly, kKi});
+  t.push_back({"addAdvantage", I, {{"amount", A::Number, "1"}}, logOnly, kKi});
+  t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}}, logOnly, kBeam});
+  t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr}}, logOnly, kBeam});
+  t.push_back({"setBloomEffect", I, {}, logOnly, kBeam});
+  t.push_back({"setImageSpeed", I, {{"speed", A::Number, nullptr}}, logOnly, kZone});
+
+  // Beams.
+  t.push_back({"dispararEnergiaEspecial", F,
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"type", A::Int, "1"}},
+               spawner<S::SPECIAL_LAUNCHING_ENERGY, 85>, kBeam});
+  t.push_back({"dispararEnergiaEspecialDirection", F,
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"direction", A::Number, "aim"},
+                {"type", A::Int, "1"}},
+               spawner<S::SPECIAL_LAUNCHING_ENERGY, 85>, kBeam});
+  t.push_back({"dispararEnergiaEspecialRotable", F,
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"length", A::Number, "200"},
+                {"type", A::Int, "0"}},
+               spawner<S::SPECIAL_LAUNCHING_ENERGY, 40>, kBeam});
+  t.push_back({"dispararFakeEnergy", F,
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"angle", A::Number, "0"},
+                {"life", A::Int, "85"}, {"type", A::Int, "1"}},
+               logOnly, kBeam});
+  t.push_back({"dispararFakeEnergyFromPoint", F,
+               {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
+                {"dy", A::Number, "0"}, {"angle", A::Number, "0"}, {"life", A::Int, "85"}, {"type", A::Int, "1"},
+                {"xscale", A::Number, "1"}},
+               logOnly, kBeam});
+  t.push_back({"generateEnergyCinematic", F, {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}},
+               spawner<S::TRIGGER_KI_WAIT, 85>, kBeam});
+
+  // Triggers: the rest of the move plays only if they connect.
+  t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "15"}, {"life", A::Int, "60"}},
+               spawner<S::TRIGGER_KI_WAIT, 60>, kKi});
+  t.push_back({"generateTriggerPunch", F, {{"type", A::Int, "2"}}, spawner<S::TRIGGER_PUNCH_WAIT, 20>, kKi});
+
+  // Expanding areas, zones and the cone.
+  t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, spawner<S::EXPANDABLE_KI, 100>, kZone});
+  t.push_back({"createExpandableKiArea", F,
+               {{"sprite", A::Sprite, nullptr}, {"damage", A::Number, nullptr}, {"growth", A::Number, nullptr},
+                {"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"image_speed", A::Number, "0.3"},
+                {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
+               spawner<S::EXPANDABLE_KI, 100>, kZone});
+  // An area made directly: not in the fighter's energy list.
+  t.push_back({"initExpandableKi", F,
+               {{"sprite", A::Sprite, nullptr}, {"damage", A::Number, nullptr}, {"growth", A::Number, nullptr},
+                {"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"image_speed", A::Number, "0.3"}},
+               spawner<S::EXPANDABLE_KI, 100>, kZone});
+  t.push_back({"generateExplosionInZone", F,
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"radius", A::Number, "50"}},
+               logOnly, kZone});
+  t.push_back({"shootKiInZone", F, {{"colour", A::Int, "16777215"}}, spawner<S::SPECIAL_LAUNCHING_DELAY_POWER, 31>, kZone});
+  t.push_back({"createKiSquareZone", F,
+               {{"half_width", A::Number, nullptr}, {"damage", A::Number, nullptr}, {"colour", A::Int, "16711680"},
+                {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}},
+               logOnly, kZone});
+  t.push_back({"createSpecialKiTriangleIncremental", F,
+               {{"start_width", A::Number, nullptr}, {"end_width", A::Number, nullptr}, {"life", A::Int, nullptr},
+                {"particle", A::Sprite, nullptr}, {"rate", A::Number, "1"}, {"at", A::Anchor, "self"},
+                {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"angle", A::Number, "aim"}},
+               logOnly, kZone});
+  t.push_back({"generateImpulseExplosion", F, {{"radius", A::Number, nullptr}}, logOnly, kZone});
+}
+
+}  // namespace moves

@@ -1,0 +1,190 @@
+// Ops of the scene around a move: camera, sound, effects, the backdrop, the letterbox, props,
+// sequences, frame players and the battle's intro hand-off.
+#include "battle/battle_control.h"
+#include "battle/camera_helpers.h"
+#include "battle/background_effect.h"
+#include "combat/effect_objects.h"
+#include "combat/effects.h"
+#include "combat/particle_system.h"
+#include "combat/player_base.h"
+#include "moves/move_ops.h"
+#include "platform/engine.h"
+#include "roster/sound.h"
+#include "shell/globals.h"
+
+namespace moves {
+namespace {
+
+using A = ArgType;
+constexpr Subject F = Subject::Fighter, N = Subject::None;
+constexpr const char* kScene = "scene effects";
+constexpr const char* kSequence = "sequence playback";
+constexpr const char* kFrames = "frame players";
+constexpr const char* kStage = "stage backdrops";
+
+void logOnly(OpCall& c) { standIn(c); }
+
+void point(OpCall& c, size_t anchor, double& x, double& y) {
+  c.anchor(anchor, x, y);
+  x += c.num(anchor + 1);
+  y += c.num(anchor + 2);
+}
+
+void nextStep(OpCall&) {
+  if (auto* control = platform::engine().world().first<battle::obj_battle_control>()) control->nextStep();
+}
+
+}  // namespace
+
+void addSceneOps(std::vector<OpSpec>& t) {
+  // Camera. A fixation on a fighter holds until released.
+  t.push_back({"fijarCamara", F, {{"zoom", A::Number, "0.5"}, {"instant", A::Bool, "false"}},
+               [](OpCall& c) { battle::fijarCamara(c.fighter().id(), -1, c.num(0), c.flag(1)); }});
+  t.push_back({"desfijarCamara", N, {}, [](OpCall&) { battle::desfijarCamara(); }});
+  t.push_back({"setZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { battle::setZoom(c.num(0)); }});
+  t.push_back({"temblarCamara", N, {{"frames", A::Int, nullptr}}, [](OpCall& c) { battle::temblarCamara(c.integer(0)); }});
+  t.push_back({"fijarPosition", N,
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"frames", A::Int, "-1"},
+                {"zoom", A::Number, "1"}, {"instant", A::Bool, "false"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 battle::fijarPosition(x, y, c.integer(3), c.num(4), c.flag(5));
+               }});
+  t.push_back({"setSequenceZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { battle::setSequenceZoom(c.num(0)); }});
+  t.push_back({"setSequenceZoomForced", N, {{"zoom", A::Number, nullptr}},
+               [](OpCall& c) { battle::setSequenceZoomForced(c.num(0)); }});
+
+  // Sound. The play handle is `last` for a kept field (sfx = last).
+  t.push_back({"sound_play", N, {{"sound", A::Sound, nullptr}, {"priority", A::Int, "1"}, {"gain", A::Number, "0.5"}},
+               [](OpCall& c) { c.run().last_sound = platform::engine().audio().play(c.sound(0), c.integer(1), false, c.num(2)); }});
+  t.push_back({"sound_play_voice", N, {{"sound", A::Sound, nullptr}},
+               [](OpCall& c) { c.run().last_sound = roster::sound_play_voice(c.sound(0)); }});
+  t.push_back({"sound_stop", N, {{"sound", A::SoundRef, nullptr}}, [](OpCall& c) {
+                 const int s = c.sound(0);
+                 if (s != platform::noone) platform::engine().audio().stop(s);
+               }});
+
+  // Effects at a point (an anchor plus an offset) or at a fighter.
+  t.push_back({"createGFXImpact", F, {{"kind", A::Int, "1"}},
+               [](OpCall& c) { combat::createGFXImpact(c.self(), c.fighter(), c.integer(0)); }});
+  t.push_back({"createTemporalAnimation", N,
+               {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
+                {"image_speed", A::Number, "0.3"}, {"angle", A::Number, "0"}, {"scale", A::Number, "1"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 1, x, y);
+                 auto* e = combat::createTemporalAnimation(x, y, c.sprite(0), c.num(4), c.num(5), c.num(6), c.self().depth - 1);
+                 if (e) c.made(e->id());
+               }});
+  t.push_back({"createTemporalGFX", N,
+               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, nullptr}, {"at", A::Anchor, "self"},
+                {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"xscale", A::Number, "1"}, {"angle", A::Number, "0"},
+                {"image_speed", A::Number, "0.3"}, {"depth", A::Int, "1"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 2, x, y);
+                 auto* e = combat::createTemporalGFX(x, y, c.integer(1), c.sprite(0), c.num(5), c.num(6), c.num(7),
+                                                     c.self().depth + c.integer(8));
+                 if (e) c.made(e->id());
+               }});
+  t.push_back({"createExplosion", N, {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 combat::createExplosion(x, y);
+               }});
+  t.push_back({"createXplosionKi", N,
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16777215"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 if (auto* p = combat::particleSystem(c.self().world())) p->createXplosionKi(x, y, c.integer(3));
+               }});
+  t.push_back({"createDust", N, {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "25"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 if (auto* p = combat::particleSystem(c.self().world())) p->createDust(x, y);
+               }});
+  t.push_back({"createDustMini", N, {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 if (auto* p = combat::particleSystem(c.self().world())) p->createDustMini(x, y);
+               }});
+  t.push_back({"createBurstEffect", F,
+               {{"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680"}, {"life", A::Int, "200"},
+                {"size", A::Number, "7"}, {"alpha_start", A::Number, "0.5"}, {"alpha_end", A::Number, "2"}},
+               [](OpCall& c) {
+                 combat::createBurstEffect(c.fighter(), c.num(0), c.num(1), static_cast<uint32_t>(c.integer(2)),
+                                           c.integer(3), c.num(4), c.num(5), c.num(6));
+               }});
+  t.push_back({"createBurst", N,
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680"},
+                {"life", A::Int, "200"}, {"size", A::Number, "7"}, {"alpha_start", A::Number, "0.5"},
+                {"alpha_end", A::Number, "2"}},
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 if (auto* p = combat::particleSystem(c.self().world()))
+                   p->createBurst(x, y, static_cast<uint32_t>(c.integer(3)), c.integer(4), c.num(5), c.num(6), c.num(7));
+               }});
+  t.push_back({"createCharacterBoost", F, {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "200"}, {"size", A::Number, "2"}},
+               [](OpCall& c) {
+                 combat::createCharacterBoost(c.fighter().x, c.fighter().y, c.sprite(0), c.integer(1), 1, c.num(2));
+               }});
+  t.push_back({"createAnimeLines", F, {{"life", A::Int, "10"}},
+               [](OpCall& c) { combat::createAnimeLines(c.fighter(), c.integer(0)); }});
+  t.push_back({"createBackgroundEffect", F,
+               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "10"}, {"image_speed", A::Number, "0.3"}, {"depth", A::Int, "0"}},
+               [](OpCall& c) {
+                 if (auto* e = combat::createBackgroundEffect(c.fighter(), c.integer(3), c.sprite(0), c.integer(1), c.num(2)))
+                   c.made(e->id());
+               }});
+  t.push_back({"createExpandablePlayer", F, {}, [](OpCall& c) {
+                 if (auto* e = combat::createExpandablePlayer(c.fighter())) c.made(e->id());
+               }});
+  // The fighter's scale grows to `scale` by 0.1 every `every` frames.
+  t.push_back({"addScale", F, {{"scale", A::Number, nullptr}, {"every", A::Int, "1"}},
+               [](OpCall& c) { combat::addScale(c.self(), c.fighter().id(), c.num(0), c.integer(1)); }});
+  t.push_back({"createFlashEffect", N, {}, logOnly, kStage});
+  t.push_back({"dibujarCirculo", N, {{"x", A::Number, "0"}, {"y", A::Number, "0"}}, logOnly, kScene});
+
+  // The backdrop, the letterbox, the attack's name and props.
+  t.push_back({"oscurecerFondo", N, {}, logOnly, kScene});
+  t.push_back({"desoscurecerFondo", N, {}, logOnly, kScene});
+  t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr}}, logOnly, kScene});
+  t.push_back({"enableCinematicMode", N, {}, logOnly, kScene});
+  t.push_back({"disableCinematicMode", N, {}, logOnly, kScene});
+  t.push_back({"mostrarNombreAtaque", N, {}, logOnly, kScene});
+  t.push_back({"createDecoration", N,
+               {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
+                {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
+               logOnly, kScene});
+
+  // Sequences: an asset played at a fighter (the fighter hidden while it plays).
+  for (const char* name : {"start_sequence", "start_sequence_special", "start_sequence_ext"})
+    t.push_back({name, N, {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}}, logOnly, kSequence});
+  t.push_back({"start_sequence_depth", N,
+               {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}, {"depth", A::Int, "0"}}, logOnly, kSequence});
+  t.push_back({"centerSequenceView", N, {}, logOnly, kSequence});
+  t.push_back({"updateImageXscale", N, {}, logOnly, kSequence});
+
+  // Frame players: the fighter's drawer over the whole display, and the view's player.
+  t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
+  t.push_back({"setIndex", F, {{"frame", A::Int, nullptr}}, logOnly, kFrames});
+  t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, logOnly, kFrames});
+  t.push_back({"endAnimation", F, {}, logOnly, kFrames});
+  t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
+  t.push_back({"nextSpecialCinematicFrame", N, {}, logOnly, kFrames});
+  t.push_back({"prevSpecialCinematicFrame", N, {}, logOnly, kFrames});
+  t.push_back({"repeatSpecialCinematicFrames", N, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, logOnly, kFrames});
+  t.push_back({"stopSpecialCinematic", N, {}, logOnly, kFrames});
+
+  // The intro hands the battle back to the controller.
+  t.push_back({"endIntro", N, {}, nextStep});
+  t.push_back({"nextStep", N, {}, nextStep});
+}
+
+}  // namespace moves

@@ -1,0 +1,59 @@
+#pragma once
+// Plays any move number on a fighter against a standing opponent, with the starter of the slot a
+// roster record plays it in, and reports what happened: the moments fired, the damage, the end
+// states and what was left live. Three variants: the waits connect (the opponent within reach),
+// they miss (the opponent far away), or the opponent is at 1 hp.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace moves {
+
+enum class SweepVariant { Connect, Miss, LowHp };
+const char* sweepVariantName(SweepVariant v);
+
+// Which starter a number gets: the first record slot that names it, else a special.
+enum class MoveSlot { Special, Tech, Transform, Intro };
+const char* moveSlotName(MoveSlot slot);
+
+struct SweepResult {
+  int number = -1;
+  SweepVariant variant = SweepVariant::Connect;
+  MoveSlot slot = MoveSlot::Special;
+  int fighter = 0;         // the roster id that played it
+  int moment_count = 0;    // moments in its data (0 for a number without data)
+  int moments_fired = 0;
+  int last_moment = -1;
+  double damage = 0;       // hit points the opponent lost
+  int frames = 0;          // until both were free, or the limit
+  bool ended = false;      // both fighters free before the limit
+  std::string caster_state, enemy_state;
+  bool caster_running = false;  // the caster's timeline flag at the end
+  std::vector<std::string> live;  // objects the move made that still live at the end
+};
+
+struct SweepOptions {
+  int frame_limit = 900;
+  double distance = 200;       // between the two at the start (Connect, LowHp)
+  double miss_distance = 2400;
+};
+
+class MoveSweep {
+ public:
+  MoveSweep();
+  ~MoveSweep();
+  SweepResult run(int number, SweepVariant variant, const SweepOptions& options = {});
+  // Frames stepped over every run so far.
+  long framesStepped() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The slot and roster id a number is played with.
+MoveSlot slotForNumber(int number, int& fighter);
+
+std::string sweepResultJson(const std::vector<SweepResult>& results);
+
+}  // namespace moves

@@ -1,0 +1,230 @@
+// Moves played from data: a moment runs all its statements, pauses and resumes, the
+// transformation's end once per run, the timeline dash and the bare dash, the release of an
+// opponent a move left held, and the empty numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../combat/fighter_fixture.h"
+#include "moves/move_interpreter.h"
+#include "moves/move_loader.h"
+#include "moves/move_timeline.h"
+#include "platform/timeline.h"
+
+namespace {
+
+using testing_combat::FighterTest;
+using namespace combat;
+namespace S = FighterState;
+
+class MoveDataRunTest : public FighterTest {
+ protected:
+  void SetUp() override {
+    spawnPair();
+    human->y = cpu->y = 800;
+    cpu->x = 600;
+    cpu->changeState(S::VOLANDO);
+  }
+  void TearDown() override { moves::setTransformationEnd(nullptr); }
+  void load(const std::string& text) {
+    moves::MoveSet set;
+    ASSERT_TRUE(moves::loadMoveText("test.txt", text, set)) << set.errors.at(0).message();
+    moves::defineMoveData(engine.timelines(), set);
+  }
+  // Starts a move as a special does: SPECIAL, image speed 0, the opponent paused.
+  void special(int number, bool pause_enemy = true) {
+    human->changeState(S::SPECIAL);
+    human->image_speed = 0;
+    if (pause_enemy) cpu->pause();
+    ASSERT_TRUE(moves::startMoveTimeline(*human, number));
+  }
+};
+
+TEST_F(MoveDataRunTest, ABeamAndAFrameLoopInOneMomentBothRunAndLaterMomentsWait) {
+  load("move 8 beam\n"
+       "m0 @0: sprite spr_kollup_spc1; setImageIndex 0\n"
+       "m1 @2: dispararEnergiaEspecial spr_spcKi_blue_small 30; repeatAnimations [5,6] 2\n"
+       "m2 @4: image_angle = 77\n");
+  special(8);
+  steps(3);
+  EXPECT_EQ(human->state, S::SPECIAL_LAUNCHING_ENERGY) << "the beam took the fighter out of SPECIAL";
+  EXPECT_FALSE(human->timeline_running);
+  EXPECT_EQ(human->list_animations, (std::vector<int>{5, 6})) << "the loop after the beam still started";
+  steps(2);
+  const double first = human->image_index;
+  steps(2);
+  EXPECT_NE(human->image_index, first) << "the loop steps its frames";
+  steps(20);
+  EXPECT_NE(human->image_angle, 77) << "no later moment fires while the beam holds the fighter";
+  EXPECT_FALSE(cpu->is_paused) << "leaving SPECIAL let the opponent go";
+  steps(85);
+  EXPECT_EQ(human->state, S::VOLANDO) << "the beam's end ends the move";
+}
+
+TEST_F(MoveDataRunTest, APauseHoldsTheMoveAndAResumeGoesOnAtTheNextMoment) {
+  load("move 8 steps\nm0 @0: x = 10\nm1 @3: x = 20\nm2 @6: x = 30\n");
+  human->changeState(S::IN_TECH);  // no step of its own, and the opponent stays free
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 8));
+  steps(4);
+  EXPECT_DOUBLE_EQ(human->x, 20);
+  human->pause();
+  steps(30);
+  EXPECT_DOUBLE_EQ(human->x, 20);
+  EXPECT_EQ(human->move_moment, 1);
+  human->despause();
+  EXPECT_TRUE(human->timeline_running);
+  steps(2);
+  EXPECT_DOUBLE_EQ(human->x, 20) << "the position held where it stopped";
+  steps(1);
+  EXPECT_DOUBLE_EQ(human->x, 30);
+}
+
+TEST_F(MoveDataRunTest, ATransformationEndsTwoStepsAfterItsLastMomentOncePerRun) {
+  int ends = 0;
+  moves::setTransformationEnd([&](PlayerBase&) { ++ends; });
+  load("move 137 grow transform\nm0 @0:\nm1 @3:\n");
+  human->changeState(S::TRANSFORM);
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
+  steps(5);
+  EXPECT_EQ(ends, 0);
+  steps(1);
+  EXPECT_EQ(ends, 1) << "at step 5, two after the last moment";
+  // Set back within the same run (as a looping move would), the end does not run again.
+  human->timeline_position = 0;
+  human->timeline_running = true;
+  steps(10);
+  EXPECT_EQ(ends, 1);
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
+  steps(10);
+  EXPECT_EQ(ends, 2) << "a new run ends once again";
+}
+
+TEST_F(MoveDataRunTest, WithoutATransformationEndTheFighterReturnsToNeutral) {
+  load("move 137 grow transform\nm0 @0:\n");
+  human->changeState(S::TRANSFORM);
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
+  steps(4);
+  EXPECT_EQ(human->state, S::VOLANDO);
+}
+
+TEST_F(MoveDataRunTest, ADashThatTouchesResumesTheMoveAndOneThatMissesEndsIt) {
+  load("move 8 dash\nm0 @0: changeToDashTml spr_kollup_front 0\nm1 @1: image_angle = 77\n");
+  struct Case {
+    double enemy_x;
+    bool connects;
+  };
+  for (const Case c : {Case{600, true}, Case{2600, false}}) {
+    human->toNormalstate();
+    cpu->toNormalstate();
+    human->x = 400;
+    human->y = cpu->y = 800;
+    human->image_angle = 0;
+    cpu->x = c.enemy_x;
+    special(8);
+    steps(1);
+    EXPECT_EQ(human->state, S::TRIGGER_DASH_TML);
+    EXPECT_DOUBLE_EQ(human->speed(), 15);
+    steps(26);
+    if (c.connects) {
+      EXPECT_EQ(human->state, S::SPECIAL);
+      EXPECT_EQ(cpu->state, S::SPECIAL_DEFENDING);
+      EXPECT_DOUBLE_EQ(human->image_angle, 77) << "the next moment ran";
+      EXPECT_DOUBLE_EQ(human->speed(), 0);
+    } else {
+      EXPECT_EQ(human->state, S::VOLANDO) << "25 steps without contact";
+      EXPECT_NE(human->image_angle, 77);
+      EXPECT_NEAR(human->x, 400 + 25 * 15, 16);
+    }
+  }
+}
+
+TEST_F(MoveDataRunTest, ABareDashReusesTheLastDashSettings) {
+  load("move 8 long\nm0 @0: changeToDashTml spr_kollup_front 0 40 20\n"
+       "move 9 bare\nm0 @0: bareDash\n");
+  cpu->x = 3600;  // out of reach: both dashes miss
+  special(9);
+  steps(1);
+  EXPECT_DOUBLE_EQ(human->speed(), 15) << "a fighter that never dashed uses 25 and 15";
+  steps(25);
+  EXPECT_EQ(human->state, S::VOLANDO);
+  human->x = 400;
+  special(8);
+  steps(41);
+  ASSERT_EQ(human->state, S::VOLANDO);
+  human->x = 400;
+  special(9);
+  steps(1);
+  EXPECT_DOUBLE_EQ(human->speed(), 20);
+  steps(38);
+  EXPECT_EQ(human->state, S::TRIGGER_DASH_TML) << "its life is the stored 40";
+  steps(2);
+  EXPECT_EQ(human->state, S::VOLANDO);
+}
+
+TEST_F(MoveDataRunTest, AnOpponentLeftHeldIsLetGo40StepsAfterTheCasterIsFree) {
+  struct Case {
+    const char* what;
+    const char* hold;  // the statement that leaves the opponent held
+    int held_until;    // steps after the caster's return it is still held (-1: not checked)
+    int free_at;       // steps after the caster's return it is free
+  };
+  const Case cases[] = {
+      {"paused", "enemy.pausePlayerInCinematic", 39, 41},
+      {"held defending", "enemy.changeState SPECIAL_DEFENDING", 39, 41},
+      {"cinematic defending", "enemy.changeState DEFENDING_CINEMATIC", 39, 41},
+      {"knocked away, no return", "hurtInCinematic 5 0 0 2", 39, 41},
+      {"knocked away with its own return, which is kept", "hurtInCinematic 5 0 0 2 20", -1, 25},
+  };
+  for (const Case& c : cases) {
+    human->toNormalstate();
+    cpu->toNormalstate();
+    cpu->hp = 100;
+    load(std::string("move 8 hold\nm0 @0: ") + c.hold + "\nm1 @2: toNormalstate\n");
+    special(8, false);
+    steps(3);
+    ASSERT_EQ(human->state, S::VOLANDO) << c.what;
+    ASSERT_NE(cpu->state, S::VOLANDO) << c.what;
+    if (c.held_until > 0) {
+      steps(c.held_until);
+      EXPECT_NE(cpu->state, S::VOLANDO) << c.what;
+    }
+    steps(c.free_at - std::max(c.held_until, 0));
+    EXPECT_EQ(cpu->state, S::VOLANDO) << c.what;
+  }
+}
+
+TEST_F(MoveDataRunTest, AKnockedOutOpponentStaysDownAfterTheMove) {
+  load("move 8 last\nm0 @0: hurtInCinematic 500 90 0 2\nm1 @2: toNormalstate\n");
+  special(8, false);
+  steps(3);
+  cpu->changeState(S::DEFEAT);
+  steps(60);
+  EXPECT_EQ(cpu->state, S::DEFEAT);
+}
+
+TEST_F(MoveDataRunTest, AnEmptyNumberReturnsTheFighterToNeutralWithOneLine) {
+  for (int number : {33, 136, 420}) {
+    human->changeState(S::SPECIAL);
+    const int before = loggedCount("move timeline " + std::to_string(number) + " is not built");
+    EXPECT_FALSE(moves::startMoveTimeline(*human, number));
+    EXPECT_EQ(human->state, S::VOLANDO) << number;
+    EXPECT_EQ(loggedCount("move timeline " + std::to_string(number) + " is not built"), before + 1);
+    steps(2);
+    EXPECT_EQ(human->state, S::VOLANDO) << number << ": nothing holds it in SPECIAL";
+  }
+}
+
+TEST_F(MoveDataRunTest, StatementsActOnTheirSubjectAndSkipOneThatIsMissing) {
+  load("move 8 subjects\n"
+       "m0 @0: enemy.image_angle = 45; image_xscale = -facing; last.setDamage 5; support_object.x = 9; x += 7\n");
+  human->image_xscale = 1;
+  const double x = human->x;
+  human->changeState(S::IN_TECH);
+  ASSERT_TRUE(moves::startMoveTimeline(*human, 8));
+  steps(1);
+  EXPECT_DOUBLE_EQ(cpu->image_angle, 45);
+  EXPECT_DOUBLE_EQ(human->image_xscale, -1);
+  EXPECT_DOUBLE_EQ(human->x, x + 7) << "nothing was made nor kept, so the last. and kept statements are skipped";
+}
+
+}  // namespace
