@@ -32,6 +32,11 @@ void bigKi(OpCall& c) {
     c.fighter().changeStateToNormalRetarded(60);
   }
 }
+// A parked ball stand-in: the ball's destruction will end the move; until it exists, its life does.
+void parkedKi(OpCall& c) {
+  standIn(c);
+  c.fighter().changeStateToNormalRetarded(60);
+}
 void kiGrande(OpCall& c) {
   standIn(c);
   c.fighter().changeState(S::SPECIAL_LAUNCHING_BIG_KI);
@@ -53,7 +58,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   t.push_back({"createStaticKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.3"}},
-               logOnly, kKi});
+               parkedKi, kKi});
   t.push_back({"createInactiveBigKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.1"}, {"scale", A::Number, "1"},
@@ -83,6 +88,8 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   t.push_back({"expandPower", I,
                {{"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"growth", A::Number, nullptr}}, logOnly, kKi});
   t.push_back({"addAdvantage", I, {{"amount", A::Number, "1"}}, logOnly, kKi});
+  // A kept prop or ball removed (a move's decorations at its end).
+  t.push_back({"destroy", I, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}}, logOnly, kBeam});
   t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr}}, logOnly, kBeam});
   t.push_back({"setBloomEffect", I, {}, logOnly, kBeam});

@@ -151,7 +151,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
   caster->faceToEnemy();
   enemy->faceToEnemy();
   if (variant == SweepVariant::LowHp) enemy->hp = 1;
-  const double hp = enemy->hp;
+  const double hp = enemy->hp, caster_hp = caster->hp;
   const int caster_id = caster->id(), enemy_id = enemy->id();
   std::set<int> before;
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) { before.insert(i.id()); });
@@ -180,11 +180,14 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     r.caster_state = caster->getState();
     r.caster_running = caster->timeline_running;
     r.last_moment = caster->move_moment;
+    r.self_damage = caster_hp - caster->hp;
   }
   if (enemy) {
     r.enemy_state = enemy->getState();
     r.damage = hp - enemy->hp;
   }
+  // Hit sparks and timed props end by themselves; what outlives the linger was left behind.
+  for (int i = 0; r.ended && i < options.linger; ++i) m.engine.step();
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) {
     if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>()) r.live.push_back(i.objectName());
   });
@@ -202,6 +205,7 @@ std::string sweepResultJson(const std::vector<SweepResult>& results) {
                    {"moments_fired", r.moments_fired},
                    {"last_moment", r.last_moment},
                    {"damage", r.damage},
+                   {"self_damage", r.self_damage},
                    {"frames", r.frames},
                    {"ended", r.ended},
                    {"caster_state", r.caster_state},

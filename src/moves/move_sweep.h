@@ -25,6 +25,7 @@ struct SweepResult {
   int moments_fired = 0;
   int last_moment = -1;
   double damage = 0;       // hit points the opponent lost
+  double self_damage = 0;  // hit points the caster lost (a self-destruct)
   int frames = 0;          // until both were free, or the limit
   bool ended = false;      // both fighters free before the limit
   std::string caster_state, enemy_state;
@@ -34,6 +35,7 @@ struct SweepResult {
 
 struct SweepOptions {
   int frame_limit = 900;
+  int linger = 0;              // frames stepped after the end before listing what still lives
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
 };
