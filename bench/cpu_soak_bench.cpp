@@ -1,9 +1,10 @@
 // The long soak: 200 computer-against-computer fights, headless, with the figures the soak
-// is judged by: fights ended by a knock-out, the longest, stalls, and battle frames a second.
+// is judged by: fights ended by a knock-out (the only end a battle has), the median, 95th
+// percentile and longest fight, stalls, and battle frames a second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
 #include "collection/capsules.h"
 #include "cpu_soak.h"
@@ -26,6 +27,7 @@ void BM_CpuSoak(benchmark::State& state) {
     int ended = 0, stalled = 0, longest = 0;
     std::string unended;  // the first few, to be replayed
     long frames = 0;
+    std::vector<int> lengths;
     bool first = true;
     for (const auto& fight : testing_battle::soakFights(n)) {
       const testing_battle::SoakResult r = testing_battle::runSoakFight(engine, globals.get(), fight, first);
@@ -36,10 +38,14 @@ void BM_CpuSoak(benchmark::State& state) {
         unended += "[" + testing_battle::describe(fight) + (r.stalled ? ": " + r.stall_note : "") + "] ";
       longest = std::max(longest, r.frames);
       frames += r.frames;
+      if (r.knocked_out) lengths.push_back(r.frames);
     }
-    state.SetLabel(unended);
+    std::sort(lengths.begin(), lengths.end());
+    const auto at = [&](double q) { return lengths.empty() ? 0 : lengths[static_cast<size_t>(q * (lengths.size() - 1))]; };
     state.counters["fights"] = n;
     state.counters["ended"] = ended;
+    state.counters["median_frames"] = at(0.5);
+    state.counters["p95_frames"] = at(0.95);
     state.counters["stalled"] = stalled;
     state.counters["longest_frames"] = longest;
     state.counters["battle_frames"] = static_cast<double>(frames);

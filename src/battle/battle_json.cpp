@@ -128,6 +128,10 @@ std::string fightersStateJson() {
                         {"y", f.y},
                         {"facing", f.image_xscale < 0 ? -1 : 1},
                         {"paused", f.is_paused},
+                        {"timeline", f.timeline_index},
+                        {"timeline_position", f.timeline_position},
+                        {"timeline_running", f.timeline_running},
+                        {"last_moment", f.move_moment},
                         {"buffs", buffs}});
   });
   return fighters.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -22,7 +22,13 @@ void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
 }
 
 void pauseOthers(PlayerBase& self) {
-  if (battle::obj_battle_control* control = battle::battleControl()) control->pauseOthers(self);
+  if (battle::obj_battle_control* control = battle::battleControl()) {
+    control->pauseOthers(self);
+    return;
+  }
+  self.world().each<PlayerBase>([&](PlayerBase& other) {
+    if (&other != &self) other.pause();
+  });
 }
 
 void despauseOthers(PlayerBase& self) {
@@ -40,6 +46,19 @@ int battlePlayMode() { return shell::global().battle_data.play_mode; }
 bool hudIsHidden() {
   const battle::obj_hud* hud = battle::battleHud();
   return hud && (!hud->visibility || hud->switched_off);
+}
+
+void showMoveName(const std::string& name, int side) {
+  if (battle::obj_hud* hud = battle::battleHud()) hud->showNamePower(name, 20, side);
+}
+
+void updatePlayer(PlayerBase& fighter, int id) {
+  if (battle::obj_battle_control* control = battle::battleControl()) {
+    control->updatePlayer(fighter, id);
+    return;
+  }
+  fighter.loadSprites(id);
+  fighter.sprite_index = fighter.mask_index = fighter.sprite_idle;
 }
 
 }  // namespace combat

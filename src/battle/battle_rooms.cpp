@@ -14,11 +14,17 @@
 #include "combat/hability_catalogue.h"
 #include "combat/hit_masks.h"
 #include "combat/mobile_device_drawer.h"
+#include "combat/ki_big.h"
+#include "combat/ki_hurteable.h"
+#include "combat/ki_small.h"
 #include "combat/particle_system.h"
+#include "combat/repeat_energy.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
+#include "combat/trigger_attacks.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
+#include "moves/special_timelines.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
@@ -50,7 +56,16 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_mask_hit_1>();
   objects.add<combat::obj_mask_hit_2>();
   objects.add<combat::SpecialHitTriggerCollisioner>();
+  objects.add<combat::KiBig>();
+  objects.add<combat::KiBigMultiHits>();
+  objects.add<combat::KiTrigger>();
+  objects.add<combat::MultipleEnergyManager>();
+  objects.add<combat::obj_ki_small>();
+  objects.add<combat::obj_ki_hurteable>();
+  objects.add<combat::RepeatEnergyManager>();
+  combat::registerSmallKiForThreatScan();
   moves::defineCombatTimelines(engine.timelines());
+  moves::defineSpecialTimelines(engine.timelines());
   moves::defineDataMoves(engine.timelines());
   objects.add<obj_battle_control>();
   objects.add<BattleWrapper>();

@@ -3,6 +3,7 @@
 #include "combat/control_player.h"
 #include "combat/hit_masks.h"
 #include "combat/player_base.h"
+#include "moves/move_start.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
 
@@ -63,6 +64,8 @@ void BattleScript::run(platform::World& world, const BattleAction& action, int f
     else
       f->changeState(combat::FighterState::CARGA);
     charge_until_[action.side] = frame + action.frames;
+  } else if (op == "move") {
+    moves::startMoveInSlot(*f, action.number, moves::slotOfFighter(*f, action.number));
   } else if (op == "chase") {
     f->startChasingDash();
   } else if (op == "teleport") {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <tuple>
 
 #include "roster/roster.h"
 #include "shell/globals.h"
@@ -120,6 +121,32 @@ std::optional<std::string> readActions(const Json& value, BattleSetup& setup) {
   return std::nullopt;
 }
 
+// `moves`: [{"frame": F, "side": S, "number": N}], a move played on that side's fighter.
+std::optional<std::string> readMoves(const Json& value, BattleSetup& setup) {
+  if (!value.is_array()) return std::string("moves: not an array");
+  for (size_t i = 0; i < value.size(); ++i) {
+    const Json& m = value[i];
+    const std::string at = "moves[" + std::to_string(i) + "]: ";
+    if (!m.is_object()) return at + "not an object";
+    for (auto it = m.begin(); it != m.end(); ++it)
+      if (it.key() != "frame" && it.key() != "side" && it.key() != "number") return at + "unknown key: " + it.key();
+    std::optional<int> frame, side, number;
+    for (auto [key, out, lo, hi] : {std::tuple{"frame", &frame, 1, 1000000}, {"side", &side, 0, 1}, {"number", &number, 0, 456}}) {
+      if (!m.contains(key)) return at + key + ": missing";
+      if (auto e = readInt(m[key], key, lo, hi, *out)) return at + *e;
+    }
+    BattleAction action;
+    action.op = "move";
+    action.frame = *frame;
+    action.side = *side;
+    action.number = *number;
+    setup.actions.push_back(action);
+  }
+  std::stable_sort(setup.actions.begin(), setup.actions.end(),
+                   [](const BattleAction& a, const BattleAction& b) { return a.frame < b.frame; });
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text) {
@@ -138,12 +165,20 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
       error = readInt(*it, "dificult", 0, 2, setup.dificult);
     } else if (key == "max_time") {
       error = readInt(*it, "max_time", 1, 9999, setup.max_time);
+    } else if (key == "intro_enabled") {
+      if (it->is_boolean()) {
+        setup.intro_enabled = it->get<bool>();
+      } else {
+        error = "intro_enabled: not true or false";
+      }
     } else if (key == "team") {
       error = readTeam(*it, setup);
     } else if (key == "control") {
       error = readControl(*it, setup);
     } else if (key == "actions") {
       error = readActions(*it, setup);
+    } else if (key == "moves") {
+      error = readMoves(*it, setup);
     } else {
       error = "unknown key: " + key;
     }
@@ -172,6 +207,7 @@ void applyBattleSetup(const BattleSetup& setup) {
   }
   if (setup.dificult) g.battle_data.dificult = *setup.dificult;
   if (setup.max_time) g.battle_data.max_time = *setup.max_time;
+  if (setup.intro_enabled) g.battle_data.intro_enabled = *setup.intro_enabled;
   g.battle_control_cpu = setup.cpu_control;
   actionsStore() = setup.actions;
 }

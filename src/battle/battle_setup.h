@@ -21,6 +21,7 @@ struct BattleAction {
   std::string kind = "heavy";          // mask: light or heavy, placed on the opponent
   double damage = 0, direction = 0;    // mask
   int power = 2;                       // mask: a heavy mask's power
+  int number = -1;                     // move: the timeline number, played with its slot's starter
 };
 
 struct BattleSetup {
@@ -29,8 +30,9 @@ struct BattleSetup {
   std::optional<std::array<std::vector<int>, 2>> team;
   std::optional<int> dificult;
   std::optional<int> max_time;
+  std::optional<bool> intro_enabled;
   std::array<bool, 2> cpu_control{false, true};  // "control": ["player", "cpu"] by default
-  std::vector<BattleAction> actions;             // in frame order
+  std::vector<BattleAction> actions;             // in frame order; `moves` entries join as op "move"
 };
 
 // The set-up, or a one-line reason the text is not one.

@@ -385,10 +385,11 @@ void obj_control_cpu::state_shooting_small_ki() {
   }
 }
 
-void obj_control_cpu::startSpecialMove(const roster::SpecialMove& move) {
+bool obj_control_cpu::startSpecialMove(const roster::SpecialMove& move) {
   faceToEnemy();
-  activarSpecial(move.time_line, move.name);
+  const bool started = activarSpecial(move.time_line, move.name);
   change_state_ia(A::SPECIAL_ATTACK);
+  return started;
 }
 
 }  // namespace combat

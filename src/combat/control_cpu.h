@@ -150,7 +150,7 @@ class obj_control_cpu : public PlayerBase {
   void runAiStateHandling();
   void moveToward(double tx, double ty);
   void maybeBoost();
-  void startSpecialMove(const roster::SpecialMove& move);
+  bool startSpecialMove(const roster::SpecialMove& move);
   combo_manager_cpu* cpuCombo() const;
 };
 

@@ -97,15 +97,19 @@ void obj_control_player::readChord() {
   if (r.pressed(kKi) && ki >= special_1.cost_ki) {
     r.take(kKi);
     ki -= special_1.cost_ki;
-    activarSpecial(special_1.time_line, special_1.name);
+    if (!activarSpecial(special_1.time_line, special_1.name)) ki += special_1.cost_ki;
   } else if (r.pressed(kBlock) && ki >= special_2.cost_ki) {
     r.take(kBlock);
     ki -= special_2.cost_ki;
-    activarSpecial(special_2.time_line, special_2.name);
+    if (!activarSpecial(special_2.time_line, special_2.name)) ki += special_2.cost_ki;
   } else if (volmunMode && r.take(kPunch)) {
+    const double paid = ki;
     ki = 0;
     volmunMode = false;
-    activarSpecial(ultimate.time_line, ultimate.name);
+    if (!activarSpecial(ultimate.time_line, ultimate.name)) {
+      ki = paid;  // an ultimate that cannot play keeps the rage
+      volmunMode = true;
+    }
   }
 }
 

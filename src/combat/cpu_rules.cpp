@@ -87,9 +87,13 @@ void obj_control_cpu::state_free_ia() {
     return;
   }
   if (volmunMode && checkProbability(50)) {  // 9
+    const double paid = ki;
     volmunMode = false;
     ki = 0;
-    startSpecialMove(ultimate);
+    if (!startSpecialMove(ultimate)) {
+      ki = paid;  // an ultimate that cannot play keeps the rage
+      volmunMode = true;
+    }
     return;
   }
   if (ki >= ki_small_cost && checkProbability(dist > 40 ? 28 : 10)) {  // 10
@@ -99,7 +103,7 @@ void obj_control_cpu::state_free_ia() {
   for (const roster::SpecialMove* move : {&special_1, &special_2}) {  // 11, 12
     if (checkProbability(t.special_chance) && ki >= move->cost_ki) {
       ki -= move->cost_ki;
-      startSpecialMove(*move);
+      if (!startSpecialMove(*move)) ki += move->cost_ki;  // a move that cannot play costs nothing
       return;
     }
   }
@@ -125,6 +129,12 @@ void obj_control_cpu::state_free_ia() {
   }
   if ((other->state == S::PUNCH || isEnemyInDangerousAttackState()) && dist < 60 && checkProbability(70)) {  // 16
     change_state_ia(A::BLOCK);
+    return;
+  }
+  // Too far for a punch (30) and too near for a chase (40), with nothing to spend: two computer
+  // fighters would hover a few pixels apart for ever, so it closes in.
+  if (dist > 30 && dist <= 40) {
+    moveToPoint(other->x, other->y);
     return;
   }
   processNextDecision(nexDesicionTime());  // 17

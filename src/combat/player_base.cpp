@@ -175,24 +175,6 @@ void PlayerBase::stopAllPhysics() {
   image_angle = 0;
 }
 
-void PlayerBase::destroyEnergy() {
-  // A snapshot: destroying an energy may run code that touches the list.
-  const std::vector<int> live = std::move(energy_list);
-  energy_list.clear();
-  for (int energy : live)
-    if (platform::Instance* inst = world().find(energy)) inst->destroy();
-}
-
-void PlayerBase::pauseAllEnergy() {
-  const std::vector<int> live = energy_list;
-  for (int energy : live) pauseEnergy(world(), energy);
-}
-
-void PlayerBase::despauseAllEnergy() {
-  const std::vector<int> live = energy_list;
-  for (int energy : live) despauseEnergy(world(), energy);
-}
-
 void PlayerBase::clearPingPongVulnerability() {
   vulnerable_to_pingpong = false;
   if (auto* combo = world().get<ComboManager>(_combo_manager)) combo->actual_pingpong_combo = 0;

@@ -77,11 +77,10 @@ class PlayerBase : public platform::Instance {
   int support_object = platform::noone;
   int support_background_object = platform::noone;
   int sfx = platform::noone;  // a sound a move keeps playing to stop it at a later moment
-  // The move being played: runs started (each start is a new run), the last moment fired of a
-  // data move, and the run whose transformation end has run.
+  // The move being played: runs started (each start is a new run) and the last moment fired of
+  // a data move.
   int move_run = 0;
   int move_moment = -1;
-  int transform_end_run = -1;
   int _buffer_power = platform::noone;
   std::vector<int> energy_list;
   int rafagaKi = platform::noone, poder = platform::noone, golpe = platform::noone;
@@ -193,11 +192,22 @@ class PlayerBase : public platform::Instance {
   PlayerBase* enemy() const;
   ComboManager* comboManager() const;
 
-  // Energies the fighter released.
+  // Energies the fighter released (energy_registry.cpp). Every walk skips entries that ended and
+  // runs over a copy of the list, so what a walk destroys or creates cannot upset it.
   void saveEnergy(int instance) { energy_list.push_back(instance); }
+  std::vector<int>& getEnergy() { return energy_list; }
+  // The first entry; noone for an empty list.
+  int getStatikKi() const { return energy_list.empty() ? platform::noone : energy_list.front(); }
+  void activeAllEnergys();
   void destroyEnergy();
+  void deleteAllEnergys() {}
   void pauseAllEnergy();
   void despauseAllEnergy();
+  // Wake and steer every listed big ball at the enemy; other kinds of energy are left alone.
+  void redirectAllKiToEnemy(double speed);
+  void redirectKiBigToEnemy(PlayerBase& fighter, bool enter_state);
+  // The way to the enemy plus a uniform offset in [-spread, +spread].
+  double angleToEnemyWithSpread(double spread) const;
   void clearPingPongVulnerability();
 
   // Hooks of the control children.
@@ -245,9 +255,10 @@ class PlayerBase : public platform::Instance {
   void activatePingPongTime() { vulnerable_to_pingpong = true; }
   bool canCounterBlock() const { return counter_block != 0; }
 
-  // Routines of melee and specials still to come; stand-ins in player_stand_ins.cpp.
   void activarChoqueGolpes();
+  // The end of a trigger probe: the move resumes in SPECIAL from its success state, else ends.
   void resolverTriggerPunch();
+  void resolverTriggerKi();
   void disablePunchAndEnableIn(int frames = 1) {
     canPunch = false;
     alarm[kAlarmPunch] = frames;
@@ -256,13 +267,18 @@ class PlayerBase : public platform::Instance {
   bool startPingPongRush();
   bool performPingPongRushHit();
   void stopPingPongRush(bool reset = false);
-  // Starts a special move's timeline (its cost is the caller's to pay).
-  void activarSpecial(int timeline, const std::string& move_name);
+  // Specials, techniques, the transformation and the small blast (player_specials.cpp).
+  // Starts a special move's timeline (its cost is the caller's to pay); no name shows none.
+  // False when the move could not play (not built): the fighter is back in flight and a caller
+  // gives back what it paid.
+  bool activarSpecial(int timeline, const std::string& move_name = "");
   void dispararKiPequeno();
   void transform();
+  void endTransformation();
   void applyTech(const roster::TechData& tech);
+  int transformations = 0;  // started on this fighter; each end runs for its own start only
 
-  // State step methods and actions of the later combat code; see player_stand_ins.cpp.
+  // State step methods and actions.
   void estadoPunch();
   void stateSpecial();
   void stateDashImpact();
@@ -299,6 +315,7 @@ class PlayerBase : public platform::Instance {
   void drawDashStreak();
   void advanceAura();
   void handOverDeferredKnockOut();
+  void resolveTrigger(int success_state);
   bool defeatPoseOnFloor() const;
 };
 

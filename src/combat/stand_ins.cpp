@@ -14,9 +14,6 @@ void createFlashEffect(platform::World& /*world*/) {}
 
 
 void destroyArenaEnergies(platform::World& /*world*/) {}
-void destroyRepeatEnergyManagers(PlayerBase& /*fighter*/) {}
-void pauseAllSmallKi(platform::World& /*world*/) {}
-void despauseAllSmallKi(platform::World& /*world*/) {}
 
 void startPowerClash(PlayerBase& starter, PlayerBase& other) {
   starter.toNormalstate();

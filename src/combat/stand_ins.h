@@ -16,12 +16,8 @@ class PlayerBase;
 void createCinematicDrawer(PlayerBase& fighter);
 // The stage backdrop's white flash over the stage (the stages bring it).
 void createFlashEffect(platform::World& world);
-// Attack objects of the later combat code: every beam and decoration in the arena (a win clears
-// them), the fighter's repeat-energy managers, and the small ki blasts that a pause freezes.
+// Every beam and decoration in the arena (a win clears them; the beams bring them).
 void destroyArenaEnergies(platform::World& world);
-void destroyRepeatEnergyManagers(PlayerBase& fighter);
-void pauseAllSmallKi(platform::World& world);
-void despauseAllSmallKi(platform::World& world);
 // The punch-clash minigame (PowerClashManager): until it exists a clash ends at once as a draw,
 // both fighters back to neutral and neither hurt.
 void startPowerClash(PlayerBase& starter, PlayerBase& other);

@@ -12,11 +12,6 @@
 namespace moves {
 namespace {
 
-TransformationEnd& transformationEnd() {
-  static TransformationEnd end;
-  return end;
-}
-
 platform::Instance* keptInstance(const Statement& st, MoveRun& run) {
   platform::World& world = run.self.world();
   switch (st.subject) {
@@ -77,10 +72,6 @@ void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set) {
                            }
                          }}});
     }
-    if (move.transform) {
-      const int end_step = (move.moments.empty() ? 0 : move.moments.back().step) + 2;
-      moments.push_back({end_step, {[](combat::PlayerBase& f) { runTransformationEnd(f); }}});
-    }
     defineMoveTimeline(timelines, move.number, move.name, std::move(moments));
   }
 }
@@ -89,18 +80,6 @@ void defineDataMoves(platform::TimelineRegistry& timelines) {
   const MoveSet& set = builtInMoves();
   for (const LoadError& e : set.errors) platform::engine().log().write("move data: " + e.message());
   defineMoveData(timelines, set);
-}
-
-void setTransformationEnd(TransformationEnd end) { transformationEnd() = std::move(end); }
-
-void runTransformationEnd(combat::PlayerBase& fighter) {
-  if (fighter.transform_end_run == fighter.move_run) return;
-  fighter.transform_end_run = fighter.move_run;
-  if (transformationEnd()) {
-    transformationEnd()(fighter);
-  } else if (fighter.state == combat::FighterState::TRANSFORM) {
-    fighter.toNormalstate();
-  }
 }
 
 }  // namespace moves

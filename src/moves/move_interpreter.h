@@ -2,8 +2,6 @@
 // Plays move data: each move becomes an engine timeline with one action a moment, which runs the
 // moment's statements in order as the fighter (so a statement that stops the timeline does not
 // cut the rest of its moment short).
-#include <functional>
-
 #include "moves/move_loader.h"
 
 namespace platform {
@@ -12,19 +10,14 @@ class TimelineRegistry;
 
 namespace moves {
 
-// Defines every move of the set. A transformation gets its end 2 steps after its last moment.
+// Defines every move of the set. (A transformation's end is its starter's: `transform` adds it to
+// each run, 2 steps after the last moment.)
 void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set);
 // The moves compiled into the game; their load errors are logged, one line each.
 void defineDataMoves(platform::TimelineRegistry& timelines);
 
 // Runs one statement as `run.self`; a subject that does not exist skips it.
 void runStatement(const Statement& st, MoveRun& run);
-
-// What a transformation's end does (the transformation code sets it). Without one the fighter
-// returns to neutral. It runs once per run of the timeline.
-using TransformationEnd = std::function<void(combat::PlayerBase&)>;
-void setTransformationEnd(TransformationEnd end);
-void runTransformationEnd(combat::PlayerBase& fighter);
 
 // Steps after a move's caster returns to neutral before a held opponent is let go.
 inline constexpr int kHeldReleaseSteps = 40;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include "combat/fighter_state.h"
 #include "moves/move_data_files.h"
@@ -28,35 +29,32 @@ std::string trim(const std::string& s) {
 
 std::vector<std::string> splitOn(const std::string& s, char sep) {
   std::vector<std::string> parts;
-  std::string cur;
-  for (char c : s) {
-    if (c == sep) {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  parts.push_back(cur);
+  size_t start = 0;
+  for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) parts.push_back(s.substr(start, at - start));
+  parts.push_back(s.substr(start));
   return parts;
 }
+
+bool space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Words split by spaces; a bracketed list is one word whatever spaces it holds.
 std::vector<std::string> words(const std::string& s) {
   std::vector<std::string> out;
-  std::string cur;
-  int depth = 0;
-  for (char c : s) {
-    if (c == '[') ++depth;
-    if (c == ']') --depth;
-    if (std::isspace(static_cast<unsigned char>(c)) && depth <= 0) {
-      if (!cur.empty()) out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
+  out.reserve(8);
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    while (i < n && space(s[i])) ++i;
+    if (i >= n) break;
+    const size_t start = i;
+    int depth = 0;
+    while (i < n && (depth > 0 || !space(s[i]))) {
+      if (s[i] == '[') ++depth;
+      if (s[i] == ']') --depth;
+      ++i;
     }
+    out.push_back(s.substr(start, i - start));
   }
-  if (!cur.empty()) out.push_back(cur);
   return out;
 }
 
@@ -74,11 +72,20 @@ bool parseInt(const std::string& s, int& out) {
   return true;
 }
 
-bool knownSprite(const std::string& name) { return platform::isListedArt(name) || platform::findArtSpec(name); }
+// Asset look-ups are kept: a catalogue names the same sprites and sounds many times over.
+bool knownSprite(const std::string& name) {
+  static std::unordered_map<std::string, bool> known;
+  auto it = known.find(name);
+  if (it == known.end()) it = known.emplace(name, platform::isListedArt(name) || platform::findArtSpec(name)).first;
+  return it->second;
+}
 
 bool knownSound(const std::string& name) {
   static platform::SoundLibrary library;  // the table and the files, no device
-  return library.find(name) != platform::kNoSound;
+  static std::unordered_map<std::string, bool> known;
+  auto it = known.find(name);
+  if (it == known.end()) it = known.emplace(name, library.find(name) != platform::kNoSound).first;
+  return it->second;
 }
 
 int stateCode(const std::string& s) {
@@ -95,7 +102,10 @@ const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "en
 // Reads one argument of a type; an empty string when it reads, else the reason.
 std::string readArg(const std::string& text, ArgType type, Arg& arg) {
   arg = Arg{};
-  arg.word = text;
+  // Only the kinds read back by name keep their text.
+  if (type != ArgType::Number && type != ArgType::Int && type != ArgType::Bool && type != ArgType::Frames &&
+      type != ArgType::Sequence && type != ArgType::State)
+    arg.word = text;
   switch (type) {
     case ArgType::Number: {
       if (parseNumber(text, arg.number)) return "";
@@ -226,6 +236,7 @@ std::string readOpCall(const std::vector<std::string>& w, SubjectRef subject, co
   if (op->subject == Subject::None && subject != SubjectRef::Self) return name + " takes no prefix";
   st.op = op;
   const size_t n = op->params.size();
+  st.args.reserve(n);
   std::vector<std::optional<std::string>> given(n);
   size_t next = 0;
   bool named_seen = false;
@@ -323,8 +334,8 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
     if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
     line = trim(line);
     if (line.empty()) continue;
-    const std::vector<std::string> w = words(line);
-    if (w[0] == "move") {
+    if (line.rfind("move", 0) == 0 && (line.size() == 4 || space(line[4]))) {
+      const std::vector<std::string> w = words(line);
       MoveDef move;
       move.file = file;
       move.line = line_no;

@@ -35,7 +35,7 @@ struct MoveDef {
   std::string name;
   std::string file;
   int line = 0;
-  bool transform = false;  // a transformation: its end runs 2 steps after the last moment
+  bool transform = false;  // a transformation (its starter adds the end, 2 steps after the last moment)
   std::vector<MomentDef> moments;
 };
 

@@ -90,7 +90,7 @@ class OpCall {
 
   double num(size_t i) const;
   int integer(size_t i) const { return static_cast<int>(num(i)); }
-  bool flag(size_t i) const { return args_[i].word == "true"; }
+  bool flag(size_t i) const { return args_[i].number != 0; }
   int sprite(size_t i) const;
   int sound(size_t i) const;  // a sound index, or the kept handle for sfx
   const std::string& word(size_t i) const { return args_[i].word; }

@@ -1,10 +1,14 @@
 // Ops of the energies a move fires: big ki balls and their setters, beams, triggers, expanding
-// areas, zones, cones and volleys. Until the energy code brings them they are stand-ins: each
+// areas, zones, cones and volleys. Those the energy code has not brought yet are stand-ins: each
 // logs one line, and a spawner that would put its fighter in a firing state does so and ends the
 // move after the energy's usual life, so the move stops and ends as it will.
 #include "combat/fighter_state.h"
+#include "combat/ki_big.h"
 #include "combat/player_base.h"
+#include "combat/repeat_energy.h"
+#include "combat/trigger_attacks.h"
 #include "moves/move_ops.h"
+#include "platform/world.h"
 
 namespace moves {
 namespace {
@@ -12,7 +16,6 @@ namespace {
 using A = ArgType;
 namespace S = combat::FighterState;
 constexpr Subject F = Subject::Fighter, I = Subject::Instance;
-constexpr const char* kKi = "ki blasts";
 constexpr const char* kBeam = "beams";
 constexpr const char* kZone = "zones";
 
@@ -24,23 +27,38 @@ void spawner(OpCall& c) {
   c.fighter().changeStateToNormalRetarded(Life);
 }
 void logOnly(OpCall& c) { standIn(c); }
-// A big ki stand-in: the firing state only when the row asks for it.
-void bigKi(OpCall& c) {
-  standIn(c);
-  if (c.flag(4)) {
-    c.fighter().changeState(S::SPECIAL_LAUNCHING_BIG_KI);
-    c.fighter().changeStateToNormalRetarded(60);
-  }
+
+void made(OpCall& c, platform::Instance* inst) {
+  if (inst) c.made(inst->id());
 }
-// A parked ball stand-in: the ball's destruction will end the move; until it exists, its life does.
-void parkedKi(OpCall& c) {
-  standIn(c);
-  c.fighter().changeStateToNormalRetarded(60);
+// A setter of a big ki ball; anything else under the prefix is left alone.
+template <class F>
+void onBall(OpCall& c, F&& f) {
+  if (c.instance().is<combat::KiBig>()) f(static_cast<combat::KiBig&>(c.instance()));
+}
+
+void bigKi(OpCall& c) {
+  made(c, combat::dispararKiSpecial(c.fighter(), c.sprite(0), c.num(1), c.flag(2), c.integer(3), c.flag(4), c.num(5)));
 }
 void kiGrande(OpCall& c) {
-  standIn(c);
-  c.fighter().changeState(S::SPECIAL_LAUNCHING_BIG_KI);
-  c.fighter().changeStateToNormalRetarded(60);
+  made(c, combat::crearKiGrande(c.fighter(), c.sprite(0), c.num(1), c.num(2), c.flag(3), c.num(4), c.num(5)));
+}
+void staticKi(OpCall& c) {
+  double x = 0, y = 0;
+  c.anchor(1, x, y);
+  made(c, combat::createStaticKi(c.fighter(), c.sprite(0), x + c.num(2), y + c.num(3), c.num(4)));
+}
+void inactiveKi(OpCall& c) {
+  double x = 0, y = 0;
+  c.anchor(1, x, y);
+  made(c, combat::createInactiveBigKi(c.fighter(), c.sprite(0), x + c.num(2), y + c.num(3), c.num(4), c.num(5),
+                                      c.integer(6)));
+}
+void repeatEnergy(OpCall& c) {
+  combat::PlayerBase& f = c.fighter();
+  auto* manager = f.world().createDepth<combat::RepeatEnergyManager>(f.x, f.y, f.depth);
+  manager->initWithData(f, c.sprite(0), c.integer(1), c.integer(2), c.num(3), c.word(4));
+  c.made(manager->id());
 }
 
 }  // namespace
@@ -50,44 +68,61 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   t.push_back({"dispararKiSpecial", F,
                {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "15"}, {"return", A::Bool, "true"},
                 {"impact", A::Int, "2"}, {"state_change", A::Bool, "true"}, {"offset", A::Number, "16"}},
-               bigKi, kKi});
+               bigKi});
   t.push_back({"crearKiGrande", F,
                {{"sprite", A::Sprite, nullptr}, {"start_scale", A::Number, "1"}, {"max_scale", A::Number, "1"},
                 {"launch", A::Bool, "true"}, {"dx", A::Number, "16"}, {"dy", A::Number, "0"}},
-               kiGrande, kKi});
+               kiGrande});
   t.push_back({"createStaticKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.3"}},
-               parkedKi, kKi});
+               staticKi});
   t.push_back({"createInactiveBigKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.1"}, {"scale", A::Number, "1"},
                 {"impact", A::Int, "7"}},
-               logOnly, kKi});
-  t.push_back({"redirectAllKiToEnemy", F, {{"speed", A::Number, nullptr}}, logOnly, kKi});
-  t.push_back({"redirectKiBigToEnemy", F, {{"enter_state", A::Bool, "true"}}, logOnly, kKi});
+               inactiveKi});
+  t.push_back({"redirectAllKiToEnemy", F, {{"speed", A::Number, nullptr}},
+               [](OpCall& c) { c.fighter().redirectAllKiToEnemy(c.num(0)); }});
+  t.push_back({"redirectKiBigToEnemy", F, {{"enter_state", A::Bool, "true"}},
+               [](OpCall& c) { c.fighter().redirectKiBigToEnemy(c.self(), c.flag(0)); }});
   t.push_back({"initWithData", F,
                {{"sprite", A::Sprite, nullptr}, {"max", A::Int, "5"}, {"every", A::Int, "15"},
                 {"damage", A::Number, "25"}, {"sound", A::Sound, "snd_kiShot"}},
-               spawner<S::REPEAT_ENERGY, 6 * 15 + 10>, kKi});
+               repeatEnergy});
 
   // Setters of what a spawner made (last.) or a fighter keeps (support_object., poder.).
-  t.push_back({"setDamage", I, {{"damage", A::Number, "50"}}, logOnly, kKi});
-  t.push_back({"setHomingKi", I, {{"rate", A::Number, "1"}}, logOnly, kKi});
-  t.push_back({"setColor", I, {{"colour", A::Int, nullptr}}, logOnly, kKi});
-  t.push_back({"setScale", I, {{"scale", A::Number, nullptr}}, logOnly, kKi});
-  t.push_back({"setDirection", I, {{"angle", A::Number, nullptr}}, logOnly, kKi});
-  t.push_back({"setStaticKi", I, {{"life", A::Int, "50"}, {"hits", A::Int, "8"}, {"every", A::Int, "4"}}, logOnly, kKi});
+  t.push_back({"setDamage", I, {{"damage", A::Number, "50"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setDamage(c.num(0)); }); }});
+  t.push_back({"setHomingKi", I, {{"rate", A::Number, "1"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setHomingKi(c.num(0)); }); }});
+  t.push_back({"setColor", I, {{"colour", A::Int, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setColor(static_cast<uint32_t>(c.integer(0))); }); }});
+  t.push_back({"setScale", I, {{"scale", A::Number, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setScale(c.num(0)); }); }});
+  t.push_back({"setDirection", I, {{"angle", A::Number, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setDirection(c.num(0)); }); }});
+  t.push_back({"setStaticKi", I, {{"life", A::Int, "50"}, {"hits", A::Int, "8"}, {"every", A::Int, "4"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setStaticKi(c.integer(0), c.integer(1), c.integer(2)); }); }});
   t.push_back({"setProyectileType", I,
-               {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"gravity", A::Number, "0.3"}}, logOnly, kKi});
-  t.push_back({"rotate", I, {{"degrees", A::Number, "1"}}, logOnly, kKi});
+               {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"gravity", A::Number, "0.3"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setProyectileType(c.num(0), c.num(1), c.num(2)); }); }});
+  t.push_back({"rotate", I, {{"degrees", A::Number, "1"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.rotate(c.num(0)); }); }});
   t.push_back({"irAEnemigo", I, {{"fighter", A::Who, "self"}, {"speed", A::Number, "15"}, {"enter_state", A::Bool, "true"}},
-               logOnly, kKi});
-  t.push_back({"moveToEnemy", I, {{"speed", A::Number, nullptr}}, logOnly, kKi});
-  t.push_back({"addCondition", I, {{"condition", A::Int, nullptr}}, logOnly, kKi});
+               [](OpCall& c) {
+                 combat::PlayerBase* f = c.who(0);
+                 if (f) onBall(c, [&](combat::KiBig& b) { b.irAEnemigo(*f, c.num(1), c.flag(2)); });
+               }});
+  t.push_back({"moveToEnemy", I, {{"speed", A::Number, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.moveToEnemy(c.num(0)); }); }});
+  t.push_back({"addCondition", I, {{"condition", A::Int, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.addCondition(c.integer(0)); }); }});
   t.push_back({"expandPower", I,
-               {{"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"growth", A::Number, nullptr}}, logOnly, kKi});
-  t.push_back({"addAdvantage", I, {{"amount", A::Number, "1"}}, logOnly, kKi});
+               {{"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"growth", A::Number, nullptr}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.expandPower(c.num(0), c.num(1), c.num(2)); }); }});
+  t.push_back({"addAdvantage", I, {{"amount", A::Number, "1"}},
+               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.addAdvantage(c.num(0)); }); }});
   // A kept prop or ball removed (a move's decorations at its end).
   t.push_back({"destroy", I, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}}, logOnly, kBeam});
@@ -120,9 +155,10 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                spawner<S::TRIGGER_KI_WAIT, 85>, kBeam});
 
   // Triggers: the rest of the move plays only if they connect.
-  t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "15"}, {"life", A::Int, "60"}},
-               spawner<S::TRIGGER_KI_WAIT, 60>, kKi});
-  t.push_back({"generateTriggerPunch", F, {{"type", A::Int, "2"}}, spawner<S::TRIGGER_PUNCH_WAIT, 20>, kKi});
+  t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "6"}, {"life", A::Int, "-1"}},
+               [](OpCall& c) { combat::generateTriggerKi(c.fighter(), c.sprite(0), c.num(1), c.integer(2)); }});
+  t.push_back({"generateTriggerPunch", F, {{"type", A::Int, "2"}},
+               [](OpCall& c) { combat::generateTriggerPunch(c.fighter(), c.integer(0)); }});
 
   // Expanding areas, zones and the cone.
   t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, spawner<S::EXPANDABLE_KI, 100>, kZone});

@@ -71,29 +71,12 @@ void changeToDashTml(combat::PlayerBase& fighter, int sprite, double image_speed
   fighter.changeState(S::TRIGGER_DASH_TML);
 }
 
-void stepTriggerDashTml(combat::PlayerBase& fighter) {
-  combat::PlayerBase* other = fighter.enemy();
-  if (!other) return;
-  const platform::BBox box = other->bbox();
-  if (fighter.x < box.left || fighter.x >= box.right || fighter.y < box.top || fighter.y >= box.bottom) return;
-  fighter.stopNormalStepAlarm();
-  fighter.setSpeed(0);
-  fighter.changeState(S::SPECIAL);
-  other->changeState(S::SPECIAL_DEFENDING);
-  fighter.timeline_running = true;
-}
-
 void changeToKiWithTml(combat::PlayerBase& fighter) {
   fighter.changeState(S::SPECIAL_KI_WITH_TML);
   fighter.timeline_running = true;
 }
 
-}  // namespace moves
 
-// The fighter's step in TRIGGER_DASH_TML is the move's dash.
-void combat::PlayerBase::stateTriggerDashTml() { moves::stepTriggerDashTml(*this); }
-
-namespace moves {
 
 void posicionateForSpecial(combat::PlayerBase& attacker, combat::PlayerBase& target, double distance) {
   attacker.image_angle = target.image_angle = 0;

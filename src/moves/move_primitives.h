@@ -30,9 +30,6 @@ void setDefeatAirInSpecial(combat::PlayerBase& fighter, double speed = 0, double
 // The timeline dash: the settings stored on the fighter, then TRIGGER_DASH_TML, which stops the
 // timeline until the fighter touches its opponent (resumed) or its life runs out (neutral).
 void changeToDashTml(combat::PlayerBase& fighter, int sprite, double image_speed, int life = 25, double speed = 15);
-// One step of TRIGGER_DASH_TML: on touching the opponent the fighter stops in SPECIAL, the
-// opponent enters SPECIAL_DEFENDING and the timeline runs on.
-void stepTriggerDashTml(combat::PlayerBase& fighter);
 // SPECIAL_KI_WITH_TML with the timeline still running.
 void changeToKiWithTml(combat::PlayerBase& fighter);
 // Lines the two up face to face at the target's height, the attacker `distance` px on its side.

@@ -11,8 +11,10 @@
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_release.h"
+#include "moves/move_start.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"
+#include "platform/sprites.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
@@ -29,26 +31,20 @@ bool free(const combat::PlayerBase& f) {
   return f.state == S::VOLANDO && !f.is_paused && f.alarm[combat::PlayerBase::kAlarmNormal] < 0;
 }
 
-// The move's own starter; while that starter is still a stand-in (the move did not start), the
-// least it does: the state, image speed 0, the opponent paused for a special.
-void start(combat::PlayerBase& f, int number, MoveSlot slot) {
-  const int before = f.move_run;
-  switch (slot) {
-    case MoveSlot::Special: f.activarSpecial(number, "sweep"); break;
-    case MoveSlot::Tech: f.applyTech({number, 0, "sweep"}); break;
-    case MoveSlot::Transform: f.transform(); break;
-    case MoveSlot::Intro: break;
+FighterShot shotOf(const combat::PlayerBase& f) {
+  FighterShot s;
+  if (const platform::SpriteInfo* info = platform::engine().sprites().info(f.sprite_index)) {
+    s.sprite = info->name;
+    s.frame = info->frames > 0 ? static_cast<int>(f.image_index) % info->frames : 0;
   }
-  if (f.move_run != before) return;
-  const int state = slot == MoveSlot::Tech ? S::IN_TECH
-                    : slot == MoveSlot::Transform ? S::TRANSFORM
-                    : slot == MoveSlot::Intro ? S::INTRO
-                                              : S::SPECIAL;
-  f.changeState(state);
-  f.image_speed = 0;
-  if (slot == MoveSlot::Special)
-    if (combat::PlayerBase* e = f.enemy()) e->pause();
-  startMoveTimeline(f, number);
+  s.x = f.x;
+  s.y = f.y;
+  s.xscale = f.image_xscale;
+  s.angle = f.image_angle;
+  s.visible = f.visible;
+  s.state = f.getState();
+  s.hp = f.hp;
+  return s;
 }
 
 }  // namespace
@@ -60,33 +56,6 @@ const char* sweepVariantName(SweepVariant v) {
     case SweepVariant::LowHp: return "low_hp";
   }
   return "connect";
-}
-
-const char* moveSlotName(MoveSlot slot) {
-  switch (slot) {
-    case MoveSlot::Special: return "special";
-    case MoveSlot::Tech: return "tech";
-    case MoveSlot::Transform: return "transform";
-    case MoveSlot::Intro: return "intro";
-  }
-  return "special";
-}
-
-MoveSlot slotForNumber(int number, int& fighter) {
-  static const std::vector<roster::CharacterRecord> records = roster::buildCharacterTable();
-  for (size_t id = 0; id < records.size(); ++id) {
-    const roster::CharacterRecord& r = records[id];
-    fighter = static_cast<int>(id);
-    if (r.special_1.time_line == number || r.special_2.time_line == number || r.ultimate.time_line == number)
-      return MoveSlot::Special;
-    if ((r.tech_data_1 && r.tech_data_1->timeline_tech == number) ||
-        (r.tech_data_2 && r.tech_data_2->timeline_tech == number))
-      return MoveSlot::Tech;
-    if (r.transformation_data && r.transformation_data->timeline_transform == number) return MoveSlot::Transform;
-    if (r.timeline_intro == number) return MoveSlot::Intro;
-  }
-  fighter = 0;
-  return MoveSlot::Special;
 }
 
 struct MoveSweep::Impl {
@@ -156,7 +125,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
   std::set<int> before;
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) { before.insert(i.id()); });
 
-  start(*caster, number, r.slot);
+  startMoveInSlot(*caster, number, r.slot);
   int seen = -1;
   int settled = 0;
   for (r.frames = 0; r.frames < options.frame_limit; ++r.frames) {
@@ -167,7 +136,10 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     if (!caster || !enemy) break;
     if (caster->move_moment != seen) {
       seen = caster->move_moment;
-      if (seen >= 0) ++r.moments_fired;
+      if (seen >= 0) {
+        ++r.moments_fired;
+        r.shots.push_back({seen, r.frames + 1, shotOf(*caster), shotOf(*enemy)});
+      }
     }
     // Free for a few frames in a row: a closing hit's knock-back has its return pending.
     settled = free(*caster) && free(*enemy) ? settled + 1 : 0;

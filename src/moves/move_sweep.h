@@ -7,14 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "moves/move_start.h"
+
 namespace moves {
 
 enum class SweepVariant { Connect, Miss, LowHp };
 const char* sweepVariantName(SweepVariant v);
 
-// Which starter a number gets: the first record slot that names it, else a special.
-enum class MoveSlot { Special, Tech, Transform, Intro };
-const char* moveSlotName(MoveSlot slot);
+// Where a fighter stood and what it showed when a moment fired (for the contact prints).
+struct FighterShot {
+  std::string sprite;
+  int frame = 0;
+  double x = 0, y = 0, xscale = 1, angle = 0;
+  bool visible = true;
+  std::string state;
+  double hp = 0;
+};
+struct MomentShot {
+  int moment = -1;
+  int frame = 0;  // frames after the start
+  FighterShot caster, enemy;
+};
 
 struct SweepResult {
   int number = -1;
@@ -31,6 +44,7 @@ struct SweepResult {
   std::string caster_state, enemy_state;
   bool caster_running = false;  // the caster's timeline flag at the end
   std::vector<std::string> live;  // objects the move made that still live at the end
+  std::vector<MomentShot> shots;  // one a moment fired
 };
 
 struct SweepOptions {
@@ -52,9 +66,6 @@ class MoveSweep {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// The slot and roster id a number is played with.
-MoveSlot slotForNumber(int number, int& fighter);
 
 std::string sweepResultJson(const std::vector<SweepResult>& results);
 

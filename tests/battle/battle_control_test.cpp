@@ -96,6 +96,9 @@ TEST_F(BattleTest, ANexolFighterCarriesItsHitPointsPlusAFifth) {
 TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
   g().battle_data.max_time = 99;
   startBattle({0}, {60});
+  // The release is what is timed here; the computer's own moves (blasts from its first decision
+  // on) would change its state.
+  if (auto* ai = dynamic_cast<combat::obj_control_cpu*>(player2())) ai->ENABLED_CPU = false;
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
   EXPECT_TRUE(control()->showReady);
   struct Expect {
@@ -124,7 +127,7 @@ TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
 }
 
 TEST_F(BattleTest, AMissingIntroStepsOnByItself) {
-  startBattle({0}, {60}, /*intros=*/true);
+  startBattle({0}, {61}, /*intros=*/true);  // intros 198 and 87, neither built
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
 }
 

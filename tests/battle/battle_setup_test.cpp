@@ -51,6 +51,18 @@ TEST(BattleSetup, ScriptedActionsTakeTheirDefaultsAndComeInFrameOrder) {
   EXPECT_EQ(actions[1].damage, 40);
 }
 
+TEST(BattleSetup, MovesJoinTheActionsInFrameOrder) {
+  auto parsed = battle::parseBattleSetup(
+      R"({"actions": [{"frame": 50, "side": 0, "do": "boost"}], "moves": [{"frame": 20, "side": 1, "number": 63}]})");
+  ASSERT_TRUE(std::holds_alternative<BattleSetup>(parsed)) << std::get<std::string>(parsed);
+  const auto& actions = std::get<BattleSetup>(parsed).actions;
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0].op, "move");
+  EXPECT_EQ(actions[0].side, 1);
+  EXPECT_EQ(actions[0].number, 63);
+  EXPECT_EQ(actions[1].op, "boost");
+}
+
 TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
   const std::pair<const char*, const char*> cases[] = {
       {"[1]", "not a JSON object"},
@@ -76,6 +88,11 @@ TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
       {R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "kind": "big"}]})", "actions[0]: kind: not"},
       {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "hspeed": "x"}]})", "actions[0]: hspeed: not a number"},
       {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "speeed": 1}]})", "actions[0]: unknown key: speeed"},
+      {R"({"moves": {}})", "moves: not an array"},
+      {R"({"moves": [{"frame": 1, "side": 0}]})", "moves[0]: number: missing"},
+      {R"({"moves": [{"frame": 1, "side": 0, "number": 457}]})", "moves[0]: number: 457 is outside 0 to 456"},
+      {R"({"moves": [{"frame": 1, "side": 3, "number": 63}]})", "moves[0]: side: 3 is outside 0 to 1"},
+      {R"({"moves": [{"frame": 1, "side": 0, "number": 63, "slot": 1}]})", "moves[0]: unknown key: slot"},
   };
   for (const auto& [text, reason] : cases) {
     auto parsed = battle::parseBattleSetup(text);
@@ -126,7 +143,8 @@ TEST_F(BattleRun, ABadSetUpFileStopsTheRunWithStatusTwoAndOneLine) {
 
 TEST_F(BattleRun, TheDuelStartsTwoFightersOnTheFloorFacingEachOther) {
   const auto state = dir / "s.json";
-  GameRun r = runGame("--headless --battle " + std::string(GAME_TEST_DATA) + "/battles/duel.json --frames 150 --data-dir " +
+  // Just after the fighters take flight (120), before the computer's first blast can land.
+  GameRun r = runGame("--headless --battle " + std::string(GAME_TEST_DATA) + "/battles/duel.json --frames 122 --data-dir " +
                   (dir / "data").string() + " --dump-state " + state.string());
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "version3.sav")) << "a new game's state is not saved";

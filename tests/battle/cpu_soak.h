@@ -28,7 +28,9 @@ struct SoakResult {
   int frames = 0;
 };
 
-inline constexpr int kSoakFrameLimit = 60000;  // low on hit points, both sides mostly retreat
+// Ten minutes of play: the 200-fight run's longest took some 29,000 frames. The battle itself
+// has no time-out (its clock only counts down), so every fight must end by a knock-out.
+inline constexpr int kSoakFrameLimit = 36000;
 inline constexpr int kSoakStallFrames = 1200;  // one fighter state, other than flight, held this long
 
 // `n` fights: seeds 1..n, pairs of roster fighters, the three difficulties in turn.
@@ -46,7 +48,8 @@ inline std::string describe(const SoakFight& f) {
 }
 
 // Plays the fight from the battle room's entry; `first` when the engine has not started yet.
-inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, const SoakFight& fight, bool first) {
+inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, const SoakFight& fight, bool first,
+                               int frame_limit = kSoakFrameLimit) {
   SoakResult r;
   g.battle_control_cpu = {true, true};
   g.battle_type = battle::BattleType::VS_CPU;
@@ -63,7 +66,7 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
     engine.step();
   }
   int held_state[2] = {-1, -1}, held_for[2] = {0, 0}, decisions[2] = {-1, -1};
-  for (r.frames = 0; r.frames < kSoakFrameLimit; ++r.frames) {
+  for (r.frames = 0; r.frames < frame_limit; ++r.frames) {
     engine.step();
     battle::obj_battle_control* control = battle::battleControl();
     if (!control) break;

@@ -1,6 +1,7 @@
 // Computer against computer in the arena, headless: a short run of fights with different seeds,
 // fighters and difficulties, each of which must end in a knock-out within a frame limit with no
-// fighter stalling in one state. The long run is in bench/cpu_soak_bench.cpp.
+// fighter stalling in one state (the battle has no time-out to end on). The long run is in
+// bench/cpu_soak_bench.cpp.
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
@@ -13,17 +14,14 @@ class CpuSoakTest : public testing_battle::BattleTest {};
 TEST_F(CpuSoakTest, ComputerFightsEndInAKnockOutWithoutStalling) {
   const auto fights = testing_battle::soakFights(6);
   bool first = true;
-  int ended = 0;
-  std::vector<std::string> unended;
   for (const auto& fight : fights) {
     SCOPED_TRACE(testing_battle::describe(fight));
     const testing_battle::SoakResult r = testing_battle::runSoakFight(engine(), g(), fight, first);
     first = false;
     ASSERT_FALSE(r.stalled) << r.stall_note;
-    ended += r.knocked_out;
-    if (!r.knocked_out) unended.push_back(testing_battle::describe(fight));
+    EXPECT_TRUE(r.knocked_out) << "no knock-out in " << testing_battle::kSoakFrameLimit << " frames"
+                               << (r.damage_dealt ? " (damage was dealt)" : " (no damage dealt)");
   }
-  EXPECT_EQ(ended, static_cast<int>(fights.size())) << "unended: " << ::testing::PrintToString(unended);
 }
 
 }  // namespace

@@ -62,6 +62,32 @@ TEST_F(ControlTest, TheBoostNeedsMotionAndKiAndCostsTwo) {
   EXPECT_EQ(human->boost_movement_time, 0) << "ki must be above 2";
 }
 
+TEST_F(ControlTest, ASpecialOrUltimateWhoseMoveIsNotBuiltCostsNothing) {
+  human->special_1 = {4331, "Nada", 35};
+  human->ultimate = {4332, "Nada", 40};
+  human->ki = 50;
+  engine.input().simulateKeyPress(vk::space);
+  key(kX, true);
+  steps(1);
+  key(kX, false);
+  engine.input().clearKey(vk::space);
+  steps(1);
+  EXPECT_EQ(loggedCount("move timeline 4331 is not built"), 1);
+  EXPECT_DOUBLE_EQ(human->ki, 50);
+  EXPECT_EQ(human->state, S::VOLANDO);
+  human->volmunMode = true;
+  human->ki = 80;
+  engine.input().simulateKeyPress(vk::space);
+  key(kZ, true);
+  steps(1);
+  key(kZ, false);
+  engine.input().clearKey(vk::space);
+  steps(1);
+  EXPECT_EQ(loggedCount("move timeline 4332 is not built"), 1);
+  EXPECT_TRUE(human->volmunMode);
+  EXPECT_GT(human->ki, 79);  // rage drains 0.2 a frame
+}
+
 TEST_F(ControlTest, TheSpecialChordTakesTheCostOnlyWhenTheKiCoversIt) {
   struct Case {
     int key;
@@ -72,6 +98,9 @@ TEST_F(ControlTest, TheSpecialChordTakesTheCostOnlyWhenTheKiCoversIt) {
                         {kX, &human->special_1, false},
                         {kC, &human->special_2, true},
                         {kC, &human->special_2, false}};
+  // Moves that play (one not built would give its cost back).
+  for (const roster::SpecialMove* move : {&human->special_1, &human->special_2})
+    moves::defineMoveTimeline(engine.timelines(), move->time_line, "tml_test_special", {{0, {}}});
   for (const Case& c : cases) {
     human->changeState(S::VOLANDO);
     const double ki = c.enough ? c.move->cost_ki : c.move->cost_ki - 1;

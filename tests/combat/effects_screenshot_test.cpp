@@ -63,12 +63,15 @@ TEST_F(EffectsScreenshot, ImpactKindsChargeAuraAndParticleBurst) {
   ASSERT_TRUE(pictures);
   auto* sdl = pictures.get();
   engine.setRenderer(std::move(pictures));
+  scope.get().battle_data.intro_enabled = false;
   enter(10, 60);  // Tarquo, whose record gives a charge aura, against a rival in rage
   steps(kGoFrame + 2);
 
   auto* human = fighter(0);
   auto* cpu = fighter(1);
   ASSERT_TRUE(human && cpu);
+  // The rival only shows its rage: a computer in rage would start its ultimate.
+  if (auto* ai = dynamic_cast<combat::obj_control_cpu*>(cpu)) ai->ENABLED_CPU = false;
   cpu->volmunMode = true;
   human->x = 330;
   cpu->x = 1650;

@@ -215,6 +215,8 @@ TEST_F(ArenaAbilities, TheBattleStartsBothFirstFightersAbilitiesBeforeTheIntros)
   // The go signal reaches them as a state change.
   fighter(0)->ki = 50;
   steps(kGoFrame);
+  // Fighter 4 plays the generic intro first, so the release comes a little later.
+  for (int n = 0; n < 60 && fighter(0)->state != S::VOLANDO; ++n) steps(1);
   EXPECT_EQ(fighter(0)->state, S::VOLANDO);
   EXPECT_EQ(fighter(0)->ki, 52);  // a point every 60 frames before the release
 }

@@ -25,7 +25,6 @@ class MoveDataRunTest : public FighterTest {
     cpu->x = 600;
     cpu->changeState(S::VOLANDO);
   }
-  void TearDown() override { moves::setTransformationEnd(nullptr); }
   void load(const std::string& text) {
     moves::MoveSet set;
     ASSERT_TRUE(moves::loadMoveText("test.txt", text, set)) << set.errors.at(0).message();
@@ -79,32 +78,27 @@ TEST_F(MoveDataRunTest, APauseHoldsTheMoveAndAResumeGoesOnAtTheNextMoment) {
   EXPECT_DOUBLE_EQ(human->x, 30);
 }
 
-TEST_F(MoveDataRunTest, ATransformationEndsTwoStepsAfterItsLastMomentOncePerRun) {
-  int ends = 0;
-  moves::setTransformationEnd([&](PlayerBase&) { ++ends; });
-  load("move 137 grow transform\nm0 @0:\nm1 @3:\n");
-  human->changeState(S::TRANSFORM);
-  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
-  steps(5);
-  EXPECT_EQ(ends, 0);
-  steps(1);
-  EXPECT_EQ(ends, 1) << "at step 5, two after the last moment";
-  // Set back within the same run (as a looping move would), the end does not run again.
-  human->timeline_position = 0;
-  human->timeline_running = true;
-  steps(10);
-  EXPECT_EQ(ends, 1);
-  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
-  steps(10);
-  EXPECT_EQ(ends, 2) << "a new run ends once again";
-}
-
-TEST_F(MoveDataRunTest, WithoutATransformationEndTheFighterReturnsToNeutral) {
-  load("move 137 grow transform\nm0 @0:\n");
-  human->changeState(S::TRANSFORM);
-  ASSERT_TRUE(moves::startMoveTimeline(*human, 137));
-  steps(4);
-  EXPECT_EQ(human->state, S::VOLANDO);
+TEST_F(MoveDataRunTest, ATransformationFromDataEndsTwoStepsAfterItsLastMomentEachRun) {
+  load("move 137 grow transform\nm0 @0: image_angle = 11\nm1 @3: image_angle = 22\n");
+  const int target = g().character[14].transformation_data->index_to_transform;
+  g().character[target].locked = false;
+  for (int run = 0; run < 2; ++run) {
+    human->loadSprites(14);  // a record whose transformation plays 137
+    ASSERT_TRUE(human->transformation_data) << "record 14 transforms";
+    human->tech_level = human->max_tech_level;
+    human->toNormalstate();
+    const int before = human->index;
+    human->transform();
+    ASSERT_EQ(human->state, S::TRANSFORM) << run;
+    steps(5);
+    EXPECT_EQ(human->state, S::TRANSFORM) << run << ": positions 0 to 4 hold the show";
+    EXPECT_DOUBLE_EQ(human->image_angle, 22) << run;
+    steps(1);
+    EXPECT_EQ(human->state, S::VOLANDO) << run << ": the end at step 5";
+    EXPECT_NE(human->index, before) << run << ": the new form is loaded";
+    steps(10);
+    EXPECT_EQ(human->state, S::VOLANDO) << run;
+  }
 }
 
 TEST_F(MoveDataRunTest, ADashThatTouchesResumesTheMoveAndOneThatMissesEndsIt) {

@@ -1,0 +1,155 @@
+// Contact prints of moves, for looking at: each move played by the sweep with its slot's starter
+// against a standing opponent, one cell a moment fired: both fighters as they stood, the moment,
+// its step, their states and the opponent's hit points, and the moment's statements. A miss
+// sheet follows the hit one. Also writes sweep.json with the sweep's report of every move shown.
+//   build/move_sheet OUT_DIR [number ...]   (no numbers: every move in the data)
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/fighter_art.h"
+#include "moves/move_loader.h"
+#include "moves/move_sweep.h"
+#include "platform/art_gen.h"
+#include "platform/art_generator.h"
+#include "platform/fonts.h"
+#include "platform/png_file.h"
+#include "roster/roster.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCellW = 360, kCellH = 300, kCols = 6;
+
+struct Clip {
+  int left, top, right, bottom;
+};
+
+void put(Image& dst, const Image& src, int x, int y, bool mirror, const Clip& clip) {
+  for (int sy = 0; sy < src.height; ++sy)
+    for (int sx = 0; sx < src.width; ++sx) {
+      const int dx = x + sx, dy = y + sy;
+      if (dx < clip.left || dx >= clip.right || dy < clip.top || dy >= clip.bottom) continue;
+      const uint8_t* p = &src.rgba[(static_cast<size_t>(sy) * src.width + (mirror ? src.width - 1 - sx : sx)) * 4];
+      if (p[3]) paint::blend(dst, dx, dy, {p[0], p[1], p[2], p[3]}, 1);
+    }
+}
+
+struct Printer {
+  GeneratedArt gen;
+  GlyphSource glyphs;
+  std::vector<roster::CharacterRecord> records = roster::buildCharacterTable();
+  std::map<std::string, std::vector<Image>> cache;
+  std::map<std::string, ArtSpec> specs;
+  Printer() { game::registerFighterArt(gen, records); }
+
+  const std::vector<Image>* frames(const std::string& name) {
+    if (auto it = cache.find(name); it != cache.end()) return &it->second;
+    auto s = gen.spec(name);
+    if (!s) return nullptr;
+    specs[name] = *s;
+    return &(cache[name] = gen.draw(*s));
+  }
+  void label(Image& img, const std::string& text, int x, int y, int w, int h, paint::Rgba colour = {255, 255, 255, 255}) {
+    paintLabel(img, glyphs, text, x, y, x + w, y + h, colour, colour, {0, 0, 0, 255}, 1, GlyphSource::Face::Sans);
+  }
+  // A fighter at its room point relative to the cell's centre point, distances scaled by k.
+  void fighter(Image& img, const moves::FighterShot& f, int cx, int cy, double ox, double oy, double k,
+               const Clip& clip) {
+    if (!f.visible || f.sprite.empty()) return;
+    const auto* fr = frames(f.sprite);
+    if (!fr || fr->empty()) return;
+    const Image& frame = (*fr)[static_cast<size_t>(f.frame) % fr->size()];
+    const ArtSpec& spec = specs[f.sprite];
+    const bool mirror = f.xscale < 0;
+    const int xo = mirror ? frame.width - spec.xorigin : spec.xorigin;
+    put(img, frame, cx + static_cast<int>((f.x - ox) * k) - xo, cy + static_cast<int>((f.y - oy) * k) - spec.yorigin,
+        mirror, clip);
+  }
+};
+
+bool failed = false;
+
+void sheet(Printer& p, const moves::MoveDef* def, const moves::SweepResult& r, const std::string& path) {
+  const int cells = std::max<int>(1, static_cast<int>(r.shots.size()));
+  const int rows = (cells + kCols - 1) / kCols;
+  Image img(kCols * kCellW, 50 + rows * kCellH);
+  paint::verticalGradient(img, 0, 0, img.width, img.height, {60, 90, 140, 255}, {140, 170, 200, 255});
+  char head[256];
+  std::snprintf(head, sizeof head, "%d %s  (%s, fighter %d, %s)  damage %.0f  moments %d of %d  end %s / %s%s", r.number,
+                def ? def->name.c_str() : "(no data)", moves::moveSlotName(r.slot), r.fighter,
+                moves::sweepVariantName(r.variant), r.damage, r.moments_fired, r.moment_count, r.caster_state.c_str(),
+                r.enemy_state.c_str(), r.ended ? "" : "  NOT ENDED");
+  p.label(img, head, 8, 8, img.width - 16, 34);
+  for (size_t i = 0; i < r.shots.size(); ++i) {
+    const moves::MomentShot& s = r.shots[i];
+    const int x0 = static_cast<int>(i % kCols) * kCellW, y0 = 50 + static_cast<int>(i / kCols) * kCellH;
+    paint::fillRect(img, x0 + 2, y0 + 2, x0 + kCellW - 2, y0 + kCellH - 2, {30, 40, 60, 90});
+    const double ox = (s.caster.x + s.enemy.x) / 2, oy = (s.caster.y + s.enemy.y) / 2;
+    // Far apart, the two come closer on the print (their sprites keep their size).
+    const double dx = std::abs(s.caster.x - s.enemy.x), dy = std::abs(s.caster.y - s.enemy.y);
+    const double k = std::min({1.0, dx > 0 ? 240 / dx : 1.0, dy > 0 ? 110 / dy : 1.0});
+    const Clip clip{x0 + 2, y0 + 2, x0 + kCellW - 2, y0 + kCellH - 2};
+    p.fighter(img, s.enemy, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
+    p.fighter(img, s.caster, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
+    const int step = def && s.moment < static_cast<int>(def->moments.size()) ? def->moments[s.moment].step : -1;
+    char line[160];
+    std::snprintf(line, sizeof line, "m%d @%d  frame %d  hp %.0f", s.moment, step, s.frame, s.enemy.hp);
+    p.label(img, line, x0 + 6, y0 + 6, kCellW - 12, 22);
+    p.label(img, s.caster.state + " / " + s.enemy.state, x0 + 6, y0 + 30, kCellW - 12, 20, {255, 230, 150, 255});
+    if (def && s.moment < static_cast<int>(def->moments.size())) {
+      int y = y0 + 222;
+      for (const moves::Statement& st : def->moments[s.moment].statements) {
+        if (y > y0 + kCellH - 22) break;
+        p.label(img, st.text.substr(0, 48), x0 + 6, y, kCellW - 12, 18, {210, 230, 255, 255});
+        y += 19;
+      }
+    }
+  }
+  if (!writePng(path, img)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    failed = true;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: move_sheet OUT_DIR [number ...]\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  const moves::MoveSet& set = moves::builtInMoves();
+  for (const moves::LoadError& e : set.errors) std::fprintf(stderr, "move data: %s\n", e.message().c_str());
+  std::map<int, const moves::MoveDef*> defs;
+  for (const moves::MoveDef& m : set.moves) defs[m.number] = &m;
+  std::vector<int> numbers;
+  for (int i = 2; i < argc; ++i) numbers.push_back(std::atoi(argv[i]));
+  if (numbers.empty())
+    for (const auto& [n, def] : defs) numbers.push_back(n);
+
+  moves::MoveSweep sweep;
+  Printer printer;
+  std::vector<moves::SweepResult> all;
+  for (int n : numbers) {
+    auto it = defs.find(n);
+    const moves::MoveDef* def = it == defs.end() ? nullptr : it->second;
+    for (moves::SweepVariant v : {moves::SweepVariant::Connect, moves::SweepVariant::Miss}) {
+      moves::SweepResult r = sweep.run(n, v);
+      char path[512];
+      std::snprintf(path, sizeof path, "%s/move_%03d_%s.png", dir.c_str(), n, moves::sweepVariantName(v));
+      sheet(printer, def, r, path);
+      all.push_back(std::move(r));
+    }
+    all.push_back(sweep.run(n, moves::SweepVariant::LowHp));
+  }
+  std::ofstream(dir + "/sweep.json") << moves::sweepResultJson(all) << "\n";
+  return failed ? 1 : 0;
+}
