@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kCode[] = {91, 95, 99, 100, 101, 102, 103, 179, 180, 240};
 constexpr int kStory[] = {27, 28, 57, 58, 59, 60, 96, 151, 241, 352};
-constexpr int kNamed[] = {33, 136, 420};
+// 33 and 136 are authored in the data; 420 is named by a record and still has no timeline.
+constexpr int kNamed[] = {420};
 // 1 to 3 hold the three unnamed orviksuper moves; the rest of 1 to 7 stay empty.
 constexpr int kOpen[] = {4, 5, 6, 7, 207, 328, 402, 427, 432, 433, 434, 440};
 

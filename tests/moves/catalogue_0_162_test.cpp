@@ -77,7 +77,7 @@ TEST(Catalogue0To162, EveryMoveLoadsWithMomentsAndOnlyFramesItsSpritesHave) {
   EXPECT_TRUE(moves::builtInMoves().errors.empty())
       << moves::builtInMoves().errors.front().message();
   const std::vector<int> numbers = catalogueNumbers();
-  EXPECT_EQ(numbers.size(), 142u);
+  EXPECT_EQ(numbers.size(), 144u) << "142 from the rows, 33 and 136 authored";
   for (int n : numbers) {
     const moves::MoveDef* m = findMove(n);
     ASSERT_NE(m, nullptr) << n << " has no data";
