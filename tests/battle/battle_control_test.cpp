@@ -127,7 +127,9 @@ TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
 }
 
 TEST_F(BattleTest, AMissingIntroStepsOnByItself) {
-  startBattle({0}, {61}, /*intros=*/true);  // intros 198 and 87, neither built
+  // Open number 4 has no timeline and never will; the records' own intros are being built.
+  g().character[0].timeline_intro = g().character[61].timeline_intro = 4;
+  startBattle({0}, {61}, /*intros=*/true);
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
 }
 

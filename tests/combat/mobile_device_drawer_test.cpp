@@ -332,6 +332,8 @@ namespace {
 class ArenaTouch : public testing_combat::ArenaTest {};
 
 TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOut) {
+  // Intros on an open number (no timeline): the go step comes at once.
+  scope.get().character[0].timeline_intro = scope.get().character[60].timeline_intro = 4;
   enter(0, 60);
   auto* control = battle::battleControl();
   ASSERT_NE(control, nullptr);
