@@ -120,6 +120,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
   caster->faceToEnemy();
   enemy->faceToEnemy();
   if (variant == SweepVariant::LowHp) enemy->hp = 1;
+  if (options.caster_hp >= 0) caster->hp = options.caster_hp;
   const double hp = enemy->hp, caster_hp = caster->hp;
   const int caster_id = caster->id(), enemy_id = enemy->id();
   std::set<int> before;

@@ -180,6 +180,22 @@ TEST(Catalogue0To162, TheSlotNotTheNameDecidesWhatRecord54Plays) {
   }
 }
 
+// The two authored numbers play in the slots that name them: 33 as record 124's second special,
+// 136 as a technique; both end with the fighter free.
+TEST(Catalogue0To162, TheAuthoredMovesPlayInTheirRecordsSlots) {
+  int fighter = -1;
+  EXPECT_EQ(moves::slotForNumber(33, fighter), moves::MoveSlot::Special);
+  EXPECT_EQ(fighter, 124);
+  EXPECT_EQ(moves::slotForNumber(136, fighter), moves::MoveSlot::Tech);
+  moves::MoveSweep sweep;
+  for (int n : {33, 136}) {
+    const moves::SweepResult r = sweep.run(n, SweepVariant::Connect);
+    EXPECT_TRUE(r.ended) << n;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << n;
+    EXPECT_EQ(r.last_moment, r.moment_count - 1) << n;
+  }
+}
+
 // Timings the rows fix: 15's return 50 steps after its second ball, 30's zone taking no hit
 // points, 117's static ball at most 8 hits of 3, 162's last hits inside its 40-step delay.
 TEST(Catalogue0To162, TimedEndsAndCappedDamageHoldAsTheRowsSay) {
@@ -195,6 +211,15 @@ TEST(Catalogue0To162, TimedEndsAndCappedDamageHoldAsTheRowsSay) {
   for (SweepVariant v : {SweepVariant::Connect, SweepVariant::LowHp})
     EXPECT_DOUBLE_EQ(sweep.run(30, v).damage, 0) << "the zone knocks back, it takes no hit points";
   EXPECT_LE(sweep.run(117, SweepVariant::Connect).damage, 8 * 3);
+
+  // 76's own 80 knocks out a caster with 80 or less, and its opponent is not in SPECIAL, so the
+  // knock-out is reported at once.
+  moves::SweepOptions weak;
+  weak.caster_hp = 80;
+  const moves::SweepResult r76 = sweep.run(76, SweepVariant::Connect, weak);
+  EXPECT_EQ(r76.caster_state, "DEFEAT");
+  EXPECT_DOUBLE_EQ(r76.damage, 100);
+  EXPECT_TRUE(r76.ended);
 
   const moves::MoveDef* m162 = findMove(162);
   ASSERT_NE(m162, nullptr);
