@@ -100,11 +100,13 @@ TEST_F(KiSmallTest, ABigBallSwallowsABlastAndAShortBlastEndsItself) {
   obj_ki_small* short_lived = blast(100, 1000);
   short_lived->setHspeed(0);
   short_lived->setLifeType(combat::KiLifeType::SHORT);
+  // Ids, not pointers: the swallowed and the short blasts are freed when they end.
+  const int swallowed_id = swallowed->id(), ball_id = ball->id(), short_id = short_lived->id();
   steps(1);
-  EXPECT_FALSE(alive(swallowed->id()));
-  EXPECT_TRUE(alive(ball->id()));
+  EXPECT_FALSE(alive(swallowed_id));
+  EXPECT_TRUE(alive(ball_id));
   steps(9);
-  EXPECT_FALSE(alive(short_lived->id()));
+  EXPECT_FALSE(alive(short_id));
 }
 
 TEST_F(KiSmallTest, TheGroundKiHitsEveryFifteenFramesForItsLife) {
@@ -115,9 +117,10 @@ TEST_F(KiSmallTest, TheGroundKiHitsEveryFifteenFramesForItsLife) {
   EXPECT_EQ(human->rafagaKi, id);
   int hits = 0;
   double hp = cpu->hp;
+  const double zx = zone->x, zy = zone->y;  // the zone is freed at the end of its life
   for (int n = 0; n < 90; ++n) {
-    cpu->x = zone->x;  // it stays inside
-    cpu->y = zone->y;
+    cpu->x = zx;  // it stays inside
+    cpu->y = zy;
     steps(1);
     hits += cpu->hp < hp;
     hp = cpu->hp;

@@ -166,7 +166,8 @@ TEST_F(EnergyTest, TheSmallBlastCarriesTheFirersKiDamage) {
   EXPECT_EQ(blast->objetivo, cpu->id());
   EXPECT_GE(blast->speed(), 30);
   const double hp = cpu->hp;
-  stepsUntil([&] { return !alive(blast->id()); }, 30);
+  const int blast_id = blast->id();  // the blast is freed once it hits
+  stepsUntil([&] { return !alive(blast_id); }, 30);
   EXPECT_DOUBLE_EQ(cpu->hp, hp - human->stats.ki_attack);
   EXPECT_EQ(cpu->state, S::HURT);
 }
