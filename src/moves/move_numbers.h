@@ -11,7 +11,7 @@ enum class NumberUse {
   Move,     // a move written in src/moves/data/
   Code,     // a generic timeline that code starts (knock-out exit, punch clash, combos ...)
   Story,    // a story cinematic
-  Named,    // no timeline, but a roster record names it (33, 136): plays as empty
+  Named,    // no timeline, but a roster record names it: plays as empty (none left today)
   Open,     // no timeline and nothing names it
   Outside,  // not a timeline number
 };

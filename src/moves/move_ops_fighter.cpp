@@ -42,6 +42,21 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"sprite", F, {{"sprite", A::Sprite, nullptr}}, [](OpCall& c) { c.fighter().sprite_index = c.sprite(0); }});
   t.push_back({"setImageIndex", F, {{"frame", A::Number, nullptr}},
                [](OpCall& c) { setImageIndex(c.fighter(), c.num(0)); }});
+  // One of the fighter's own sprites, by kind, with or without its field's "sprite_" prefix:
+  // hurt, hiper_damaged, carga, idle, dash, salto.
+  t.push_back({"ownSprite", F, {{"kind", A::Word, nullptr}}, [](OpCall& c) {
+                 PlayerBase& f = c.fighter();
+                 std::string k = c.word(0);
+                 if (k.rfind("sprite_", 0) == 0) k = k.substr(7);
+                 const int s = k == "hurt"            ? f.sprite_hurt
+                               : k == "hiper_damaged" ? f.sprite_hiper_damaged
+                               : k == "carga"         ? f.sprite_carga
+                               : k == "idle"          ? f.sprite_idle
+                               : k == "dash"          ? f.sprite_dash
+                               : k == "salto"         ? f.sprite_salto
+                                                      : -1;
+                 if (s >= 0) f.sprite_index = s;
+               }});
   t.push_back({"nextFrame", F, {}, [](OpCall& c) { c.fighter().image_index += 1; }});
   t.push_back({"repeatAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}},
                [](OpCall& c) { c.fighter().repeatAnimations(c.frames(0), c.integer(1)); }});
@@ -110,6 +125,15 @@ void addFighterOps(std::vector<OpSpec>& t) {
                  f.x = e->x - c.num(0) * facing;
                  f.image_xscale = std::abs(f.image_xscale) * facing;
                }});
+  // The subject put at a distance from its opponent along that opponent's angle, turned half a
+  // turn when the opponent faces left: a held fighter swung round with its attacker.
+  t.push_back({"placeAlongEnemyAngle", F, {{"distance", A::Number, nullptr}}, [](OpCall& c) {
+                 PlayerBase* e = c.fighter().enemy();
+                 if (!e) return;
+                 const double angle = e->image_angle + (e->image_xscale == 1 ? 0 : 180);
+                 c.fighter().x = e->x + platform::lengthdir_x(c.num(0), angle);
+                 c.fighter().y = e->y + platform::lengthdir_y(c.num(0), angle);
+               }});
   t.push_back({"movePlayerToGround", F, {}, [](OpCall& c) { combat::movePlayerToGround(c.fighter()); }});
   t.push_back({"moveToFloor", F, {}, [](OpCall& c) { combat::moveToFloor(c.fighter()); }});
 
@@ -140,17 +164,6 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"fakeHurt", F, {{"a", A::Number, "0"}, {"b", A::Number, "0"}, {"c", A::Number, "0"}},
                [](OpCall&) {}});
   t.push_back({"pausePlayerInCinematic", F, {}, [](OpCall& c) { pausePlayerInCinematic(c.fighter()); }});
-  // One of the fighter's own pose sprites (its look's idle, hurt, jump or heavy-damage sprite).
-  t.push_back({"ownSprite", F, {{"pose", A::Word, nullptr}}, [](OpCall& c) {
-                 PlayerBase& f = c.fighter();
-                 const std::string& pose = c.word(0);
-                 const int s = pose == "sprite_hurt"            ? f.sprite_hurt
-                               : pose == "sprite_salto"         ? f.sprite_salto
-                               : pose == "sprite_hiper_damaged" ? f.sprite_hiper_damaged
-                               : pose == "sprite_idle"          ? f.sprite_idle
-                                                                : -1;
-                 if (s >= 0) f.sprite_index = s;
-               }});
   // Offsets along the fighter's facing: set back (a negative distance) or walking forward.
   t.push_back({"shiftAlongFacing", F, {{"distance", A::Number, nullptr}}, [](OpCall& c) {
                  PlayerBase& f = c.fighter();

@@ -159,6 +159,8 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     r.enemy_state = enemy->getState();
     r.damage = hp - enemy->hp;
   }
+  // Hit sparks and timed props end by themselves; what outlives the linger was left behind.
+  for (int i = 0; r.ended && i < options.linger; ++i) m.engine.step();
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) {
     if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>()) r.live.push_back(i.objectName());
   });
@@ -176,6 +178,7 @@ std::string sweepResultJson(const std::vector<SweepResult>& results) {
                    {"moments_fired", r.moments_fired},
                    {"last_moment", r.last_moment},
                    {"damage", r.damage},
+                   {"caster_damage", r.caster_damage},
                    {"frames", r.frames},
                    {"ended", r.ended},
                    {"caster_state", r.caster_state},

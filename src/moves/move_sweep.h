@@ -49,6 +49,7 @@ struct SweepResult {
 
 struct SweepOptions {
   int frame_limit = 900;
+  int linger = 0;              // frames stepped after the end before listing what still lives
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
   double caster_hp = -1;       // the caster's hit points at the start, when not negative

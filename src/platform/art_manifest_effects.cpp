@@ -103,6 +103,7 @@ const std::vector<ArtEntry>& artManifestEffects() {
     {"spr_spcki_violet", K::Beam, "beam", "", 6, 64, 21, 0, 10},
     {"spr_spcki_yellow", K::Beam, "beam", "", 6, 64, 26, 0, 13},
     {"Sprite3161", K::Effect, "spark", "", 1, 16, 16, 8, 8},
+    {"prt_pink_1", K::Effect, "spark", "", 1, 16, 16, 8, 8},
     {"spr_anime_lines", K::Effect, "speed_lines", "", 4, 320, 180, 0, 0},
     {"spr_aura_2", K::Effect, "aura", "", 4, 96, 112, 48, 56},
     {"spr_dust_1", K::Effect, "dust", "", 5, 64, 48, 32, 24},

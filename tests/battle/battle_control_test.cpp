@@ -127,8 +127,8 @@ TEST_F(BattleTest, WithIntrosOffTheGoSignalRunsFrameByFrame) {
 }
 
 TEST_F(BattleTest, AMissingIntroStepsOnByItself) {
-  // Both records pointed at 207, a number with no move (their own intros are built now).
-  g().character[0].timeline_intro = g().character[61].timeline_intro = 207;
+  // Open number 4 has no timeline and never will; the records' own intros are being built.
+  g().character[0].timeline_intro = g().character[61].timeline_intro = 4;
   startBattle({0}, {61}, /*intros=*/true);
   EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
 }

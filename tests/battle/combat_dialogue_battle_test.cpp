@@ -36,6 +36,7 @@ TEST_F(BattleTalkTest, TheControllerMakesTheDialogueAndOnlyATournamentMakesTheAn
 TEST_F(BattleTalkTest, NobodyTalksOnceTheBattleIsDecidedNotEvenOverTheEndMenu) {
   g().show_battle_dialogues = true;
   g().battle_type = 0;
+  g().battle_control_cpu = {false, false};  // no special of the computer's holds the line back
   startBattle({0}, {60});
   steps(300);
   battle::CombatDialogueController* talk = dialogue();

@@ -53,7 +53,8 @@ TEST(DialogueRun, TheMartialAnnouncerRemarksOnASpecial) {
 }
 
 TEST(DialogueRun, ADuelShowsItsFirstLineFiveSecondsIn) {
-  TalkRun t = runTalk("duel_talk", "duel.json", "duel_dialogue.script", 331, 1);
+  // Both sides held by the player, so no special of the computer's holds the line back.
+  TalkRun t = runTalk("duel_talk", "duel_talk.json", "duel_dialogue.script", 331, 1);
   ASSERT_EQ(t.run.status, 0) << t.run.output;
   EXPECT_EQ(linesStartingWith(t.log, "[CombatDialogue][INIT] controller_created"), 1);
   EXPECT_EQ(linesStartingWith(t.log, "[CombatDialogue][REQUEST] fighter="), 1) << t.log;

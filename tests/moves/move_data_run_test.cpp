@@ -197,7 +197,7 @@ TEST_F(MoveDataRunTest, AKnockedOutOpponentStaysDownAfterTheMove) {
 }
 
 TEST_F(MoveDataRunTest, AnEmptyNumberReturnsTheFighterToNeutralWithOneLine) {
-  for (int number : {33, 136}) {
+  for (int number : {4, 207}) {
     human->changeState(S::SPECIAL);
     const int before = loggedCount("move timeline " + std::to_string(number) + " is not built");
     EXPECT_FALSE(moves::startMoveTimeline(*human, number));

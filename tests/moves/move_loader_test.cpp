@@ -137,14 +137,15 @@ TEST(MoveLoader, TheBuiltInDataLoadsCleanOnMoveNumbersOnly) {
 TEST(MoveNumbers, TheTableHoldsTheMovesAndItsGaps) {
   int counts[6] = {};
   for (int n = 0; n < moves::kTimelineNumberCount; ++n) ++counts[static_cast<int>(moves::numberUse(n))];
-  EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Move)], 423);
+  // The 422 moves of the catalogue, 420 among them, and 33 and 136, authored for the records that
+  // name them: no named number is left empty.
+  EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Move)], 425);
   EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Code)] + counts[static_cast<int>(moves::NumberUse::Story)], 20);
-  EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Named)], 2);
+  EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Named)], 0);
   EXPECT_EQ(counts[static_cast<int>(moves::NumberUse::Open)], 12);
   EXPECT_EQ(moves::numberUse(-1), moves::NumberUse::Outside);
   EXPECT_EQ(moves::numberUse(457), moves::NumberUse::Outside);
-  for (int n : {33, 136}) EXPECT_EQ(moves::numberUse(n), moves::NumberUse::Named) << n;
-  for (int n : {1, 2, 3, 8, 329, 420, 426, 428, 456}) EXPECT_EQ(moves::numberUse(n), moves::NumberUse::Move) << n;
+  for (int n : {1, 2, 3, 8, 33, 136, 329, 420, 426, 428, 456}) EXPECT_EQ(moves::numberUse(n), moves::NumberUse::Move) << n;
 }
 
 }  // namespace

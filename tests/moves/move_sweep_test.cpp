@@ -39,7 +39,7 @@ TEST(MoveSweep, TheTranscribedRushesDealTheirTotalsOrNothingWhenTheyMiss) {
 
 TEST(MoveSweep, ANumberWithoutDataEndsAtOnce) {
   moves::MoveSweep sweep;
-  const moves::SweepResult r = sweep.run(33, SweepVariant::Connect);
+  const moves::SweepResult r = sweep.run(4, SweepVariant::Connect);  // an open number
   EXPECT_EQ(r.moments_fired, 0);
   EXPECT_TRUE(r.ended);
   EXPECT_EQ(r.caster_state, "VOLANDO");

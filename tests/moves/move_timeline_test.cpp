@@ -88,8 +88,8 @@ TEST_F(MoveTimelineTest, APausedMoveHoldsItsMomentAndGoesOnFromThereWhenResumed)
 
 TEST_F(MoveTimelineTest, ANumberNotBuiltReturnsTheFighterToNeutralWithOneLogLine) {
   cpu->changeState(S::SPECIAL_DEFENDING);  // held by the move that will not play
-  EXPECT_FALSE(moves::startMoveTimeline(*human, 33));
-  EXPECT_EQ(loggedCount("move timeline 33 is not built"), 1);
+  EXPECT_FALSE(moves::startMoveTimeline(*human, 420));
+  EXPECT_EQ(loggedCount("move timeline 420 is not built"), 1);
   EXPECT_EQ(human->state, S::VOLANDO);
   EXPECT_FALSE(human->timeline_running);
   EXPECT_EQ(cpu->state, S::VOLANDO) << "its held opponent is let go";
