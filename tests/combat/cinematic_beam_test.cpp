@@ -68,6 +68,20 @@ TEST_F(CinematicBeamTest, AHitPutsTheCasterBackInItsMoveOnTheSameStepAndDealsNot
   EXPECT_EQ(human->image_angle, 77) << "the next moment played";
 }
 
+TEST_F(CinematicBeamTest, APauseWhileWaitingKeepsTheWaitAndTheHitStillResumesTheMove) {
+  SpecialEnergyCinematic* beam = fire();
+  ASSERT_TRUE(beam);
+  const int id = beam->id();
+  human->pause();  // the opponent's own special freezes the caster and its energies
+  steps(30);
+  ASSERT_TRUE(engine.world().exists(id)) << "a paused caster still waits on its beam";
+  human->despause();
+  EXPECT_EQ(human->state, S::TRIGGER_KI_WAIT);
+  for (int n = 0; n < 80 && engine.world().exists(id); ++n) steps(1);
+  EXPECT_EQ(human->state, S::SPECIAL);
+  EXPECT_EQ(cpu->state, S::DEFENDING_CINEMATIC);
+}
+
 TEST_F(CinematicBeamTest, TheStarterWritesItsDebugLineAndTakesItsOptionalArguments) {
   SpecialEnergyCinematic* beam = fire();
   ASSERT_TRUE(beam);
