@@ -20,6 +20,7 @@
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "modes/nexol_tournament.h"
+#include "moves/frame_players.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -216,6 +217,9 @@ void obj_battle_control::onCreate() {
                           return side == 0 ? control->player1 : control->player2;
                         }});
   shell::Globals& g = shell::global();
+  // A battle left mid-letterbox must not hand its bars and its quiet dialogue to this one.
+  g.cinematic_mode = false;
+  g.cinematic_bar_height = 0;
   platform::Random& random = platform::engine().random();
   random.seed(static_cast<uint64_t>(random.integer(0, 2147483647)));
   for (int side = 0; side < 2; ++side)
@@ -267,6 +271,10 @@ void obj_battle_control::onCreate() {
   camera->init(tracked);
   camera_system = camera->id();
   part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();
+  cinematic_controller =
+      world().createDepth<moves::CinematicController>(0, 0, moves::CinematicController::kCreationDepth)->id();
+  special_cinematic_controller =
+      world().createDepth<moves::SpecialCinematicController>(0, 0, moves::SpecialCinematicController::kDepth)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
   if (!scriptedBattleActions().empty()) script.emplace(scriptedBattleActions());

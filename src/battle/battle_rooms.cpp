@@ -27,10 +27,12 @@
 #include "combat/repeat_energy.h"
 #include "combat/solid.h"
 #include "combat/special_energy.h"
+#include "combat/special_energy_cinematic.h"
 #include "combat/triangle_ki.h"
 #include "combat/zones.h"
 #include "combat/stats_manager.h"
 #include "combat/trigger_attacks.h"
+#include "moves/frame_players.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
 #include "moves/special_timelines.h"
@@ -104,6 +106,10 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::ObjCollisionerEnergy>();
   objects.add<combat::ObjCollisioner>();
   objects.add<combat::SpecialEnergyBloomEffectManager>();
+  objects.add<combat::SpecialEnergyCinematic>();
+  objects.add<moves::SpecialCinematicController>();
+  objects.add<moves::CinematicDrawer>();
+  objects.add<moves::CinematicController>();
   objects.add<combat::KiExpandableArea>();
   objects.add<combat::KiExplosionZone>();
   objects.add<combat::KiSquareZone>();

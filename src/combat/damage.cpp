@@ -6,7 +6,7 @@
 #include "combat/combo_manager.h"
 #include "combat/hit_masks.h"
 #include "combat/player_base.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 #include "platform/world.h"

@@ -8,7 +8,7 @@
 #include "combat/effect_objects.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"

@@ -7,7 +7,7 @@
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 #include "roster/sound.h"

@@ -8,7 +8,8 @@
 #include "combat/mobile_device_drawer.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effect_objects.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
+#include "moves/frame_players.h"
 #include "combat/stats_manager.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -30,7 +31,7 @@ void PlayerBase::onCreate() {
   aura_frame_count = std::max(1, platform::spriteFrames(platform::spriteIndex("spr_aura_2")));
   condition_manager = createConditionPlayerManager(*this)->id();
   createChargeAndSparkEffects(*this);
-  createCinematicDrawer(*this);
+  moves::createCinematicDrawer(*this);
 }
 
 void PlayerBase::loadSprites(int new_index) {

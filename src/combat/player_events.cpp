@@ -5,7 +5,8 @@
 
 #include "combat/player_base.h"
 #include "combat/solid.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
+#include "moves/frame_loop.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -97,11 +98,7 @@ void PlayerBase::onAlarm(int index_alarm) {
       canPunch = true;
       break;
     case kAlarmFrameLoop:
-      if (list_animations.empty()) break;
-      ++repeat_index;
-      if (repeat_index >= static_cast<int>(list_animations.size())) repeat_index = 0;
-      image_index = list_animations[repeat_index];
-      alarm[kAlarmFrameLoop] = repeat_speed;
+      moves::stepFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], image_index);
       break;
     default:
       break;

@@ -12,7 +12,8 @@
 #include "combat/player_base.h"
 #include "combat/special_energy.h"
 #include "combat/repeat_energy.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
+#include "moves/frame_loop.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -345,10 +346,7 @@ void PlayerBase::despause() {
 void PlayerBase::executeTimeline(int timeline) { moves::startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
-  list_animations = frames;
-  repeat_speed = frames_per_entry;
-  repeat_index = frames.empty() ? 0 : frames.front();
-  alarm[kAlarmFrameLoop] = 1;
+  moves::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);
 }
 
 void PlayerBase::stopRepeatAnimations() { alarm[kAlarmFrameLoop] = -1; }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/player_base.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 

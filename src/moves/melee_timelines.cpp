@@ -11,7 +11,7 @@
 #include "combat/effects.h"
 #include "combat/hit_masks.h"
 #include "combat/player_base.h"
-#include "combat/stand_ins.h"
+#include "combat/battle_link.h"
 #include "moves/move_primitives.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"

@@ -2,10 +2,15 @@
 // areas, zones, cones and volleys. Those the energy code has not brought yet are stand-ins: each
 // logs one line, and a spawner that would put its fighter in a firing state does so and ends the
 // move after the energy's usual life, so the move stops and ends as it will.
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "combat/fighter_state.h"
 #include "combat/ki_big.h"
 #include "combat/player_base.h"
 #include "combat/repeat_energy.h"
+#include "combat/special_energy_cinematic.h"
 #include "combat/trigger_attacks.h"
 #include "moves/move_ops.h"
 #include "platform/engine.h"
@@ -60,6 +65,20 @@ void repeatEnergy(OpCall& c) {
   auto* manager = f.world().createDepth<combat::RepeatEnergyManager>(f.x, f.y, f.depth);
   manager->initWithData(f, c.sprite(0), c.integer(1), c.integer(2), c.num(3), c.word(4));
   c.made(manager->id());
+}
+
+void energyCinematic(OpCall& c) {
+  const std::string& sound = c.word(4);
+  const int sound_index = sound == "none" ? platform::noone : platform::engine().audio().sound(sound);
+  std::optional<double> angle;
+  if (c.word(5) != "self") {
+    char* end = nullptr;
+    const double a = std::strtod(c.word(5).c_str(), &end);
+    if (end && *end == '\0' && end != c.word(5).c_str()) angle = a;
+    else platform::engine().log().write("generateEnergyCinematic: angle \"" + c.word(5) + "\" is not a number; the caster's");
+  }
+  made(c, combat::generateEnergyCinematic(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.integer(3), sound_index,
+                                          angle));
 }
 
 }  // namespace
@@ -168,8 +187,11 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                 {"dy", A::Number, "0"}, {"angle", A::Number, "0"}, {"life", A::Int, "85"}, {"type", A::Int, "1"},
                 {"xscale", A::Number, "1"}},
                logOnly, kBeam});
-  t.push_back({"generateEnergyCinematic", F, {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}},
-               spawner<S::TRIGGER_KI_WAIT, 85>, kBeam});
+  // The sound is a name or none; the angle a number or self (the caster's own).
+  t.push_back({"generateEnergyCinematic", F,
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"timeline", A::Int, "-4"},
+                {"life", A::Int, "85"}, {"sound", A::Word, "none"}, {"angle", A::Word, "self"}},
+               energyCinematic});
 
   // Triggers: the rest of the move plays only if they connect.
   t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "6"}, {"life", A::Int, "-1"}},

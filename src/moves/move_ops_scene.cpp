@@ -7,7 +7,9 @@
 #include "combat/effects.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
+#include "moves/frame_players.h"
 #include "moves/move_ops.h"
+#include "moves/scene_effects.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
@@ -19,7 +21,6 @@ using A = ArgType;
 constexpr Subject F = Subject::Fighter, N = Subject::None;
 constexpr const char* kScene = "scene effects";
 constexpr const char* kSequence = "sequence playback";
-constexpr const char* kFrames = "frame players";
 constexpr const char* kStage = "stage backdrops";
 
 void logOnly(OpCall& c) { standIn(c); }
@@ -28,6 +29,12 @@ void point(OpCall& c, size_t anchor, double& x, double& y) {
   c.anchor(anchor, x, y);
   x += c.num(anchor + 1);
   y += c.num(anchor + 2);
+}
+
+// A statement on the fighter's own drawer; a fighter without one skips it.
+template <class Fn>
+void onDrawer(OpCall& c, Fn&& fn) {
+  if (CinematicDrawer* d = cinematicDrawer(c.fighter())) fn(*d);
 }
 
 void nextStep(OpCall&) {
@@ -155,9 +162,9 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"oscurecerFondo", N, {}, logOnly, kScene});
   t.push_back({"desoscurecerFondo", N, {}, logOnly, kScene});
   t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr}}, logOnly, kScene});
-  t.push_back({"enableCinematicMode", N, {}, logOnly, kScene});
-  t.push_back({"disableCinematicMode", N, {}, logOnly, kScene});
-  t.push_back({"mostrarNombreAtaque", N, {}, logOnly, kScene});
+  t.push_back({"enableCinematicMode", N, {{"height", A::Number, "120"}}, [](OpCall& c) { enableCinematicMode(c.num(0)); }});
+  t.push_back({"disableCinematicMode", N, {}, [](OpCall&) { disableCinematicMode(); }});
+  t.push_back({"mostrarNombreAtaque", N, {}, [](OpCall&) { mostrarNombreAtaque(); }});
   // A kept prop removed (a decoration, a backdrop effect).
   t.push_back({"destroy", Subject::Instance, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"createDecoration", N,
@@ -177,16 +184,23 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"updateImageXscale", N, {}, logOnly, kSequence});
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.
-  t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
-  t.push_back({"setIndex", F, {{"frame", A::Int, nullptr}}, logOnly, kFrames});
-  t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, logOnly, kFrames});
-  t.push_back({"stopRepeatCinematicAnimations", F, {}, logOnly, kFrames});
-  t.push_back({"endAnimation", F, {}, logOnly, kFrames});
-  t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});
-  t.push_back({"nextSpecialCinematicFrame", N, {}, logOnly, kFrames});
-  t.push_back({"prevSpecialCinematicFrame", N, {}, logOnly, kFrames});
-  t.push_back({"repeatSpecialCinematicFrames", N, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, logOnly, kFrames});
-  t.push_back({"stopSpecialCinematic", N, {}, logOnly, kFrames});
+  t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}},
+               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
+  t.push_back({"setIndex", F, {{"frame", A::Int, nullptr}},
+               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
+  t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, [](OpCall& c) {
+                 onDrawer(c, [&](CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
+               }});
+  t.push_back({"stopRepeatCinematicAnimations", F, {},
+               [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.stopRepeatAnimations(); }); }});
+  t.push_back({"endAnimation", F, {}, [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.endAnimation(); }); }});
+  t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}},
+               [](OpCall& c) { startSpecialCinematic(c.fighter().id(), c.sprite(0)); }});
+  t.push_back({"nextSpecialCinematicFrame", N, {}, [](OpCall&) { nextSpecialCinematicFrame(); }});
+  t.push_back({"prevSpecialCinematicFrame", N, {}, [](OpCall&) { prevSpecialCinematicFrame(); }});
+  t.push_back({"repeatSpecialCinematicFrames", N, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}},
+               [](OpCall& c) { repeatSpecialCinematicFrames(c.frames(0), c.integer(1)); }});
+  t.push_back({"stopSpecialCinematic", N, {}, [](OpCall&) { stopSpecialCinematic(); }});
 
   // The intro hands the battle back to the controller.
   t.push_back({"endIntro", N, {}, nextStep});

@@ -1,5 +1,8 @@
 #include "platform/sdl_batch.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 void GeometryBatch::use(SDL_Texture* texture, SDL_BlendMode mode) {
@@ -19,6 +22,19 @@ int GeometryBatch::vertex(Point p, float u, float v, SDL_Color c) {
 }
 
 void GeometryBatch::quad(const Point p[4], const TexRegion& r, SDL_Color c) {
+  // An upright rectangle given mirrored (its right corners left of its left ones, or its bottom
+  // above its top): SDL's software renderer turns such a triangle pair into a copy from the
+  // wrong part of the texture, so it goes as a flipped copy instead.
+  auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+  const bool upright = same(p[0].y, p[1].y) && same(p[3].y, p[2].y) && same(p[0].x, p[3].x) && same(p[1].x, p[2].x);
+  if (upright && (p[1].x < p[0].x || p[3].y < p[0].y)) {
+    const bool flip_x = p[1].x < p[0].x, flip_y = p[3].y < p[0].y;
+    const double left = std::min(p[0].x, p[1].x), top = std::min(p[0].y, p[3].y);
+    const SDL_FRect dst{float(left), float(top), float(std::abs(p[1].x - p[0].x)), float(std::abs(p[3].y - p[0].y))};
+    const int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    copy(r, dst, 0, SDL_FPoint{0, 0}, static_cast<SDL_RendererFlip>(flip), c);
+    return;
+  }
   float u0 = static_cast<float>(r.x / r.tex_w), v0 = static_cast<float>(r.y / r.tex_h);
   float u1 = static_cast<float>((r.x + r.w) / r.tex_w), v1 = static_cast<float>((r.y + r.h) / r.tex_h);
   int a = vertex(p[0], u0, v0, c), b = vertex(p[1], u1, v0, c), d = vertex(p[2], u1, v1, c), e = vertex(p[3], u0, v1, c);

@@ -82,6 +82,48 @@ TEST_F(Backend, AFourCornerQuadShowsNoCreaseAlongItsDiagonal) {
   }
 }
 
+// The view player mirrors its art by swapping the left and right corners of an upright quad.
+TEST_F(Backend, AFourCornerQuadWithItsSidesSwappedIsMirrored) {
+  addHalves();
+  for (const bool room : {false, true}) {
+    SCOPED_TRACE(room ? "room layer" : "gui layer");
+    begin(View{100, 50, 1920, 1080, 0});
+    if (room) engine_->drawState().layer = Layer::Room;
+    const double ox = room ? 100 : 0, oy = room ? 50 : 0;
+    drawSpritePos(spriteIndex("spr_test_halves"), 0, ox + 1200, oy + 200, ox + 400, oy + 200, ox + 400, oy + 600,
+                  ox + 1200, oy + 600, 1);
+    Image im = end();
+    for (int y : {210, 400, 590}) {
+      EXPECT_EQ(at(im, 420, y), (Rgb{0, 0, 255})) << "row " << y;
+      EXPECT_EQ(at(im, 790, y), (Rgb{0, 0, 255})) << "row " << y;
+      EXPECT_EQ(at(im, 810, y), (Rgb{255, 0, 0})) << "row " << y;
+      EXPECT_EQ(at(im, 1180, y), (Rgb{255, 0, 0})) << "row " << y;
+    }
+  }
+}
+
+// Mirrored, a frame of a strip stretched over the whole picture shows that frame and no other.
+TEST_F(Backend, AMirroredFrameOverTheWholePictureShowsOnlyThatFrame) {
+  SpriteArt art;
+  art.info.name = "spr_test_frames";
+  art.info.width = 320, art.info.height = 180;
+  art.info.frames = 3;
+  for (int f = 0; f < 3; ++f) {
+    Image im(320, 180);
+    for (int i = 0; i < 320 * 180; ++i) {
+      uint8_t* p = &im.rgba[i * 4];
+      p[0] = f == 0 ? 255 : 0, p[1] = f == 1 ? 255 : 0, p[2] = f == 2 ? 255 : 0, p[3] = 255;
+    }
+    art.frames.push_back(im);
+  }
+  engine_->art().add(art);
+  begin();
+  drawSpritePos(spriteIndex("spr_test_frames"), 1, 1920, 0, 0, 0, 0, 1080, 1920, 1080, 1);
+  Image im = end();
+  for (int x : {2, 700, 960, 1500, 1917})
+    for (int y : {2, 540, 1077}) EXPECT_EQ(at(im, x, y), (Rgb{0, 255, 0})) << x << ", " << y;
+}
+
 TEST_F(Backend, TheRoomLayerFollowsTheView) {
   // A view turned 90 degrees about its centre: the room's right appears below the centre; a
   // view of a quarter of the room's size zooms in twice.
