@@ -14,6 +14,7 @@
 #include "moves/move_start.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"
+#include "platform/sequence.h"
 #include "platform/sprites.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -159,10 +160,12 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     r.enemy_state = enemy->getState();
     r.damage = hp - enemy->hp;
   }
-  // Hit sparks and timed props end by themselves; what outlives the linger was left behind.
+  // Hit sparks and timed props end by themselves; what outlives the linger was left behind. A
+  // sequence's layer stays with the room for the sequences after it.
   for (int i = 0; r.ended && i < options.linger; ++i) m.engine.step();
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) {
-    if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>()) r.live.push_back(i.objectName());
+    if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>() && !i.is<platform::RoomLayer>())
+      r.live.push_back(i.objectName());
   });
   return r;
 }
