@@ -13,6 +13,7 @@
 #include "moves/move_release.h"
 #include "moves/move_start.h"
 #include "moves/move_timeline.h"
+#include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "platform/sequence.h"
 #include "platform/sprites.h"
@@ -28,6 +29,8 @@ constexpr double kFloor = 1540;
 constexpr double kHeight = 1200;
 
 bool free(const combat::PlayerBase& f) {
+  // A fighter its move's sequence still hides is not done with the move.
+  if (liveSequenceManager(f.id())) return false;
   if (f.isKnockedOut() || f.state == S::WINNER) return true;
   return f.state == S::VOLANDO && !f.is_paused && f.alarm[combat::PlayerBase::kAlarmNormal] < 0;
 }
