@@ -35,6 +35,7 @@
 #include "moves/frame_players.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
+#include "moves/sequence_manager.h"
 #include "moves/special_timelines.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
@@ -78,6 +79,7 @@ void setupBattleRooms(platform::Engine& engine) {
   moves::defineCombatTimelines(engine.timelines());
   moves::defineSpecialTimelines(engine.timelines());
   moves::defineDataMoves(engine.timelines());
+  moves::registerSequenceObjects(objects);
   objects.add<obj_battle_control>();
   objects.add<HistoryBattleControl>();
   objects.add<BattleWrapper>();
