@@ -9,6 +9,7 @@
 #include "combat/special_energy_cinematic.h"
 #include "moves/frame_players.h"
 #include "moves/move_start.h"
+#include "moves/sequence_manager.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ TEST_F(FramePlayerMovesTest, EndWithNothingShowingAndBothFightersFree) {
         showed = showed || view->draw_active || drawer->draw || g().cinematic_mode ||
                  (battle::battleHud() && battle::battleHud()->showAtaque1) ||
                  engine().world().count<combat::SpecialEnergyCinematic>() > 0;
-        settled = free(*caster) && free(*enemy) ? settled + 1 : 0;
+        // A sequence still playing keeps its caster hidden until it ends.
+        const bool playing = engine().world().count<moves::SequenceManager>() > 0;
+        settled = free(*caster) && free(*enemy) && !playing ? settled + 1 : 0;
       }
       shown_once = shown_once || showed;
       EXPECT_EQ(settled, 3) << "both free within 1200 frames; caster " << caster->getState() << ", enemy "
