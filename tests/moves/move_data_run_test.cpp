@@ -228,26 +228,26 @@ TEST_F(MoveDataRunTest, StatementsActOnTheirSubjectAndSkipOneThatIsMissing) {
 TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
   struct Case {
     const char* line;
-    std::function<void(MoveDataRunTest&)> check;
+    std::function<void()> check;
   };
   auto* backdrop = engine.world().create<battle::obj_background>(0, 0);
   const std::vector<Case> cases = {
       {"dispararEnergiaEspecial spr_spcKi_blue_small 30; last.setBloomEffect; last.setLifeTime 40",
-       [](MoveDataRunTest& t) {
-         auto* beam = t.engine.world().first<obj_special_energy>();
+       [this] {
+         auto* beam = engine.world().first<obj_special_energy>();
          ASSERT_NE(beam, nullptr) << "a beam is in the room";
          EXPECT_TRUE(beam->bloom_efect) << "last. reached the beam";
-         EXPECT_EQ(t.human->state, S::SPECIAL_LAUNCHING_ENERGY);
+         EXPECT_EQ(human->state, S::SPECIAL_LAUNCHING_ENERGY);
        }},
       {"createKiSquareZone 70 15 65535 enemy",
-       [](MoveDataRunTest& t) {
-         auto* band = t.engine.world().first<KiSquareZone>();
+       [this] {
+         auto* band = engine.world().first<KiSquareZone>();
          ASSERT_NE(band, nullptr) << "a band zone is in the room";
-         EXPECT_DOUBLE_EQ(band->x, t.cpu->x) << "centred on the enemy";
-         EXPECT_EQ(t.human->state, S::SPECIAL_KI_SQUARE);
+         EXPECT_DOUBLE_EQ(band->x, cpu->x) << "centred on the enemy";
+         EXPECT_EQ(human->state, S::SPECIAL_KI_SQUARE);
        }},
       {"oscurecerFondo",
-       [backdrop](MoveDataRunTest&) { EXPECT_TRUE(backdrop->blackmode); }},
+       [backdrop] { EXPECT_TRUE(backdrop->blackmode); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -257,7 +257,7 @@ TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
     const int before = loggedCount("stand-in");
     ASSERT_TRUE(moves::startMoveTimeline(*human, 8));
     steps(1);
-    c.check(*this);
+    c.check();
     EXPECT_EQ(loggedCount("stand-in"), before) << "no stand-in line";
     human->changeState(S::VOLANDO);
     engine.world().each<obj_special_energy>([](obj_special_energy& b) { b.destroy(); });
