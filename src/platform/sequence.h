@@ -24,6 +24,7 @@ struct SequenceKey {
   int image = 0;            // sprite frame at the key
   double image_speed = 0;   // sprite frames per sequence frame after the key
   uint32_t colour = 0xFFFFFF;  // blend, blue in the high byte
+  double angle = 0;            // degrees, anticlockwise; eases like the position
 };
 
 // A sprite shown from its first key's frame through its last key's frame.
@@ -33,11 +34,34 @@ struct SequenceSpriteTrack {
   bool centred = false;  // the keys place the sprite's centre rather than its origin
 };
 
+// An instance of a registered object, made when the head reaches its first key, placed at the
+// keys (position and angle, eased, in the asset's pixels like a sprite track) each step, and
+// destroyed after its last key or with the element.
+struct SequenceInstanceTrack {
+  std::string object;  // the registered object name, e.g. "SequenceTarget"
+  std::vector<SequenceKey> keys;  // in frame order; only frame, x, y and angle are read
+};
+
+// A text broadcast to every live instance once, as the head passes its frame.
+struct SequenceMessage {
+  int frame = 0;
+  std::string text;  // fields joined by "_", the command first: "zoom_0.8", "end_30_90"
+};
+
+// A registered function run once as the head passes its frame.
+struct SequenceMoment {
+  int frame = 0;
+  std::string function;
+};
+
 struct SequenceAsset {
   std::string name;
   int length = 1;     // frames, at one frame a game step at speed scale 1
   bool loop = false;  // a looping sequence starts again; one that does not holds its last frame
   std::vector<SequenceSpriteTrack> tracks;  // drawn in order, the last on top
+  std::vector<SequenceInstanceTrack> instances;
+  std::vector<SequenceMessage> messages;  // in frame order
+  std::vector<SequenceMoment> moments;    // in frame order
 };
 
 // Sequence asset numbers run from 0 to kSequenceAssetCount - 1.
