@@ -1,7 +1,7 @@
 // Ops of the energies a move fires: big ki balls and their setters, beams, triggers, expanding
-// areas, zones, cones and volleys. The cinematic beam and the preset area are stand-ins: each logs
-// one line, puts its fighter in the firing state and ends the move after the energy's usual life,
-// so the move stops and ends as it will.
+// areas, zones, cones and volleys. The cinematic beam is a stand-in: it logs one line, puts its
+// fighter in the firing state and ends the move after the beam's usual life, so the move stops
+// and ends as it will.
 #include "combat/fighter_state.h"
 #include "combat/ki_big.h"
 #include "combat/player_base.h"
@@ -11,6 +11,7 @@
 #include "combat/zones.h"
 #include "combat/trigger_attacks.h"
 #include "moves/move_ops.h"
+#include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 
@@ -21,7 +22,6 @@ using A = ArgType;
 namespace S = combat::FighterState;
 constexpr Subject F = Subject::Fighter, I = Subject::Instance;
 constexpr const char* kBeam = "beams";
-constexpr const char* kZone = "zones";
 
 // A stand-in spawner: the firing state (which stops the timeline) and the end after `life`.
 template <int State, int Life>
@@ -91,6 +91,12 @@ void expandableArea(OpCall& c) {
 void unlistedArea(OpCall& c) {
   auto* area = combat::createUnlistedExpandableKi(c.fighter(), c.sprite(0), c.num(1), c.num(2), c.num(3), c.num(4));
   if (area) area->setImageSpeed(c.num(5));
+  made(c, area);
+}
+// The preset area: its sprite and figures are fixed, whatever a caller would pass.
+void presetArea(OpCall& c) {
+  auto* area = combat::createExpandableKi(c.fighter(), platform::spriteIndex("spr_kiExp_pink"), 10, 0.1, 1, 3);
+  if (area) area->setImageSpeed(c.num(0));
   made(c, area);
 }
 void explosionInZone(OpCall& c) {
@@ -239,7 +245,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { combat::generateTriggerPunch(c.fighter(), c.integer(0)); }});
 
   // Expanding areas, zones and the cone.
-  t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, spawner<S::EXPANDABLE_KI, 100>, kZone});
+  t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, presetArea});
   t.push_back({"createExpandableKiArea", F,
                {{"sprite", A::Sprite, nullptr}, {"damage", A::Number, nullptr}, {"growth", A::Number, nullptr},
                 {"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"image_speed", A::Number, "0.3"},

@@ -246,6 +246,27 @@ TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
          EXPECT_DOUBLE_EQ(band->x, cpu->x) << "centred on the enemy";
          EXPECT_EQ(human->state, S::SPECIAL_KI_SQUARE);
        }},
+      {"createKiSquareZone 70 15",
+       [this] {
+         auto* band = engine.world().first<KiSquareZone>();
+         ASSERT_NE(band, nullptr);
+         EXPECT_EQ(band->sprite_index, engine.sprites().index("spr_squareki_blue")) << "the default band sprite";
+       }},
+      // The preset area: its figures are its own, only the image speed is the move's.
+      {"createExpandableKi 0.5",
+       [this] {
+         auto* area = engine.world().first<KiExpandableArea>();
+         ASSERT_NE(area, nullptr) << "an area is in the room";
+         EXPECT_EQ(area->sprite_index, engine.sprites().index("spr_kiExp_pink"));
+         EXPECT_DOUBLE_EQ(area->damage, 10);
+         EXPECT_DOUBLE_EQ(area->rate, 0.1);
+         EXPECT_DOUBLE_EQ(area->actual_radio, 1);
+         EXPECT_DOUBLE_EQ(area->max_radio, 3);
+         EXPECT_DOUBLE_EQ(area->image_speed, 0.5);
+         EXPECT_EQ(area->depth, human->depth + 1);
+         EXPECT_EQ(human->energy_list, std::vector<int>{area->id()}) << "the list is this area alone";
+         EXPECT_EQ(human->state, S::EXPANDABLE_KI);
+       }},
       {"oscurecerFondo",
        [backdrop] { EXPECT_TRUE(backdrop->blackmode); }},
   };
@@ -262,6 +283,7 @@ TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
     human->changeState(S::VOLANDO);
     engine.world().each<obj_special_energy>([](obj_special_energy& b) { b.destroy(); });
     engine.world().each<KiSquareZone>([](KiSquareZone& b) { b.destroy(); });
+    engine.world().each<KiExpandableArea>([](KiExpandableArea& a) { a.destroy(); });
     steps(1);
   }
 }

@@ -30,6 +30,8 @@ TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
       {"bare after named", "move 8 a\nm0 @0: hurtInCinematic speed=3 4\n", 2, "a bare argument after a named one"},
       {"bad frame list", "move 8 a\nm0 @0: repeatAnimations [0,x] 2\n", 2, "is not a frame list"},
       {"unknown sprite", "move 8 a\nm0 @0: sprite spr_no_such_art\n", 2, "unknown sprite \"spr_no_such_art\""},
+      {"unknown named sprite", "move 8 a\nm0 @0: createKiSquareZone 70 15 sprite=spr_no_band\n", 2,
+       "createKiSquareZone sprite: unknown sprite \"spr_no_band\""},
       {"unknown sound", "move 8 a\nm0 @0: sound_play snd_no_such_sound\n", 2, "unknown sound"},
       {"unknown state", "move 8 a\nm0 @0: enemy.changeState FLYING_HIGH\n", 2, "is not a fighter state"},
       {"unknown sequence", "move 8 a\nm0 @0: start_sequence_special 88\n", 2, "unknown sequence 88"},
