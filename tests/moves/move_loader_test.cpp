@@ -152,8 +152,11 @@ TEST(MoveOps, TheOnlyStandInsLeftAreSequencesFramePlayersSceneEffectsAndTheCinem
   }
   const nlohmann::json table = nlohmann::json::parse(moves::movesTableJson());
   ASSERT_EQ(table["ops"].size(), moves::opTable().size());
-  for (const auto& row : table["ops"])
-    if (row["op"] == "createExpandableKi") EXPECT_FALSE(row.contains("stand_in")) << "the preset area is built";
+  for (const auto& row : table["ops"]) {
+    if (row["op"] == "createExpandableKi") {
+      EXPECT_FALSE(row.contains("stand_in")) << "the preset area is built";
+    }
+  }
 }
 
 TEST(MoveNumbers, TheTableHoldsTheMovesAndItsGaps) {
