@@ -110,6 +110,37 @@ TEST(MoveLoader, ArgumentsTakeTheTableDefaultsPositionallyOrByName) {
   EXPECT_TRUE(m.moments[2].statements[2].add);
 }
 
+// The text as editors leave it: CRLF ends, tabs, empty statements, spaced frame lists, number
+// forms strtod reads, no final newline; a fault after such lines still gives its own line.
+TEST(MoveLoader, LineEndsSpacingAndNumberFormsReadAsWritten) {
+  MoveSet set;
+  ASSERT_TRUE(moves::loadMoveText("t.txt",
+                                  "move 8 a\r\n"
+                                  "m0 @0:\tx = 1e1 ;; y = .5 ;\r\n"
+                                  "m1 @3: repeatAnimations [0, 1 ,2] 2; image_angle = 180-1*aim; image_speed = +2",
+                                  set))
+      << set.errors.at(0).message();
+  const moves::MoveDef& m = set.moves.at(0);
+  ASSERT_EQ(m.moments.size(), 2u);
+  ASSERT_EQ(m.moments[0].statements.size(), 2u);
+  EXPECT_EQ(m.moments[0].statements[0].text, "x = 1e1");
+  EXPECT_DOUBLE_EQ(m.moments[0].statements[0].args[0].number, 10);
+  EXPECT_DOUBLE_EQ(m.moments[0].statements[1].args[0].number, 0.5);
+  const auto& later = m.moments[1].statements;
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[0].args[0].frames, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(later[0].line, 3);
+  EXPECT_EQ(later[1].args[0].kind, moves::Arg::Kind::Aim);
+  EXPECT_DOUBLE_EQ(later[1].args[0].scale, -1);
+  EXPECT_DOUBLE_EQ(later[1].args[0].offset, 180);
+  EXPECT_DOUBLE_EQ(later[2].args[0].number, 2);
+
+  MoveSet bad;
+  EXPECT_FALSE(moves::loadMoveText("t.txt", "move 8 a\r\n\r\nm0 @0: x = 0x\r\n", bad));
+  ASSERT_EQ(bad.errors.size(), 1u);
+  EXPECT_EQ(bad.errors[0].message(), "t.txt:3: x: \"0x\" is not a number, aim or facing");
+}
+
 TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
   // A default that does not read would fail every line that leaves it out.
   for (const moves::OpSpec& op : moves::opTable()) {
