@@ -70,6 +70,15 @@ void BM_LoadAndDefineMoves450(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndDefineMoves450)->Unit(benchmark::kMillisecond);
 
+// What a battle pays: the built-in moves, loaded once, defined as timelines anew.
+void BM_DefineBuiltInMoves(benchmark::State& state) {
+  moves::builtInMoves();
+  platform::Engine engine;
+  for (auto _ : state) moves::defineDataMoves(engine.timelines());
+  state.counters["moves"] = static_cast<double>(moves::builtInMoves().moves.size());
+}
+BENCHMARK(BM_DefineBuiltInMoves)->Unit(benchmark::kMillisecond);
+
 // The sweep over the transcribed moves in its three variants.
 void BM_SweepFrames(benchmark::State& state) {
   moves::MoveSweep sweep;

@@ -136,19 +136,23 @@ int main(int argc, char** argv) {
     for (const auto& [n, def] : defs) numbers.push_back(n);
 
   moves::MoveSweep sweep;
+  // The report lists what a move left behind, not what ends by itself soon after, as the
+  // catalogue sweeps do.
+  moves::SweepOptions options;
+  options.linger = 300;
   Printer printer;
   std::vector<moves::SweepResult> all;
   for (int n : numbers) {
     auto it = defs.find(n);
     const moves::MoveDef* def = it == defs.end() ? nullptr : it->second;
     for (moves::SweepVariant v : {moves::SweepVariant::Connect, moves::SweepVariant::Miss}) {
-      moves::SweepResult r = sweep.run(n, v);
+      moves::SweepResult r = sweep.run(n, v, options);
       char path[512];
       std::snprintf(path, sizeof path, "%s/move_%03d_%s.png", dir.c_str(), n, moves::sweepVariantName(v));
       sheet(printer, def, r, path);
       all.push_back(std::move(r));
     }
-    all.push_back(sweep.run(n, moves::SweepVariant::LowHp));
+    all.push_back(sweep.run(n, moves::SweepVariant::LowHp, options));
   }
   std::ofstream(dir + "/sweep.json") << moves::sweepResultJson(all) << "\n";
   return failed ? 1 : 0;

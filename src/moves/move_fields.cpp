@@ -64,7 +64,7 @@ const FieldSpec kFields[] = {
 
 }  // namespace
 
-const FieldSpec* findField(const std::string& name) {
+const FieldSpec* findField(std::string_view name) {
   for (const FieldSpec& f : kFields)
     if (name == f.name) return &f;
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The fields a statement of move data may write directly.
 #include <string>
+#include <string_view>
 
 #include "moves/move_ops.h"
 
@@ -13,6 +14,6 @@ struct FieldSpec {
   void (*write)(platform::Instance& target, MoveRun& run, double value, bool add);
 };
 
-const FieldSpec* findField(const std::string& name);
+const FieldSpec* findField(std::string_view name);
 
 }  // namespace moves

@@ -58,27 +58,37 @@ void runStatement(const Statement& st, MoveRun& run) {
   op.run(call);
 }
 
-void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set) {
-  for (const MoveDef& move : set.moves) {
-    auto def = std::make_shared<const MoveDef>(move);
-    std::vector<MoveMoment> moments;
-    for (size_t k = 0; k < move.moments.size(); ++k) {
-      moments.push_back({move.moments[k].step, {[def, k](combat::PlayerBase& f) {
-                           f.move_moment = static_cast<int>(k);
-                           MoveRun run{f};
-                           for (const Statement& st : def->moments[k].statements) {
-                             if (!f.alive()) return;
-                             runStatement(st, run);
-                           }
-                         }}});
-    }
-    defineMoveTimeline(timelines, move.number, move.name, std::move(moments));
+namespace {
+
+// Each moment holds its move through `def`; how the move is held is the caller's.
+void defineMove(platform::TimelineRegistry& timelines, std::shared_ptr<const MoveDef> def) {
+  std::vector<MoveMoment> moments;
+  moments.reserve(def->moments.size());
+  for (size_t k = 0; k < def->moments.size(); ++k) {
+    moments.push_back({def->moments[k].step, {[def, k](combat::PlayerBase& f) {
+                         f.move_moment = static_cast<int>(k);
+                         MoveRun run{f};
+                         for (const Statement& st : def->moments[k].statements) {
+                           if (!f.alive()) return;
+                           runStatement(st, run);
+                         }
+                       }}});
   }
+  defineMoveTimeline(timelines, def->number, def->name, std::move(moments));
+}
+
+}  // namespace
+
+void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set) {
+  // The set may be gone before its timelines are played: each move is copied.
+  for (const MoveDef& move : set.moves) defineMove(timelines, std::make_shared<const MoveDef>(move));
 }
 
 void defineDataMoves(platform::TimelineRegistry& timelines) {
   const MoveSet& set = builtInMoves();
   for (const LoadError& e : set.errors) platform::engine().log().write("move data: " + e.message());
+  // Copied for each engine: an argument keeps the sprite or sound index it resolved, which is
+  // that engine's own.
   defineMoveData(timelines, set);
 }
 

@@ -1,10 +1,14 @@
 #include "moves/move_loader.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "combat/fighter_state.h"
 #include "moves/move_data_files.h"
@@ -17,30 +21,34 @@
 namespace moves {
 namespace {
 
+// The text is read in place: lines, statements and words are views into it, and only what a
+// move keeps (its name, a statement's text, a word argument) is copied out.
+using Text = std::string_view;
+
 constexpr int kSequenceCount = 88;
 constexpr int kStateCount = 68;
+constexpr size_t kMaxParams = 32;
 
-std::string trim(const std::string& s) {
+Text trim(Text s) {
   size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
   while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
   return s.substr(a, b - a);
 }
 
-std::vector<std::string> splitOn(const std::string& s, char sep) {
-  std::vector<std::string> parts;
+// Calls f on each part of s between separators, the empty ones included.
+template <class F>
+void eachPart(Text s, char sep, F&& f) {
   size_t start = 0;
-  for (size_t at; (at = s.find(sep, start)) != std::string::npos; start = at + 1) parts.push_back(s.substr(start, at - start));
-  parts.push_back(s.substr(start));
-  return parts;
+  for (size_t at; (at = s.find(sep, start)) != Text::npos; start = at + 1) f(s.substr(start, at - start));
+  f(s.substr(start));
 }
 
 bool space(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // Words split by spaces; a bracketed list is one word whatever spaces it holds.
-std::vector<std::string> words(const std::string& s) {
-  std::vector<std::string> out;
-  out.reserve(8);
+void words(Text s, std::vector<Text>& out) {
+  out.clear();
   size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
@@ -55,40 +63,74 @@ std::vector<std::string> words(const std::string& s) {
     }
     out.push_back(s.substr(start, i - start));
   }
+}
+
+std::string quoted(Text s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  out += '"';
+  out += s;
+  out += '"';
   return out;
 }
 
-bool parseNumber(const std::string& s, double& out) {
+// strtod wants its text ended: a word is copied to the stack first (a long one to the heap).
+bool parseNumber(Text s, double& out) {
   if (s.empty()) return false;
+  char buffer[64];
+  std::string long_text;
+  const char* begin = buffer;
+  if (s.size() < sizeof buffer) {
+    s.copy(buffer, s.size());
+    buffer[s.size()] = '\0';
+  } else {
+    long_text.assign(s);
+    begin = long_text.c_str();
+  }
   char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
+  out = std::strtod(begin, &end);
   return end && *end == '\0' && std::isfinite(out);
 }
 
-bool parseInt(const std::string& s, int& out) {
+bool parseInt(Text s, int& out) {
   double d = 0;
   if (!parseNumber(s, d) || d != static_cast<int>(d)) return false;
   out = static_cast<int>(d);
   return true;
 }
 
+// Looks up by a view without building a string.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(Text s) const { return std::hash<Text>{}(s); }
+};
+using KnownNames = std::unordered_map<std::string, bool, TextHash, std::equal_to<>>;
+
 // Asset look-ups are kept: a catalogue names the same sprites and sounds many times over.
-bool knownSprite(const std::string& name) {
-  static std::unordered_map<std::string, bool> known;
+bool knownSprite(Text name) {
+  static KnownNames known;
   auto it = known.find(name);
-  if (it == known.end()) it = known.emplace(name, platform::isListedArt(name) || platform::findArtSpec(name)).first;
+  if (it == known.end()) {
+    std::string key(name);
+    const bool found = platform::isListedArt(key) || platform::findArtSpec(key);
+    it = known.emplace(std::move(key), found).first;
+  }
   return it->second;
 }
 
-bool knownSound(const std::string& name) {
+bool knownSound(Text name) {
   static platform::SoundLibrary library;  // the table and the files, no device
-  static std::unordered_map<std::string, bool> known;
+  static KnownNames known;
   auto it = known.find(name);
-  if (it == known.end()) it = known.emplace(name, library.find(name) != platform::kNoSound).first;
+  if (it == known.end()) {
+    std::string key(name);
+    const bool found = library.find(key) != platform::kNoSound;
+    it = known.emplace(std::move(key), found).first;
+  }
   return it->second;
 }
 
-int stateCode(const std::string& s) {
+int stateCode(Text s) {
   int code = -1;
   if (parseInt(s, code)) return code >= 0 && code < kStateCount ? code : -1;
   for (int c = 0; c < kStateCount; ++c)
@@ -100,7 +142,7 @@ const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "en
                                 "self_right",  "room_center", "room_middle", "view_topleft"};
 
 // Reads one argument of a type; an empty string when it reads, else the reason.
-std::string readArg(const std::string& text, ArgType type, Arg& arg) {
+std::string readArg(Text text, ArgType type, Arg& arg) {
   arg = Arg{};
   // Only the kinds read back by name keep their text.
   if (type != ArgType::Number && type != ArgType::Int && type != ArgType::Bool && type != ArgType::Frames &&
@@ -109,16 +151,16 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
   switch (type) {
     case ArgType::Number: {
       if (parseNumber(text, arg.number)) return "";
-      std::string s = text;
+      Text s = text;
       // An optional "B+K*" or "K*" before the symbol.
-      if (const size_t star = s.find('*'); star != std::string::npos) {
-        std::string head = s.substr(0, star);
+      if (const size_t star = s.find('*'); star != Text::npos) {
+        const Text head = s.substr(0, star);
         size_t sign = head.find_last_of("+-");
-        if (sign == 0) sign = std::string::npos;
+        if (sign == 0) sign = Text::npos;
         double k = 0, b = 0;
-        if (!parseNumber(sign == std::string::npos ? head : head.substr(sign), k) ||
-            (sign != std::string::npos && !parseNumber(head.substr(0, sign), b)))
-          return "\"" + text + "\" is not a number, aim or facing";
+        if (!parseNumber(sign == Text::npos ? head : head.substr(sign), k) ||
+            (sign != Text::npos && !parseNumber(head.substr(0, sign), b)))
+          return quoted(text) + " is not a number, aim or facing";
         arg.scale = k;
         arg.offset = b;
         s = s.substr(star + 1);
@@ -127,65 +169,67 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
         arg.negated = true;
         s = s.substr(1);
       }
-      if (s.rfind("enemy.", 0) == 0) {
+      if (s.starts_with("enemy.")) {
         arg.of_enemy = true;
         s = s.substr(6);
       }
       if (s == "aim") arg.kind = Arg::Kind::Aim;
       else if (s == "facing") arg.kind = Arg::Kind::Facing;
-      else return "\"" + text + "\" is not a number, aim or facing";
+      else return quoted(text) + " is not a number, aim or facing";
       return "";
     }
     case ArgType::Int: {
       int v = 0;
-      if (!parseInt(text, v)) return "\"" + text + "\" is not a whole number";
+      if (!parseInt(text, v)) return quoted(text) + " is not a whole number";
       arg.number = v;
       return "";
     }
     case ArgType::Bool:
-      if (text != "true" && text != "false") return "\"" + text + "\" is not true or false";
+      if (text != "true" && text != "false") return quoted(text) + " is not true or false";
       arg.number = text == "true";
       return "";
     case ArgType::Sprite:
       arg.kind = Arg::Kind::Word;
-      return knownSprite(text) ? "" : "unknown sprite \"" + text + "\"";
+      return knownSprite(text) ? "" : "unknown sprite " + quoted(text);
     case ArgType::SoundRef:
       arg.kind = Arg::Kind::Word;
       if (text == "sfx") return "";
       [[fallthrough]];
     case ArgType::Sound:
       arg.kind = Arg::Kind::Word;
-      return knownSound(text) ? "" : "unknown sound \"" + text + "\"";
+      return knownSound(text) ? "" : "unknown sound " + quoted(text);
     case ArgType::Frames: {
       arg.kind = Arg::Kind::Frames;
       if (text.size() < 2 || text.front() != '[' || text.back() != ']')
-        return "\"" + text + "\" is not a frame list [a,b,...]";
-      for (const std::string& part : splitOn(text.substr(1, text.size() - 2), ',')) {
+        return quoted(text) + " is not a frame list [a,b,...]";
+      bool read = true;
+      eachPart(text.substr(1, text.size() - 2), ',', [&](Text part) {
         int f = 0;
-        if (!parseInt(trim(part), f) || f < 0) return "\"" + text + "\" is not a frame list [a,b,...]";
-        arg.frames.push_back(f);
-      }
+        if (read && (!parseInt(trim(part), f) || f < 0)) read = false;
+        if (read) arg.frames.push_back(f);
+      });
+      if (!read) return quoted(text) + " is not a frame list [a,b,...]";
       return "";
     }
     case ArgType::Sequence: {
       int v = 0;
-      if (!parseInt(text, v)) return "\"" + text + "\" is not a sequence number";
-      if (v < 0 || v >= kSequenceCount) return "unknown sequence " + text;
+      if (!parseInt(text, v)) return quoted(text) + " is not a sequence number";
+      if (v < 0 || v >= kSequenceCount) return "unknown sequence " + std::string(text);
       arg.number = v;
       return "";
     }
     case ArgType::Who:
       arg.kind = Arg::Kind::Word;
-      return text == "self" || text == "enemy" ? "" : "\"" + text + "\" is not self or enemy";
+      return text == "self" || text == "enemy" ? "" : quoted(text) + " is not self or enemy";
     case ArgType::Anchor:
       arg.kind = Arg::Kind::Word;
       for (const char* a : kAnchors)
         if (text == a) return "";
-      return "\"" + text + "\" is not an anchor (self, enemy, self_top, enemy_top, self_left, self_right, room_center, "
+      return quoted(text) + " is not an anchor (self, enemy, self_top, enemy_top, self_left, self_right, room_center, "
              "room_middle, view_topleft)";
     case ArgType::State: {
       const int code = stateCode(text);
-      if (code < 0) return "\"" + text + "\" is not a fighter state";
+      if (code < 0) return quoted(text) + " is not a fighter state";
       arg.number = code;
       return "";
     }
@@ -196,8 +240,8 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
   return "";
 }
 
-bool readPrefix(const std::string& head, SubjectRef& subject, std::string& rest) {
-  static const std::map<std::string, SubjectRef> kPrefixes = {
+bool readPrefix(Text head, SubjectRef& subject, Text& rest) {
+  static constexpr std::pair<Text, SubjectRef> kPrefixes[] = {
       {"self", SubjectRef::Self},
       {"enemy", SubjectRef::Enemy},
       {"last", SubjectRef::Last},
@@ -207,41 +251,43 @@ bool readPrefix(const std::string& head, SubjectRef& subject, std::string& rest)
   const size_t dot = head.find('.');
   rest = head;
   subject = SubjectRef::Self;
-  if (dot == std::string::npos) return true;
-  auto it = kPrefixes.find(head.substr(0, dot));
-  if (it == kPrefixes.end()) return false;
-  subject = it->second;
-  rest = head.substr(dot + 1);
-  return true;
+  if (dot == Text::npos) return true;
+  const Text prefix = head.substr(0, dot);
+  for (const auto& [name, ref] : kPrefixes)
+    if (prefix == name) {
+      subject = ref;
+      rest = head.substr(dot + 1);
+      return true;
+    }
+  return false;
 }
 
 bool onFighter(SubjectRef s) { return s == SubjectRef::Self || s == SubjectRef::Enemy; }
 
-std::string readFieldWrite(const std::vector<std::string>& w, SubjectRef subject, const std::string& name,
-                           Statement& st) {
+std::string readFieldWrite(const std::vector<Text>& w, SubjectRef subject, Text name, Statement& st) {
   const FieldSpec* field = findField(name);
-  if (!field) return "unknown field \"" + name + "\"";
-  if (field->fighter_only && !onFighter(subject)) return "\"" + name + "\" is a fighter's field";
-  if (w.size() != 3) return "a field write takes one value: " + name + " = value";
+  if (!field) return "unknown field " + quoted(name);
+  if (field->fighter_only && !onFighter(subject)) return quoted(name) + " is a fighter's field";
+  if (w.size() != 3) return "a field write takes one value: " + std::string(name) + " = value";
   st.field = field;
   st.add = w[1] == "+=";
   if (st.add && field->type != ArgType::Number) return "only a number field takes +=";
   Arg arg;
   if (field->type == ArgType::Word) {
-    if (w[2] != "last" && w[2] != "noone") return "\"" + name + "\" keeps last or noone";
+    if (w[2] != "last" && w[2] != "noone") return quoted(name) + " keeps last or noone";
     arg.word = w[2];
     arg.number = w[2] == "last" ? 1 : -1;
   } else if (std::string e = readArg(w[2], field->type, arg); !e.empty()) {
-    return name + ": " + e;
+    return std::string(name) + ": " + e;
   }
-  st.args.push_back(arg);
+  st.args.push_back(std::move(arg));
   return "";
 }
 
-std::string readOpCall(const std::vector<std::string>& w, SubjectRef subject, const std::string& name,
-                       Statement& st) {
-  const OpSpec* op = findOp(name);
-  if (!op) return "unknown op \"" + name + "\"";
+std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name_text, Statement& st) {
+  const OpSpec* op = findOp(name_text);
+  if (!op) return "unknown op " + quoted(name_text);
+  const std::string name = op->name;
   if (op->subject == Subject::Fighter && !onFighter(subject))
     return name + " acts on a fighter: write it bare or with enemy.";
   if (op->subject == Subject::Instance && onFighter(subject))
@@ -249,30 +295,34 @@ std::string readOpCall(const std::vector<std::string>& w, SubjectRef subject, co
   if (op->subject == Subject::None && subject != SubjectRef::Self) return name + " takes no prefix";
   st.op = op;
   const size_t n = op->params.size();
+  if (n > kMaxParams) return name + " has more parameters than the loader reads";
   st.args.reserve(n);
-  std::vector<std::optional<std::string>> given(n);
+  std::array<Text, kMaxParams> given{};
+  std::array<bool, kMaxParams> has{};
   size_t next = 0;
   bool named_seen = false;
   for (size_t i = 1; i < w.size(); ++i) {
     const size_t eq = w[i].find('=');
-    if (eq != std::string::npos && eq > 0) {
-      const std::string key = w[i].substr(0, eq);
+    if (eq != Text::npos && eq > 0) {
+      const Text key = w[i].substr(0, eq);
       size_t p = 0;
       while (p < n && key != op->params[p].name) ++p;
-      if (p == n) return name + " has no parameter \"" + key + "\"";
-      if (given[p]) return name + ": " + key + " given twice";
+      if (p == n) return name + " has no parameter " + quoted(key);
+      if (has[p]) return name + ": " + std::string(key) + " given twice";
       given[p] = w[i].substr(eq + 1);
+      has[p] = true;
       named_seen = true;
       continue;
     }
     if (named_seen) return name + ": a bare argument after a named one";
     if (next >= n) return name + " takes at most " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
-    given[next++] = w[i];
+    given[next] = w[i];
+    has[next++] = true;
   }
   for (size_t p = 0; p < n; ++p) {
     const ParamSpec& param = op->params[p];
-    std::string text;
-    if (given[p]) text = *given[p];
+    Text text;
+    if (has[p]) text = given[p];
     else if (param.fallback) text = param.fallback;
     else return name + ": missing " + param.name;
     Arg arg;
@@ -282,41 +332,43 @@ std::string readOpCall(const std::vector<std::string>& w, SubjectRef subject, co
   return "";
 }
 
-std::string readStatement(const std::string& text, Statement& st) {
-  const std::vector<std::string> w = words(text);
+std::string readStatement(Text text, Statement& st, std::vector<Text>& w) {
+  words(text, w);
   SubjectRef subject;
-  std::string name;
-  if (!readPrefix(w[0], subject, name)) return "unknown prefix in \"" + w[0] + "\"";
+  Text name;
+  if (!readPrefix(w[0], subject, name)) return "unknown prefix in " + quoted(w[0]);
   st.subject = subject;
   if (w.size() >= 2 && (w[1] == "=" || w[1] == "+=")) return readFieldWrite(w, subject, name, st);
   return readOpCall(w, subject, name, st);
 }
 
-std::string readHeader(const std::vector<std::string>& w, MoveDef& move) {
+std::string readHeader(const std::vector<Text>& w, MoveDef& move) {
   if (w.size() < 3 || w.size() > 4) return "a move starts: move NUMBER NAME [transform]";
   int number = 0;
-  if (!parseInt(w[1], number)) return "\"" + w[1] + "\" is not a timeline number";
+  if (!parseInt(w[1], number)) return quoted(w[1]) + " is not a timeline number";
   const NumberUse use = numberUse(number);
   if (use != NumberUse::Move)
-    return use == NumberUse::Outside ? "unknown timeline number " + w[1]
-                                     : "timeline " + w[1] + " is not a move number (" + numberUseName(use) + ")";
+    return use == NumberUse::Outside ? "unknown timeline number " + std::string(w[1])
+                                     : "timeline " + std::string(w[1]) + " is not a move number (" +
+                                           numberUseName(use) + ")";
   move.number = number;
   move.name = w[2];
   if (w.size() == 4) {
-    if (w[3] != "transform") return "\"" + w[3] + "\": the only mark after a name is transform";
+    if (w[3] != "transform") return quoted(w[3]) + ": the only mark after a name is transform";
     move.transform = true;
   }
   return "";
 }
 
 // Reads "mK @S: ..." into the moment; the reason when it does not read.
-std::string readMomentHead(const std::string& line, MomentDef& m, std::string& body) {
+std::string readMomentHead(Text line, MomentDef& m, Text& body) {
   size_t i = 1;
   auto digits = [&](int& out) {
     const size_t start = i;
     while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
     if (i == start || i - start > 6) return false;
-    out = std::stoi(line.substr(start, i - start));
+    out = 0;
+    for (size_t k = start; k < i; ++k) out = out * 10 + (line[k] - '0');
     return true;
   };
   if (!digits(m.index)) return "a moment starts mK @STEP:";
@@ -340,25 +392,31 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
     into.errors.push_back({file, line, std::move(reason)});
     return false;
   };
+  std::vector<Text> w;
+  w.reserve(16);
   int line_no = 0;
-  for (const std::string& raw : splitOn(text, '\n')) {
+  const Text all = text;
+  for (size_t at = 0, end = 0; at <= all.size(); at = end + 1) {
+    end = all.find('\n', at);
+    if (end == Text::npos) end = all.size();
+    Text line = all.substr(at, end - at);
     ++line_no;
-    std::string line = raw;
-    if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (const size_t hash = line.find('#'); hash != Text::npos) line = line.substr(0, hash);
     line = trim(line);
     if (line.empty()) continue;
-    if (line.rfind("move", 0) == 0 && (line.size() == 4 || space(line[4]))) {
-      const std::vector<std::string> w = words(line);
+    if (line.starts_with("move") && (line.size() == 4 || space(line[4]))) {
+      words(line, w);
       MoveDef move;
       move.file = file;
       move.line = line_no;
       if (std::string e = readHeader(w, move); !e.empty()) return fail(line_no, e);
       if (auto it = known.find(move.number); it != known.end())
-        return fail(line_no, "timeline " + w[1] + " is already defined at " + it->second->file + ":" +
+        return fail(line_no, "timeline " + std::string(w[1]) + " is already defined at " + it->second->file + ":" +
                                  std::to_string(it->second->line));
       for (const MoveDef& m : found)
         if (m.number == move.number)
-          return fail(line_no, "timeline " + w[1] + " is already defined at " + file + ":" + std::to_string(m.line));
+          return fail(line_no, "timeline " + std::string(w[1]) + " is already defined at " + file + ":" +
+                                   std::to_string(m.line));
       found.push_back(std::move(move));
       continue;
     }
@@ -367,7 +425,7 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
     if (found.empty()) return fail(line_no, "a moment before any move");
     MoveDef& move = found.back();
     MomentDef moment;
-    std::string body;
+    Text body;
     if (std::string e = readMomentHead(line, moment, body); !e.empty()) return fail(line_no, e);
     const int expected = static_cast<int>(move.moments.size());
     if (moment.index != expected)
@@ -376,15 +434,19 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
     if (!move.moments.empty() && moment.step <= move.moments.back().step)
       return fail(line_no, "moment m" + std::to_string(moment.index) + " at step " + std::to_string(moment.step) +
                                " does not come after step " + std::to_string(move.moments.back().step));
-    for (const std::string& part : splitOn(body, ';')) {
-      const std::string s = trim(part);
-      if (s.empty()) continue;
+    moment.statements.reserve(static_cast<size_t>(std::count(body.begin(), body.end(), ';')) + 1);
+    std::string error;
+    eachPart(body, ';', [&](Text part) {
+      if (!error.empty()) return;
+      const Text s = trim(part);
+      if (s.empty()) return;
       Statement st;
       st.line = line_no;
       st.text = s;
-      if (std::string e = readStatement(s, st); !e.empty()) return fail(line_no, e);
-      moment.statements.push_back(std::move(st));
-    }
+      error = readStatement(s, st, w);
+      if (error.empty()) moment.statements.push_back(std::move(st));
+    });
+    if (!error.empty()) return fail(line_no, error);
     move.moments.push_back(std::move(moment));
   }
   for (MoveDef& m : found) into.moves.push_back(std::move(m));

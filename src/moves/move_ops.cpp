@@ -84,9 +84,10 @@ std::span<const OpSpec> opTable() {
   return table;
 }
 
-const OpSpec* findOp(const std::string& name) {
-  static const std::unordered_map<std::string, const OpSpec*> by_name = [] {
-    std::unordered_map<std::string, const OpSpec*> m;
+const OpSpec* findOp(std::string_view name) {
+  // Keyed by the table's own names, which live as long as the program.
+  static const std::unordered_map<std::string_view, const OpSpec*> by_name = [] {
+    std::unordered_map<std::string_view, const OpSpec*> m;
     for (const OpSpec& op : opTable()) m[op.name] = &op;
     return m;
   }();

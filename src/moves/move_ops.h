@@ -4,6 +4,7 @@
 // loader checks them against this table and the interpreter runs the op's binding.
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/instance.h"
@@ -67,7 +68,7 @@ struct OpSpec {
 };
 
 std::span<const OpSpec> opTable();
-const OpSpec* findOp(const std::string& name);
+const OpSpec* findOp(std::string_view name);
 
 // What a moment's statements share: the fighter playing the move and the last thing made.
 struct MoveRun {

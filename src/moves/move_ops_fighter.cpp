@@ -181,9 +181,9 @@ void addFighterOps(std::vector<OpSpec>& t) {
                {{"sprite", A::Sprite, nullptr}, {"image_speed", A::Number, "0"}, {"life", A::Int, "25"},
                 {"speed", A::Number, "15"}},
                [](OpCall& c) { changeToDashTml(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.num(3)); }});
-  // The dash with the fighter's stored settings (the last changeToDashTml's, else 25 and 15).
   t.push_back({"aumentarHitCounter", F, {{"damage", A::Number, "0"}},
                [](OpCall& c) { combat::aumentarHitCounter(c.fighter(), c.num(0)); }});
+  // The dash with the fighter's stored settings (the last changeToDashTml's, else 25 and 15).
   t.push_back({"bareDash", F, {}, [](OpCall& c) { c.fighter().changeState(combat::FighterState::TRIGGER_DASH_TML); }});
   t.push_back({"changeToKiWithTml", F, {}, [](OpCall& c) { changeToKiWithTml(c.fighter()); }});
   t.push_back({"activateDashImpact", F,

@@ -280,6 +280,8 @@ TEST_F(BeamTest, AFakeBeamTakesTheDivisorOfItsOwnSpriteHitsEveryFiveAndLeavesIts
   EXPECT_DOUBLE_EQ(cpu->hp, hp - 15.0 * hits.size());
   EXPECT_NE(cpu->state, S::HURT) << "a scripted hit: the hurt sprite without the state";
   EXPECT_FALSE(engine.world().exists(id));
+  EXPECT_EQ(engine.world().count<combat::ObjCollisioner>(), 0) << "its marker ends with it";
+  EXPECT_EQ(engine.world().count<combat::ObjCollisionerEnergy>(), 0) << "and its clash collider";
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(human->state, S::VOLANDO);
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "moves/move_json.h"
 #include "moves/move_numbers.h"
 #include "moves/move_ops.h"
 
@@ -30,6 +35,8 @@ TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
       {"bare after named", "move 8 a\nm0 @0: hurtInCinematic speed=3 4\n", 2, "a bare argument after a named one"},
       {"bad frame list", "move 8 a\nm0 @0: repeatAnimations [0,x] 2\n", 2, "is not a frame list"},
       {"unknown sprite", "move 8 a\nm0 @0: sprite spr_no_such_art\n", 2, "unknown sprite \"spr_no_such_art\""},
+      {"unknown named sprite", "move 8 a\nm0 @0: createKiSquareZone 70 15 sprite=spr_no_band\n", 2,
+       "createKiSquareZone sprite: unknown sprite \"spr_no_band\""},
       {"unknown sound", "move 8 a\nm0 @0: sound_play snd_no_such_sound\n", 2, "unknown sound"},
       {"unknown state", "move 8 a\nm0 @0: enemy.changeState FLYING_HIGH\n", 2, "is not a fighter state"},
       {"unknown sequence", "move 8 a\nm0 @0: start_sequence_special 88\n", 2, "unknown sequence 88"},
@@ -103,6 +110,37 @@ TEST(MoveLoader, ArgumentsTakeTheTableDefaultsPositionallyOrByName) {
   EXPECT_TRUE(m.moments[2].statements[2].add);
 }
 
+// The text as editors leave it: CRLF ends, tabs, empty statements, spaced frame lists, number
+// forms strtod reads, no final newline; a fault after such lines still gives its own line.
+TEST(MoveLoader, LineEndsSpacingAndNumberFormsReadAsWritten) {
+  MoveSet set;
+  ASSERT_TRUE(moves::loadMoveText("t.txt",
+                                  "move 8 a\r\n"
+                                  "m0 @0:\tx = 1e1 ;; y = .5 ;\r\n"
+                                  "m1 @3: repeatAnimations [0, 1 ,2] 2; image_angle = 180-1*aim; image_speed = +2",
+                                  set))
+      << set.errors.at(0).message();
+  const moves::MoveDef& m = set.moves.at(0);
+  ASSERT_EQ(m.moments.size(), 2u);
+  ASSERT_EQ(m.moments[0].statements.size(), 2u);
+  EXPECT_EQ(m.moments[0].statements[0].text, "x = 1e1");
+  EXPECT_DOUBLE_EQ(m.moments[0].statements[0].args[0].number, 10);
+  EXPECT_DOUBLE_EQ(m.moments[0].statements[1].args[0].number, 0.5);
+  const auto& later = m.moments[1].statements;
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[0].args[0].frames, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(later[0].line, 3);
+  EXPECT_EQ(later[1].args[0].kind, moves::Arg::Kind::Aim);
+  EXPECT_DOUBLE_EQ(later[1].args[0].scale, -1);
+  EXPECT_DOUBLE_EQ(later[1].args[0].offset, 180);
+  EXPECT_DOUBLE_EQ(later[2].args[0].number, 2);
+
+  MoveSet bad;
+  EXPECT_FALSE(moves::loadMoveText("t.txt", "move 8 a\r\n\r\nm0 @0: x = 0x\r\n", bad));
+  ASSERT_EQ(bad.errors.size(), 1u);
+  EXPECT_EQ(bad.errors[0].message(), "t.txt:3: x: \"0x\" is not a number, aim or facing");
+}
+
 TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
   // A default that does not read would fail every line that leaves it out.
   for (const moves::OpSpec& op : moves::opTable()) {
@@ -132,6 +170,24 @@ TEST(MoveLoader, TheBuiltInDataLoadsCleanOnMoveNumbersOnly) {
   for (const moves::LoadError& e : set.errors) ADD_FAILURE() << e.message();
   EXPECT_GE(set.moves.size(), 3u);
   for (const moves::MoveDef& m : set.moves) EXPECT_EQ(moves::numberUse(m.number), moves::NumberUse::Move) << m.number;
+}
+
+// The stand-ins left are the works still being built beside the data: sequences, frame players,
+// scene effects and the cinematic beam. Any other op with a stand-in would fire nothing.
+TEST(MoveOps, TheOnlyStandInsLeftAreSequencesFramePlayersSceneEffectsAndTheCinematicBeam) {
+  const std::set<std::string> works = {"sequence playback", "frame players", "scene effects"};
+  for (const moves::OpSpec& op : moves::opTable()) {
+    if (!*op.pending) continue;
+    const bool allowed = works.count(op.pending) || std::string(op.name) == "generateEnergyCinematic";
+    EXPECT_TRUE(allowed) << op.name << " is a stand-in (" << op.pending << ")";
+  }
+  const nlohmann::json table = nlohmann::json::parse(moves::movesTableJson());
+  ASSERT_EQ(table["ops"].size(), moves::opTable().size());
+  for (const auto& row : table["ops"]) {
+    if (row["op"] == "createExpandableKi") {
+      EXPECT_FALSE(row.contains("stand_in")) << "the preset area is built";
+    }
+  }
 }
 
 TEST(MoveNumbers, TheTableHoldsTheMovesAndItsGaps) {
