@@ -141,7 +141,10 @@ const std::vector<MoveSequence>& moveSequences() {
 
 constexpr double kReach = 50;           // caster's origin to the opponent's at a blow
 constexpr double kApproach = 30;        // how far back the caster comes in from
-constexpr double kContactY = -10;       // bursts land a little above the origin
+constexpr double kContactY = -10;
+constexpr int kDash = 6;       // frames of the dash into the first blow
+constexpr int kBlow = 6;       // frames a blow is held before a long gap
+constexpr int kLongGap = 10;   // frames between blows past which the caster steps back on guard       // bursts land a little above the origin
 constexpr double kCameraY = -16;
 // A charge or an entrance runs this many frames past the move's release (its fire or hand-on),
 // so the caster comes back just after its ki leaves.
@@ -252,22 +255,39 @@ SequenceAsset strike(const MoveSequence& row) {
 
   std::vector<SequenceKey> path;  // where the caster's art stands, for the reset track
   const int first = hits.front().frame;
-  if (first > 0) {
-    b.sprite(pose(row, "front"), 0, first - 1, caster - kApproach, caster, 0);
+  const std::string dash = pose(row, "front"), ready = pose(row, "stand");
+  // A long wait before the first blow is a wind-up: the caster gathers itself, then dashes in.
+  const int dash_from = std::max(0, first - kDash);
+  if (dash_from > 0) {
+    b.sprite("spr_aura_2", 0, dash_from - 1, caster - kApproach, caster - kApproach, 0, 1.1, 0.6, 0, 0.25);
+    b.sprite(pose(row, "carga"), 0, dash_from - 1, caster - kApproach, caster - kApproach, 0, 1, 1, 0, 0.25);
     path.push_back(at(0, caster - kApproach, 0));
+  }
+  if (first > 0) {
+    b.sprite(dash, dash_from, first - 1, caster - kApproach, caster, 0);
+    path.push_back(at(dash_from, caster - kApproach, 0));
   }
   for (size_t i = 0; i < hits.size(); ++i) {
     const bool closing = i + 1 == hits.size();
     const int from = hits[i].frame, to = closing ? b.last() : hits[i + 1].frame - 1;
     const double lunge = caster + (closing ? 14 : 10);
     const std::string art = closing ? finisher : pose(row, punches[i % 3]);
+    path.push_back(at(from, lunge, 0));
     if (closing) {
       b.playOnce(art, from, to, lunge, lunge, 10);
     } else {
-      b.sprite(art, from, to, lunge, caster + 2, 0, 1, 1, 0, static_cast<double>(framesOf(art)) / (to - from + 1));
+      // A long gap between blows: the blow, a breath on guard, and a dash into the next.
+      const int blow_end = to - from + 1 > kLongGap ? from + kBlow - 1 : to;
+      b.sprite(art, from, blow_end, lunge, caster + 2, 0, 1, 1, 0,
+               static_cast<double>(framesOf(art)) / (blow_end - from + 1));
+      if (blow_end < to) {
+        b.sprite(ready, blow_end + 1, to - 3, caster - 6, caster - 6, 0, 1, 1, 0, 0.2);
+        b.sprite(dash, to - 2, to, caster - 6, caster + 4, 0);
+        path.push_back(at(blow_end, caster + 2, 0));
+        path.push_back(at(blow_end + 1, caster - 6, 0));
+      }
     }
     b.sprite(art, from, from + 2, lunge - 18, lunge - 12, 0, 1, 0.35);  // an after-image of the lunge
-    path.push_back(at(from, lunge, 0));
     if (!closing) path.push_back(at(to, caster + 2, 0));
   }
   const Hit closing = hits.back();
