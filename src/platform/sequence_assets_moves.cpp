@@ -311,7 +311,7 @@ SequenceAsset strike(const MoveSequence& row) {
   b.instance("SequenceTrackCamera", {at(0, middle, kCameraY), at(closing.frame, middle + 8, kCameraY),
                                      at(b.last(), middle + 8, kCameraY)});
 
-  for (const Hit& h : row.hits) {
+  for (const Hit& h : hits) {
     const double x = target - 16 + drift / 2;
     b.burst(h.heavy ? "spr_hit_heavy" : "spr_hit_light", h.frame, x, kContactY, h.heavy ? 1 : 0.8);
     if (h.heavy) b.message(h.frame, "heavyHurt");
@@ -341,16 +341,24 @@ SequenceAsset charge(const MoveSequence& row) {
   return b.take();
 }
 
+constexpr int kFall = 10;         // frames of an entrance's drop
+constexpr double kDrop = 160;     // and its height
+
 // The caster drops onto its spot, raises dust and strikes its pose.
 SequenceAsset entrance(const MoveSequence& row) {
   Builder b(row);
   const int land = std::max(2, (row.length - kFollowThrough) * 2 / 3);
   const std::string art = *row.signature ? std::string(row.signature) : pose(row, "win");
-  b.travel(pose(row, "fall"), 0, land - 1, 0, -160, 0, 0, 0.25);
+  // A flash high above, then the drop: never slower than a quick fall.
+  const int fall = std::max(0, land - kFall);
+  b.burst("spr_gfx_bloom", 0, 0, -kDrop, 0.8);
+  b.travel(pose(row, "fall"), fall, land - 1, 0, -kDrop, 0, 0, 0.25);
   b.playOnce(art, land, b.last(), 0, 0, 12);
   b.burst("spr_dust_1", land, 0, 40, 1.6);
   b.instance("SequencePlayerReset", {at(0, 0, 0), at(b.last(), 0, 0)});
-  b.instance("SequenceTrackCamera", {at(0, 0, -60 + kCameraY), at(land, 0, kCameraY), at(b.last(), 0, kCameraY)});
+  // The camera looks up at the flash and comes down with the drop.
+  b.instance("SequenceTrackCamera", {at(0, 0, kCameraY - kDrop / 2), at(fall, 0, kCameraY - kDrop / 2),
+                                     at(land, 0, kCameraY), at(b.last(), 0, kCameraY)});
   b.message(land, zoomText(row.zoom));
   return b.take();
 }

@@ -153,6 +153,8 @@ TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
     std::set<int> heavy;
     for (const Hit& h : u.hits)
       if (h.heavy) heavy.insert(h.frame);
+    for (const SequenceMessage& m : a.messages)
+      if (m.text.rfind("end_", 0) == 0) heavy.insert(m.frame);  // the sequence's own blow
     int zooms = 0, previous = 0;
     for (const SequenceMessage& m : a.messages) {
       EXPECT_GE(m.frame, previous) << a.name << ": " << m.text;
