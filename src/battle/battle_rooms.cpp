@@ -33,6 +33,7 @@
 #include "combat/trigger_attacks.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
+#include "moves/sequence_manager.h"
 #include "moves/special_timelines.h"
 #include "platform/engine.h"
 #include "shell/rooms.h"
@@ -76,6 +77,7 @@ void setupBattleRooms(platform::Engine& engine) {
   moves::defineCombatTimelines(engine.timelines());
   moves::defineSpecialTimelines(engine.timelines());
   moves::defineDataMoves(engine.timelines());
+  moves::registerSequenceObjects(objects);
   objects.add<obj_battle_control>();
   objects.add<HistoryBattleControl>();
   objects.add<BattleWrapper>();

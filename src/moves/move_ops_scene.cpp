@@ -8,6 +8,7 @@
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
 #include "moves/move_ops.h"
+#include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
@@ -18,7 +19,6 @@ namespace {
 using A = ArgType;
 constexpr Subject F = Subject::Fighter, N = Subject::None;
 constexpr const char* kScene = "scene effects";
-constexpr const char* kSequence = "sequence playback";
 constexpr const char* kFrames = "frame players";
 constexpr const char* kStage = "stage backdrops";
 
@@ -28,6 +28,22 @@ void point(OpCall& c, size_t anchor, double& x, double& y) {
   c.anchor(anchor, x, y);
   x += c.num(anchor + 1);
   y += c.num(anchor + 2);
+}
+
+// Where a starter plays: at the fighter `at` names (the caster when its opponent is gone).
+combat::PlayerBase& startPoint(OpCall& c) {
+  combat::PlayerBase* at = c.who(1);
+  return at ? *at : c.self();
+}
+
+void started(OpCall& c, SequenceManager* manager) {
+  if (manager) c.made(manager->id());
+}
+
+// The adjusters act on the manager this caster's last starter made, while it plays.
+template <class F>
+void onLiveManager(OpCall& c, F&& f) {
+  if (SequenceManager* manager = liveSequenceManager(c.self().id())) f(*manager);
 }
 
 void nextStep(OpCall&) {
@@ -165,16 +181,37 @@ void addSceneOps(std::vector<OpSpec>& t) {
                 {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
                logOnly, kScene});
 
-  // Sequences: an asset played at a fighter (the fighter hidden while it plays).
-  for (const char* name : {"start_sequence", "start_sequence_special", "start_sequence_ext"})
-    t.push_back({name, N, {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}}, logOnly, kSequence});
+  // Sequences: an asset played at a fighter (the fighter hidden while it plays). The depth of
+  // start_sequence_depth counts from the fighter it starts at.
+  t.push_back({"start_sequence", N, {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}}, [](OpCall& c) {
+                 const combat::PlayerBase& at = startPoint(c);
+                 started(c, start_sequence(c.self(), c.integer(0), at.x, at.y));
+               }});
+  t.push_back({"start_sequence_special", N, {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}},
+               [](OpCall& c) {
+                 const combat::PlayerBase& at = startPoint(c);
+                 started(c, start_sequence_special(c.self(), c.integer(0), at.x, at.y));
+               }});
+  t.push_back({"start_sequence_ext", N, {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}}, [](OpCall& c) {
+                 const combat::PlayerBase& at = startPoint(c);
+                 started(c, start_sequence_ext(c.self(), c.integer(0), at.x, at.y, {}));
+               }});
   t.push_back({"start_sequence_depth", N,
-               {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}, {"depth", A::Int, "0"}}, logOnly, kSequence});
-  t.push_back({"centerSequenceView", N, {}, logOnly, kSequence});
-  t.push_back({"updateImageAngle", N, {{"angle", A::Number, "0"}}, logOnly, kSequence});
+               {{"sequence", A::Sequence, nullptr}, {"at", A::Who, "self"}, {"depth", A::Int, "0"}}, [](OpCall& c) {
+                 const combat::PlayerBase& at = startPoint(c);
+                 started(c, start_sequence_depth(c.self(), c.integer(0), at.x, at.y, at.depth + c.integer(2)));
+               }});
+  t.push_back({"centerSequenceView", N, {}, [](OpCall& c) { onLiveManager(c, [](SequenceManager& m) { m.centerSequenceView(); }); }});
+  t.push_back({"updateImageAngle", N, {{"angle", A::Number, "0"}}, [](OpCall& c) {
+                 onLiveManager(c, [&](SequenceManager& m) { m.updateImageAngle(c.num(0)); });
+               }});
   t.push_back({"updateXandY", N, {{"at", A::Anchor, "room_center"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
-               logOnly, kSequence});
-  t.push_back({"updateImageXscale", N, {}, logOnly, kSequence});
+               [](OpCall& c) {
+                 double x = 0, y = 0;
+                 point(c, 0, x, y);
+                 onLiveManager(c, [&](SequenceManager& m) { m.updateXandY(x, y); });
+               }});
+  t.push_back({"updateImageXscale", N, {}, [](OpCall& c) { onLiveManager(c, [](SequenceManager& m) { m.updateImageXscale(); }); }});
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.
   t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}}, logOnly, kFrames});

@@ -13,7 +13,9 @@
 #include "moves/move_release.h"
 #include "moves/move_start.h"
 #include "moves/move_timeline.h"
+#include "moves/sequence_manager.h"
 #include "platform/engine.h"
+#include "platform/sequence.h"
 #include "platform/sprites.h"
 #include "roster/roster.h"
 #include "shell/control_game.h"
@@ -27,6 +29,8 @@ constexpr double kFloor = 1540;
 constexpr double kHeight = 1200;
 
 bool free(const combat::PlayerBase& f) {
+  // A fighter its move's sequence still hides is not done with the move.
+  if (liveSequenceManager(f.id())) return false;
   if (f.isKnockedOut() || f.state == S::WINNER) return true;
   return f.state == S::VOLANDO && !f.is_paused && f.alarm[combat::PlayerBase::kAlarmNormal] < 0;
 }
@@ -159,10 +163,12 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
     r.enemy_state = enemy->getState();
     r.damage = hp - enemy->hp;
   }
-  // Hit sparks and timed props end by themselves; what outlives the linger was left behind.
+  // Hit sparks and timed props end by themselves; what outlives the linger was left behind. A
+  // sequence's layer stays with the room for the sequences after it.
   for (int i = 0; r.ended && i < options.linger; ++i) m.engine.step();
   m.engine.world().each<platform::Instance>([&](platform::Instance& i) {
-    if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>()) r.live.push_back(i.objectName());
+    if (!before.count(i.id()) && i.alive() && !i.is<MoveReleaseWatch>() && !i.is<platform::RoomLayer>())
+      r.live.push_back(i.objectName());
   });
   return r;
 }

@@ -1,13 +1,34 @@
 #include "platform/sequence.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/mathutil.h"
 
 namespace platform {
 namespace {
+
+std::map<int, std::unique_ptr<SequenceAsset>>& overrides() {
+  static std::map<int, std::unique_ptr<SequenceAsset>> table;
+  return table;
+}
+
+std::map<std::string, SequenceFunction>& functions() {
+  static std::map<std::string, SequenceFunction> table;
+  return table;
+}
+
+int message_source = noone;
+
+const SequenceAsset* playable(int number) {
+  if (auto it = overrides().find(number); it != overrides().end()) return it->second.get();
+  return sequenceAsset(number);
+}
 
 RoomLayer* findLayer(const std::string& name) {
   RoomLayer* found = nullptr;
@@ -26,8 +47,7 @@ struct KeyAt {
   double t;
 };
 
-bool keyAt(const SequenceSpriteTrack& track, double head, KeyAt& out) {
-  const auto& keys = track.keys;
+bool keyAt(const std::vector<SequenceKey>& keys, double head, KeyAt& out) {
   if (keys.empty() || head < keys.front().frame || head > keys.back().frame) return false;
   // The last key only ends the span before it, so an animated pose runs on to its end.
   size_t i = 0;
@@ -38,9 +58,21 @@ bool keyAt(const SequenceSpriteTrack& track, double head, KeyAt& out) {
   return true;
 }
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
-
 }  // namespace
+
+ScopedSequenceAsset::ScopedSequenceAsset(int number, SequenceAsset asset) : number_(number) {
+  overrides()[number] = std::make_unique<SequenceAsset>(std::move(asset));
+}
+
+ScopedSequenceAsset::~ScopedSequenceAsset() { overrides().erase(number_); }
+
+void registerSequenceFunction(const std::string& name, SequenceFunction function) {
+  functions()[name] = std::move(function);
+}
+
+bool sequenceFunctionExists(const std::string& name) { return functions().count(name) > 0; }
+
+int sequenceMessageSource() { return message_source; }
 
 bool layerExists(const std::string& name) { return findLayer(name) != nullptr; }
 
@@ -52,7 +84,7 @@ void layerCreate(int depth, const std::string& name) {
 
 int layerSequenceCreate(const std::string& layer, double x, double y, int sequence) {
   RoomLayer* on = findLayer(layer);
-  const SequenceAsset* asset = sequenceAsset(sequence);
+  const SequenceAsset* asset = playable(sequence);
   if (!on || !asset) {
     debugLog("sequence " + std::to_string(sequence) + " not created on layer " + layer +
              (on ? ": no such sequence" : ": no such layer"));
@@ -94,6 +126,23 @@ void layerSequenceYscale(int element, double scale) {
   if (SequenceElement* e = findElement(element)) e->yscale = scale;
 }
 
+void layerSequenceX(int element, double x) {
+  if (SequenceElement* e = findElement(element)) e->x = x;
+}
+
+void layerSequenceY(int element, double y) {
+  if (SequenceElement* e = findElement(element)) e->y = y;
+}
+
+void layerSequenceAngle(int element, double angle) {
+  if (SequenceElement* e = findElement(element)) e->angle = std::isfinite(angle) ? angle : 0;
+}
+
+std::vector<int> layerSequenceInstances(int element, const std::string& object) {
+  const SequenceElement* e = findElement(element);
+  return e ? e->trackInstances(object) : std::vector<int>{};
+}
+
 void layerSequenceSpeedscale(int element, double speed) {
   if (SequenceElement* e = findElement(element)) e->speed_scale = std::isfinite(speed) ? speed : 0;
 }
@@ -103,22 +152,135 @@ void SequenceElement::bind(int number, const SequenceAsset& asset) {
   asset_ = &asset;
   sprites_.clear();
   for (const SequenceSpriteTrack& track : asset.tracks) sprites_.push_back(spriteIndex(track.sprite));
+  live_.assign(asset.instances.size(), noone);
+  done_.assign(asset.instances.size(), false);
+  made_.clear();
+  started_ = false;
+}
+
+std::vector<int> SequenceElement::trackInstances(const std::string& object) const {
+  std::vector<int> out;
+  for (const Made& m : made_)
+    if (object.empty() || asset_->instances[m.track].object == object) out.push_back(m.id);
+  return out;
+}
+
+void SequenceElement::toRoom(double ax, double ay, double& rx, double& ry) const {
+  const double dx = ax * xscale, dy = ay * yscale;
+  const double c = std::cos(degtorad(angle)), s = std::sin(degtorad(angle));
+  // Anticlockwise on a screen whose y grows downward.
+  rx = x + dx * c + dy * s;
+  ry = y - dx * s + dy * c;
+}
+
+double SequenceElement::roomAngle(double key_angle) const {
+  const bool mirrored = (xscale < 0) != (yscale < 0);
+  return angle + (mirrored ? -key_angle : key_angle);
 }
 
 void SequenceElement::onStep() {
   if (!asset_ || !playing || finished) return;
   const double length = asset_->length;
+  const double from = head;
+  const bool first = !started_;
+  started_ = true;
   head += speed_scale;
+  bool wrapped = false;
+  // Inclusive of the start on the first step, and of every frame past the end when it finishes,
+  // so a message keyed on the first or last frame (or beyond it) is never lost.
+  std::vector<Span> spans;
   if (asset_->loop) {
-    head -= length * std::floor(head / length);
-    if (head >= length) head = 0;  // rounding right under the length
+    if (head >= length || head < 0) {
+      wrapped = true;
+      head -= length * std::floor(head / length);
+      if (head >= length) head = 0;  // rounding right under the length
+      if (speed_scale >= 0) spans = {{from, length, first}, {0, head, true}};
+      else spans = {{head, length, false}, {0, from, true}};
+    } else if (speed_scale >= 0) {
+      spans = {{from, head, first}};
+    } else {
+      spans = {{head, from, true}};
+    }
   } else if (head >= length - 1) {
     head = length - 1;
     finished = true;
+    spans = {{from, INFINITY, first}};
   } else if (head < 0) {
     head = 0;  // played backwards to its start
     finished = true;
+    spans = {{-INFINITY, from, false}};
+  } else if (speed_scale >= 0) {
+    spans = {{from, head, first}};
+  } else {
+    spans = {{head, from, true}};
   }
+  updateInstances(wrapped);
+  for (const Span& span : spans) passEvents(span);
+}
+
+void SequenceElement::passEvents(const Span& span) {
+  auto passes = [&](int frame) {
+    return (span.from_closed ? frame >= span.from : frame > span.from) && frame <= span.to;
+  };
+  const int me = id();
+  for (const SequenceMessage& m : asset_->messages) {
+    if (!passes(m.frame)) continue;
+    const int outer = message_source;
+    message_source = me;
+    world().broadcast(m.text);
+    message_source = outer;
+  }
+  for (const SequenceMoment& m : asset_->moments) {
+    if (!passes(m.frame)) continue;
+    auto it = functions().find(m.function);
+    if (it == functions().end()) debugLog("sequence " + asset_->name + ": no function " + m.function);
+    else if (it->second) it->second(me);
+  }
+}
+
+void SequenceElement::updateInstances(bool wrapped) {
+  World& w = world();
+  for (size_t i = 0; i < asset_->instances.size(); ++i) {
+    const SequenceInstanceTrack& track = asset_->instances[i];
+    if (track.keys.empty()) continue;
+    if (wrapped) {  // a loop starts the track's life again
+      if (Instance* inst = w.find(live_[i])) inst->destroy();
+      live_[i] = noone;
+      done_[i] = false;
+    }
+    const double first = track.keys.front().frame, last = track.keys.back().frame;
+    const double at = std::clamp(head, first, last);
+    KeyAt k{};
+    keyAt(track.keys, at, k);
+    const SequenceKey& n = k.next ? *k.next : *k.key;
+    double rx = 0, ry = 0;
+    toRoom(lerp(k.key->x, n.x, k.t), lerp(k.key->y, n.y, k.t), rx, ry);
+    const double ra = roomAngle(lerp(k.key->angle, n.angle, k.t));
+    Instance* inst = w.find(live_[i]);
+    if (!inst && live_[i] == noone && !done_[i] && head >= first) {
+      inst = w.createByName(track.object, rx, ry, depth);
+      if (!inst) {
+        debugLog("sequence " + asset_->name + ": no object " + track.object);
+        done_[i] = true;
+        continue;
+      }
+      live_[i] = inst->id();
+      made_.push_back({inst->id(), i});
+    }
+    if (!inst) continue;
+    inst->x = rx;
+    inst->y = ry;
+    inst->image_angle = ra;
+    if (head > last) {
+      inst->destroy();
+      done_[i] = true;
+    }
+  }
+}
+
+void SequenceElement::onDestroy() {
+  for (int id : live_)
+    if (Instance* inst = world().find(id)) inst->destroy();
 }
 
 void SequenceElement::onDraw() {
@@ -126,23 +288,27 @@ void SequenceElement::onDraw() {
   for (size_t i = 0; i < asset_->tracks.size(); ++i) {
     const SequenceSpriteTrack& track = asset_->tracks[i];
     KeyAt at{};
-    if (!keyAt(track, head, at)) continue;
+    if (!keyAt(track.keys, head, at)) continue;
     const SequenceKey& k = *at.key;
     const SequenceKey& n = at.next ? *at.next : k;
-    const double kx = lerp(k.x, n.x, at.t), ky = lerp(k.y, n.y, at.t);
     const double sx = lerp(k.xscale, n.xscale, at.t) * xscale, sy = lerp(k.yscale, n.yscale, at.t) * yscale;
     const double alpha = lerp(k.alpha, n.alpha, at.t);
+    const double sprite_angle = roomAngle(lerp(k.angle, n.angle, at.t));
     const int sprite = sprites_[i];
     const int frames = spriteFrames(sprite);
     int image = k.image + static_cast<int>(std::floor(k.image_speed * (head - k.frame)));
     if (frames > 0) image = ((image % frames) + frames) % frames;
-    double px = x + kx * xscale, py = y + ky * yscale;
+    double px = 0, py = 0;
+    toRoom(lerp(k.x, n.x, at.t), lerp(k.y, n.y, at.t), px, py);
     if (track.centred) {
-      // From the centre the key names to where the sprite's origin must go.
-      px -= (spriteWidth(sprite) / 2.0 - spriteXOffset(sprite)) * sx;
-      py -= (spriteHeight(sprite) / 2.0 - spriteYOffset(sprite)) * sy;
+      // From the centre the key names to where the sprite's origin must go, turned with the sprite.
+      const double ox = (spriteWidth(sprite) / 2.0 - spriteXOffset(sprite)) * sx;
+      const double oy = (spriteHeight(sprite) / 2.0 - spriteYOffset(sprite)) * sy;
+      const double c = std::cos(degtorad(sprite_angle)), s = std::sin(degtorad(sprite_angle));
+      px -= ox * c + oy * s;
+      py -= -ox * s + oy * c;
     }
-    drawSpriteExt(sprite, image, px, py, sx, sy, 0, k.colour, alpha * image_alpha);
+    drawSpriteExt(sprite, image, px, py, sx, sy, sprite_angle, k.colour, alpha * image_alpha);
   }
 }
 

@@ -5,8 +5,10 @@
 // speed. Layers and elements are instances of the room, so they draw among the other instances
 // by depth and end with the room; the layer draws nothing itself.
 //
-// No authored sequences ship: every number plays a generated placeholder (sequence_assets.cpp).
+// An asset may also carry instance tracks (objects by registered name that follow its keys),
+// broadcast messages and function moments, each run once as the head passes its frame.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,24 @@ inline constexpr int kSequenceAssetCount = 88;
 // The asset of a number; nullptr for a number that names none.
 const SequenceAsset* sequenceAsset(int number);
 
+// For tests: while it lives, elements created for `number` play `asset` instead of the shipped one.
+class ScopedSequenceAsset {
+ public:
+  ScopedSequenceAsset(int number, SequenceAsset asset);
+  ~ScopedSequenceAsset();
+  ScopedSequenceAsset(const ScopedSequenceAsset&) = delete;
+  ScopedSequenceAsset& operator=(const ScopedSequenceAsset&) = delete;
+
+ private:
+  int number_;
+};
+
+// Functions that sequence moments call by name; each gets the calling element's id. Registering a
+// name again replaces it. A moment naming no registered function logs a line and does nothing.
+using SequenceFunction = std::function<void(int element)>;
+void registerSequenceFunction(const std::string& name, SequenceFunction function);
+bool sequenceFunctionExists(const std::string& name);
+
 // A named layer of the room. Elements created on it take its depth.
 class RoomLayer : public Instance {
   GAME_OBJECT(RoomLayer, Instance)
@@ -77,7 +97,8 @@ class RoomLayer : public Instance {
   void onDraw() override {}
 };
 
-// One playing sequence on a layer.
+// One playing sequence on a layer. Its tracks are placed around its origin (x, y): scaled, then
+// mirrored by a negative scale, then turned by its angle.
 class SequenceElement : public Instance {
   GAME_OBJECT(SequenceElement, Instance)
  public:
@@ -86,18 +107,47 @@ class SequenceElement : public Instance {
   double head = 0;  // the sequence frame shown
   double speed_scale = 1;
   double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees, anticlockwise
   bool playing = false;
   bool finished = false;  // a sequence that does not loop reached its last frame
 
   // Takes the asset to play and looks its sprites up.
   void bind(int number, const SequenceAsset& asset);
+  // The instances its instance tracks have made, in the order made (of one object only, unless
+  // `object` is empty); some may since have gone, after their last key.
+  std::vector<int> trackInstances(const std::string& object = {}) const;
+  // Where a point of the asset's own pixels stands in the room.
+  void toRoom(double ax, double ay, double& rx, double& ry) const;
+  // A key's angle as it shows in the room (mirroring turns it the other way).
+  double roomAngle(double key_angle) const;
+
   void onStep() override;
   void onDraw() override;
+  void onDestroy() override;
 
  private:
+  struct Span {  // the frames the head passed this step
+    double from, to;
+    bool from_closed;
+  };
+  void passEvents(const Span& span);
+  void updateInstances(bool wrapped);
+
   const SequenceAsset* asset_ = nullptr;
   std::vector<int> sprites_;  // each track's sprite index
+  std::vector<int> live_;     // each instance track's instance, or noone
+  std::vector<bool> done_;    // each instance track past its last key this pass
+  struct Made {
+    int id;
+    size_t track;
+  };
+  std::vector<Made> made_;
+  bool started_ = false;  // the first played step passes frame 0 itself
 };
+
+// The element whose message is being broadcast now, or noone: lets a receiver tell its own
+// sequence's messages from another's.
+int sequenceMessageSource();
 
 // Layers of the current room, by name.
 bool layerExists(const std::string& name);
@@ -116,6 +166,12 @@ void layerSequencePlay(int element);
 void layerSequencePause(int element);
 void layerSequenceXscale(int element, double scale);
 void layerSequenceYscale(int element, double scale);
+void layerSequenceX(int element, double x);
+void layerSequenceY(int element, double y);
+void layerSequenceAngle(int element, double angle);
+// The instances the element's instance tracks made (see SequenceElement::trackInstances); empty
+// for an element that does not exist.
+std::vector<int> layerSequenceInstances(int element, const std::string& object = {});
 // Sequence frames advanced a game step.
 void layerSequenceSpeedscale(int element, double speed);
 // Whether a sequence that does not loop has played to its end; a paused one never has. An
