@@ -38,7 +38,7 @@ struct MoveSequence {
   const char* stem;       // the caster's sprites are "spr_" + stem + "_" + pose
   const char* signature;  // the move's own art for the closing blow or the release; "" for a punch
   int length;             // the rest of the move from the starter, plus a short follow-through
-  double zoom;            // the closing blow's close-up (smaller is closer)
+  double zoom;            // the close-up it opens with (smaller is closer)
   std::vector<Hit> hits;
   int knock = -1;  // a move that hits nothing itself: the frame the sequence knocks the opponent up
   bool releases_caster = false;  // the caster knocks itself back at the last hit: let it fly
@@ -49,92 +49,92 @@ struct MoveSequence {
 // hits {frame, heavy}[, knock-up frame, caster let go]  // the move
 const std::vector<MoveSequence>& moveSequences() {
   static const std::vector<MoveSequence> rows = {
-  {0, "seq_tiveno_ult", Kind::Strike, At::Enemy, "tiveno", "spr_tiveno_ult", 30, 1.2,  // 16
+  {0, "seq_tiveno_ult", Kind::Strike, At::Enemy, "tiveno", "spr_tiveno_ult", 30, 0.37,  // 16
     {{4, true}, {8, true}, {12, true}, {28, true}}},
-  {1, "seq_vennith_ult", Kind::Strike, At::Self, "vennith", "spr_vennith_spc2", 24, 1.2,  // 20
+  {1, "seq_vennith_ult", Kind::Strike, At::Self, "vennith", "spr_vennith_spc2", 24, 0.37,  // 20
     {{4, false}, {8, false}, {12, true}}},
-  {2, "seq_osgrim_ult", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 14, 1.0,  // 23
+  {2, "seq_osgrim_ult", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 14, 0.3,  // 23
     {{4, false}, {8, false}, {12, true}}},
-  {3, "seq_osgrim_spc1", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 18, 1.0,  // 21
+  {3, "seq_osgrim_spc1", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 18, 0.3,  // 21
     {{4, false}, {8, false}, {12, false}, {16, true}}},
-  {4, "seq_velkor_ult", Kind::Strike, At::Enemy, "velkor", "spr_velkor_spc2", 26, 1.0, {{4, true}}},  // 26
-  {9, "seq_kestrum_spc2", Kind::Strike, At::Enemy, "kestrum", "spr_kestrum_spc2", 30, 1.2,  // 36
+  {4, "seq_velkor_ult", Kind::Strike, At::Enemy, "velkor", "spr_velkor_spc2", 26, 0.3, {{4, true}}},  // 26
+  {9, "seq_kestrum_spc2", Kind::Strike, At::Enemy, "kestrum", "spr_kestrum_spc2", 30, 0.37,  // 36
     {{4, true}, {8, true}}},
-  {10, "seq_tharvakleg_intro", Kind::Entrance, At::Self, "tharvakleg", "", 12, 1.0, {}},  // 45
-  {11, "seq_tharvakleg_spc1", Kind::Charge, At::Self, "tharvakleg", "spr_tharvakleg_spc1", 12, 1.0, {}},  // 46
-  {12, "seq_tharvakleg_spc2", Kind::Strike, At::Self, "tharvakleg", "spr_tharvakleg_rush", 10, 1.0,  // 47
+  {10, "seq_tharvakleg_intro", Kind::Entrance, At::Self, "tharvakleg", "", 12, 0.3, {}},  // 45
+  {11, "seq_tharvakleg_spc1", Kind::Charge, At::Self, "tharvakleg", "spr_tharvakleg_spc1", 12, 0.3, {}},  // 46
+  {12, "seq_tharvakleg_spc2", Kind::Strike, At::Self, "tharvakleg", "spr_tharvakleg_rush", 10, 0.3,  // 47
     {{0, false}, {4, true}}},
-  {13, "seq_tharvakleg_ult", Kind::Strike, At::Enemy, "tharvakleg", "spr_tharvakleg_ult", 6, 1.2,  // 48
+  {13, "seq_tharvakleg_ult", Kind::Strike, At::Enemy, "tharvakleg", "spr_tharvakleg_ult", 6, 0.37,  // 48
     {{0, false}, {4, true}}},
-  {14, "seq_tharvakog_spc2", Kind::Charge, At::Self, "tharvakog", "spr_tharvakog_spc2", 12, 1.0, {}},  // 50
-  {15, "seq_tharvakog1_spc1", Kind::Charge, At::Self, "tharvakog1", "spr_tharvakog1_spc1", 12, 1.0, {}},  // 51
-  {20, "seq_wimbry_spc2", Kind::Strike, At::Self, "wimbry", "spr_wimbry_spc1", 23, 1.6,  // 68
+  {14, "seq_tharvakog_spc2", Kind::Charge, At::Self, "tharvakog", "spr_tharvakog_spc2", 12, 0.3, {}},  // 50
+  {15, "seq_tharvakog1_spc1", Kind::Charge, At::Self, "tharvakog1", "spr_tharvakog1_spc1", 12, 0.3, {}},  // 51
+  {20, "seq_wimbry_spc2", Kind::Strike, At::Self, "wimbry", "spr_wimbry_spc1", 23, 0.37,  // 68
     {{4, false}, {8, false}, {12, true}, {16, true}}},
-  {22, "seq_nexol2_ult", Kind::Strike, At::Self, "nexol2", "spr_nexol2_spc2", 14, 0.6, {{12, true}}, -1, true},  // 76
-  {23, "seq_nexoljr_ult", Kind::Strike, At::Enemy, "nexoljr", "spr_nexoljr_spc2", 24, 1.4,  // 86
+  {22, "seq_nexol2_ult", Kind::Strike, At::Self, "nexol2", "spr_nexol2_spc2", 14, 0.37, {{12, true}}, -1, true},  // 76
+  {23, "seq_nexoljr_ult", Kind::Strike, At::Enemy, "nexoljr", "spr_nexoljr_spc2", 24, 0.3,  // 86
     {{4, false}, {12, true}}},
-  {24, "seq_nexolp_intro", Kind::Entrance, At::Self, "nexolp", "", 12, 1.0, {}},  // 87
-  {25, "seq_nexolp_spc2", Kind::Strike, At::Self, "nexolp", "spr_nexolp_spc2", 34, 0.6,  // 89
+  {24, "seq_nexolp_intro", Kind::Entrance, At::Self, "nexolp", "", 12, 0.3, {}},  // 87
+  {25, "seq_nexolp_spc2", Kind::Strike, At::Self, "nexolp", "spr_nexolp_spc2", 34, 0.37,  // 89
     {{4, true}, {16, true}, {28, true}}},
-  {26, "seq_brevmor_spc1", Kind::Charge, At::Self, "brevmor", "spr_brevmor_spc1", 12, 1.0, {}},  // 97
-  {27, "seq_brevmor_ult", Kind::Charge, At::Self, "brevmor", "spr_brevmor_ult", 12, 1.0, {}},  // 98
-  {28, "seq_quarrox_ult", Kind::Charge, At::Self, "quarrox", "spr_quarrox_ult", 12, 1.2, {}},  // 106
-  {29, "seq_quarrox2_ult", Kind::Charge, At::Self, "quarrox2", "spr_quarrox2_spc1", 12, 1.4, {}},  // 109
-  {30, "seq_tobbel_spc1", Kind::Charge, At::Self, "tobbel", "spr_tobbel_spc1", 12, 1.0, {}},  // 118
-  {31, "seq_tobbel_spc2", Kind::Strike, At::Self, "tobbel", "spr_tobbel_ult", 32, 1.2,  // 119
+  {26, "seq_brevmor_spc1", Kind::Charge, At::Self, "brevmor", "spr_brevmor_spc1", 12, 0.3, {}},  // 97
+  {27, "seq_brevmor_ult", Kind::Charge, At::Self, "brevmor", "spr_brevmor_ult", 12, 0.3, {}},  // 98
+  {28, "seq_quarrox_ult", Kind::Charge, At::Self, "quarrox", "spr_quarrox_ult", 12, 0.37, {}},  // 106
+  {29, "seq_quarrox2_ult", Kind::Charge, At::Self, "quarrox2", "spr_quarrox2_spc1", 12, 0.43, {}},  // 109
+  {30, "seq_tobbel_spc1", Kind::Charge, At::Self, "tobbel", "spr_tobbel_spc1", 12, 0.3, {}},  // 118
+  {31, "seq_tobbel_spc2", Kind::Strike, At::Self, "tobbel", "spr_tobbel_ult", 32, 0.37,  // 119
     {{4, false}, {8, false}, {12, false}, {16, false}, {20, true}}},
-  {32, "seq_fwobbin_spc2", Kind::Strike, At::Self, "fwobbin", "spr_fwobbin_ult", 26, 1.2, {{4, true}}},  // 143
-  {35, "seq_zorrith1_ult", Kind::Charge, At::Self, "zorrith1", "spr_zorrith1_spc2", 12, 1.0, {}},  // 154
-  {37, "seq_zorrith4_intro", Kind::Entrance, At::Self, "zorrith4", "", 12, 1.0, {}},  // 166
-  {38, "seq_zorrith4_ult", Kind::Charge, At::Self, "zorrith4", "spr_zorrith4_ult", 16, 1.0, {}},  // 169
-  {39, "seq_tessik_spc1", Kind::Charge, At::Self, "tessik", "spr_tessik_spc1", 12, 1.0, {}},  // 183
-  {41, "seq_tessik_ult", Kind::Strike, At::Self, "tessik", "spr_tessik_spc2", 11, 1.0, {{4, false}, {8, true}}},  // 185
-  {42, "seq_pelloq_tvrk2_spc2", Kind::Strike, At::Enemy, "tpelloq2", "spr_tpelloq2_spc1", 90, 1.0,  // 196
+  {32, "seq_fwobbin_spc2", Kind::Strike, At::Self, "fwobbin", "spr_fwobbin_ult", 26, 0.37, {{4, true}}},  // 143
+  {35, "seq_zorrith1_ult", Kind::Charge, At::Self, "zorrith1", "spr_zorrith1_spc2", 12, 0.3, {}},  // 154
+  {37, "seq_zorrith4_intro", Kind::Entrance, At::Self, "zorrith4", "", 12, 0.3, {}},  // 166
+  {38, "seq_zorrith4_ult", Kind::Charge, At::Self, "zorrith4", "spr_zorrith4_ult", 16, 0.3, {}},  // 169
+  {39, "seq_tessik_spc1", Kind::Charge, At::Self, "tessik", "spr_tessik_spc1", 12, 0.3, {}},  // 183
+  {41, "seq_tessik_ult", Kind::Strike, At::Self, "tessik", "spr_tessik_spc2", 11, 0.3, {{4, false}, {8, true}}},  // 185
+  {42, "seq_pelloq_tvrk2_spc2", Kind::Strike, At::Enemy, "tpelloq2", "spr_tpelloq2_spc1", 90, 0.3,  // 196
     {{4, false}, {8, false}, {12, false}, {16, false}, {20, false}, {24, false}, {28, false}, {32, false},
     {36, true}, {48, true}}},
-  {43, "seq_tpelloq2_ult", Kind::Strike, At::Self, "tpelloq2", "spr_tpelloq2_ult", 69, 1.2,  // 392
+  {43, "seq_tpelloq2_ult", Kind::Strike, At::Self, "tpelloq2", "spr_tpelloq2_ult", 69, 0.37,  // 392
     {{4, false}, {8, false}, {12, false}, {16, false}, {20, false}, {24, false}, {28, false}, {32, false},
     {36, false}, {40, false}, {44, false}, {48, false}, {52, true}}},
-  {44, "seq_tarquobase_ultimate", Kind::Strike, At::Self, "tarquobase", "spr_tarquobase_spc2", 18, 0.6,  // 201
+  {44, "seq_tarquobase_ultimate", Kind::Strike, At::Self, "tarquobase", "spr_tarquobase_spc2", 18, 0.43,  // 201
     {{4, false}, {12, false}, {16, true}}, -1, true},
-  {45, "seq_tarquoinidm_spc2", Kind::Strike, At::Enemy, "tarquoinidm", "spr_tarquoinidm_ult", 24, 1.1,  // 213
+  {45, "seq_tarquoinidm_spc2", Kind::Strike, At::Enemy, "tarquoinidm", "spr_tarquoinidm_ult", 24, 0.35,  // 213
     {{4, false}, {8, false}, {12, true}}},
-  {46, "seq_tarquonvrk1_intro", Kind::Entrance, At::Self, "tarquom", "", 12, 1.0, {}},  // 223
-  {47, "seq_tarquonvrk1_spc1", Kind::Charge, At::Self, "tarquom", "spr_tarquom_spc1", 12, 1.0, {}},  // 224
-  {48, "seq_tarquom_spc2", Kind::Strike, At::Self, "tarquom", "spr_tarquom_spc1", 14, 1.2,  // 216
+  {46, "seq_tarquonvrk1_intro", Kind::Entrance, At::Self, "tarquom", "", 12, 0.3, {}},  // 223
+  {47, "seq_tarquonvrk1_spc1", Kind::Charge, At::Self, "tarquom", "spr_tarquom_spc1", 12, 0.3, {}},  // 224
+  {48, "seq_tarquom_spc2", Kind::Strike, At::Self, "tarquom", "spr_tarquom_spc1", 14, 0.37,  // 216
     {{4, false}, {8, true}, {12, true}}},
-  {49, "seq_zimbrel1_ult", Kind::Strike, At::Self, "zimbrel1", "spr_zimbrel1_spc2", 6, 1.0, {}, 2},  // 231
-  {50, "seq_zimbrel_ult", Kind::Strike, At::Self, "zimbrel", "spr_zimbrel_ult", 21, 1.2, {}, 9},  // 228
-  {51, "seq_ommet_ult", Kind::Strike, At::Enemy, "ommet", "spr_ommet_ult", 36, 0.9, {{0, false}, {4, true}}},  // 235
-  {52, "seq_kcalvex_ult", Kind::Strike, At::Self, "kcalvex1", "spr_kcalvex1_ult", 15, 1.2, {{8, true}}},  // 272
-  {53, "seq_mquarrox_intro", Kind::Entrance, At::Self, "mquarrox", "", 20, 1.0, {}},  // 279
-  {54, "seq_mquarrox_ult", Kind::Charge, At::Self, "mquarrox", "spr_mquarrox_ult", 12, 1.0, {}},  // 282
-  {55, "seq_brenaltmid_spc2", Kind::Strike, At::Enemy, "brenaltfin", "spr_brenaltfin_spc2", 24, 1.2,  // 326
+  {49, "seq_zimbrel1_ult", Kind::Strike, At::Self, "zimbrel1", "spr_zimbrel1_spc2", 6, 0.3, {}, 2},  // 231
+  {50, "seq_zimbrel_ult", Kind::Strike, At::Self, "zimbrel", "spr_zimbrel_ult", 21, 0.37, {}, 9},  // 228
+  {51, "seq_ommet_ult", Kind::Strike, At::Enemy, "ommet", "spr_ommet_ult", 36, 0.3, {{0, false}, {4, true}}},  // 235
+  {52, "seq_kcalvex_ult", Kind::Strike, At::Self, "kcalvex1", "spr_kcalvex1_ult", 15, 0.43, {{8, true}}},  // 272
+  {53, "seq_mquarrox_intro", Kind::Entrance, At::Self, "mquarrox", "", 20, 0.3, {}},  // 279
+  {54, "seq_mquarrox_ult", Kind::Charge, At::Self, "mquarrox", "spr_mquarrox_ult", 12, 0.3, {}},  // 282
+  {55, "seq_brenaltmid_spc2", Kind::Strike, At::Enemy, "brenaltfin", "spr_brenaltfin_spc2", 24, 0.37,  // 326
     {{12, true}}},
-  {56, "seq_ulgrend_spc2", Kind::Charge, At::Self, "ulgrend", "spr_ulgrend_spc3", 32, 1.1, {}},  // 332
-  {63, "seq_vintrel1_ult", Kind::Strike, At::Self, "vintrel1", "spr_vintrel1_ult_1", 43, 1.2,  // 361
+  {56, "seq_ulgrend_spc2", Kind::Charge, At::Self, "ulgrend", "spr_ulgrend_spc3", 32, 0.3, {}},  // 332
+  {63, "seq_vintrel1_ult", Kind::Strike, At::Self, "vintrel1", "spr_vintrel1_ult_1", 43, 0.3,  // 361
     {{4, false}, {8, false}, {12, false}, {16, false}, {20, false}, {24, false}, {36, true}}},
-  {64, "seq_smorvash_spc2", Kind::Strike, At::Enemy, "smorvash", "spr_smorvash_ult", 52, 1.2,  // 374
+  {64, "seq_smorvash_spc2", Kind::Strike, At::Enemy, "smorvash", "spr_smorvash_ult", 52, 0.3,  // 374
     {{4, false}, {8, true}, {16, true}, {20, true}}},
-  {65, "seq_tpelloq_ult", Kind::Strike, At::Self, "tpelloq", "spr_tpelloq_ult", 29, 1.0,  // 386
+  {65, "seq_tpelloq_ult", Kind::Strike, At::Self, "tpelloq", "spr_tpelloq_ult", 29, 0.3,  // 386
     {{4, false}, {8, false}, {12, true}}},
-  {66, "seq_tpelloq1_ult", Kind::Charge, At::Self, "tpelloq1", "spr_tpelloq1_spc1", 44, 1.0, {}},  // 390
-  {67, "seq_tpelloq2_intro", Kind::Entrance, At::Self, "tpelloq2", "", 38, 1.0, {}},  // 391
-  {68, "seq_calvexarm1_ult", Kind::Strike, At::Self, "calvexarm1", "spr_calvexarm1_spc2", 18, 0.9,  // 399
+  {66, "seq_tpelloq1_ult", Kind::Charge, At::Self, "tpelloq1", "spr_tpelloq1_spc1", 44, 0.3, {}},  // 390
+  {67, "seq_tpelloq2_intro", Kind::Entrance, At::Self, "tpelloq2", "", 38, 0.3, {}},  // 391
+  {68, "seq_calvexarm1_ult", Kind::Strike, At::Self, "calvexarm1", "spr_calvexarm1_spc2", 18, 0.37,  // 399
     {{4, false}, {8, false}, {16, true}}},
-  {69, "seq_hexmir_intro", Kind::Entrance, At::Self, "hexmir", "", 38, 1.0, {}},  // 406
-  {70, "seq_hexmir_spc1", Kind::Charge, At::Self, "hexmir", "spr_hexmir_spc1", 28, 0.9, {}},  // 407
-  {71, "seq_hexmir_ult", Kind::Strike, At::Self, "hexmir", "spr_hexmir_spc2", 24, 1.1,  // 409
+  {69, "seq_hexmir_intro", Kind::Entrance, At::Self, "hexmir", "", 38, 0.3, {}},  // 406
+  {70, "seq_hexmir_spc1", Kind::Charge, At::Self, "hexmir", "spr_hexmir_spc1", 28, 0.3, {}},  // 407
+  {71, "seq_hexmir_ult", Kind::Strike, At::Self, "hexmir", "spr_hexmir_spc2", 24, 0.35,  // 409
     {{4, true}, {12, true}, {20, true}}},
-  {80, "seq_nessira_spc1", Kind::Strike, At::Self, "nessira1", "", 46, 1.2, {{12, true}, {24, true}}},  // 418
-  {81, "seq_nessira_spc2", Kind::Strike, At::Self, "nessira1", "", 54, 0.9,  // 419
+  {80, "seq_nessira_spc1", Kind::Strike, At::Self, "nessira1", "", 46, 0.37, {{12, true}, {24, true}}},  // 418
+  {81, "seq_nessira_spc2", Kind::Strike, At::Self, "nessira1", "", 54, 0.3,  // 419
     {{4, false}, {8, false}, {12, false}, {16, false}, {20, false}, {24, false}, {28, false}, {32, true}}},
-  {82, "seq_vankro_intro", Kind::Entrance, At::Self, "vankro", "", 44, 1.0, {}},  // 421
-  {83, "seq_vankro_spc2", Kind::Charge, At::Self, "vankro", "spr_vankro_spc2", 44, 1.0, {}},  // 423
-  {84, "seq_xcalvex_spc1", Kind::Charge, At::Self, "xcalvex", "spr_xcalvex_ult", 32, 1.0, {}},  // 426
-  {85, "seq_fendrik_spc2", Kind::Strike, At::Enemy, "fendrik", "spr_fendrik_spc2", 38, 0.7,  // 436
+  {82, "seq_vankro_intro", Kind::Entrance, At::Self, "vankro", "", 44, 0.3, {}},  // 421
+  {83, "seq_vankro_spc2", Kind::Charge, At::Self, "vankro", "spr_vankro_spc2", 44, 0.3, {}},  // 423
+  {84, "seq_xcalvex_spc1", Kind::Charge, At::Self, "xcalvex", "spr_xcalvex_ult", 32, 0.3, {}},  // 426
+  {85, "seq_fendrik_spc2", Kind::Strike, At::Enemy, "fendrik", "spr_fendrik_spc2", 38, 0.3,  // 436
     {{4, false}, {8, false}, {12, false}, {16, true}}},
-  {86, "seq_pelkin2_ult", Kind::Strike, At::Enemy, "pelkin2", "spr_pelkin2_spc2", 68, 2.0, {{36, true}}},  // 456
+  {86, "seq_pelkin2_ult", Kind::Strike, At::Enemy, "pelkin2", "spr_pelkin2_spc2", 68, 0.35, {{36, true}}},  // 456
   };
   return rows;
 }
@@ -317,7 +317,7 @@ SequenceAsset strike(const MoveSequence& row) {
     if (h.heavy) b.message(h.frame, "heavyHurt");
   }
   b.burst("spr_gfx_white_spark", closing.frame, target - 12, kContactY, 1.5);
-  b.message(closing.frame, zoomText(row.zoom));
+  b.message(1, zoomText(row.zoom));  // after the move's own sequence zoom
   // Knocked straight up, so the knock-back reads the same whichever way the caster faces.
   if (row.knock >= 0) b.message(row.knock, "end_30_90");
   if (std::string(row.name) == "seq_osgrim_ult") b.moment(first, "seq_osgrim_ult_Moment");
@@ -337,7 +337,7 @@ SequenceAsset charge(const MoveSequence& row) {
   b.burst("spr_gfx_ki_xplosion", release, 30, -6, 0.8);
   b.instance("SequencePlayerReset", {at(0, 0, 0), at(b.last(), 0, 0)});
   b.instance("SequenceTrackCamera", {at(0, 10, kCameraY), at(b.last(), 10, kCameraY)});
-  b.message(release, zoomText(row.zoom));
+  b.message(1, zoomText(row.zoom));
   return b.take();
 }
 
@@ -359,7 +359,7 @@ SequenceAsset entrance(const MoveSequence& row) {
   // The camera looks up at the flash and comes down with the drop.
   b.instance("SequenceTrackCamera", {at(0, 0, kCameraY - kDrop / 2), at(fall, 0, kCameraY - kDrop / 2),
                                      at(land, 0, kCameraY), at(b.last(), 0, kCameraY)});
-  b.message(land, zoomText(row.zoom));
+  b.message(1, zoomText(row.zoom));
   return b.take();
 }
 
