@@ -126,7 +126,8 @@ TEST(MoveSequences, TrackObjectsCarryTheCasterTheCameraAndTheStruckOpponent) {
     EXPECT_EQ(countTracks(a, "SequenceTrackCamera"), 1) << a.name;
     for (const auto& t : a.instances) {
       ASSERT_FALSE(t.keys.empty()) << a.name << ": " << t.object;
-      for (size_t k = 1; k < t.keys.size(); ++k) EXPECT_LT(t.keys[k - 1].frame, t.keys[k].frame) << a.name << ": " << t.object;
+      for (size_t k = 1; k < t.keys.size(); ++k)
+        EXPECT_LT(t.keys[k - 1].frame, t.keys[k].frame) << a.name << ": " << t.object;
       EXPECT_LT(t.keys.back().frame, a.length) << a.name << ": " << t.object;
     }
     // A wind-up or an entrance leaves the opponent where it stands, out of the picture.
@@ -161,7 +162,7 @@ TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
       EXPECT_LT(m.frame, a.length) << a.name << ": " << m.text;
       previous = m.frame;
       if (m.text == "heavyHurt") {
-        EXPECT_TRUE(heavy.count(m.frame)) << a.name << ": heavyHurt at " << m.frame << " where the move lands no heavy hit";
+        EXPECT_TRUE(heavy.count(m.frame)) << a.name << ": heavyHurt at " << m.frame << ", no heavy hit there";
       } else if (m.text.rfind("zoom_", 0) == 0) {
         char* tail = nullptr;
         const double z = std::strtod(m.text.c_str() + 5, &tail);
@@ -174,6 +175,18 @@ TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
       }
     }
     EXPECT_EQ(zooms, 1) << a.name;
+  }
+}
+
+TEST(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    std::set<int> bursts;
+    for (const SequenceSpriteTrack& t : a.tracks) {
+      const auto spec = findArtSpec(t.sprite);
+      if (spec && spec->kind == ArtKind::Effect && !t.keys.empty()) bursts.insert(t.keys.front().frame);
+    }
+    for (const Hit& h : u.hits) EXPECT_TRUE(bursts.count(h.frame)) << a.name << ": no burst at frame " << h.frame;
   }
 }
 
