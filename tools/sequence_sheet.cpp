@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kCellW = 300, kCellH = 260, kCols = 6, kMaxCells = 24;
 constexpr double kZoom = 1.5;  // print pixels a room pixel
-const char* kOpponent = "spr_tarquo_base_hurt";
+const char* kOpponent = "spr_brennalt_inicio_hurt";
 
 // The key in force at a frame and the way to the next, as the element eases them.
 bool keyAt(const std::vector<SequenceKey>& keys, double head, SequenceKey& out) {
