@@ -186,33 +186,35 @@ void SequenceElement::onStep() {
   started_ = true;
   head += speed_scale;
   bool wrapped = false;
-  // Inclusive of the start on the first step, and of every frame past the end when it finishes,
-  // so a message keyed on the first or last frame (or beyond it) is never lost.
+  // Forward, the frames after the last head through the new one; backward the other way round.
+  // The first step passes frame 0 itself and a finishing one every frame past its end, so a
+  // message keyed on the first or last frame (or beyond it) is never lost.
   std::vector<Span> spans;
+  const bool forward = speed_scale >= 0;
   if (asset_->loop) {
     if (head >= length || head < 0) {
       wrapped = true;
       head -= length * std::floor(head / length);
       if (head >= length) head = 0;  // rounding right under the length
-      if (speed_scale >= 0) spans = {{from, length, first}, {0, head, true}};
-      else spans = {{head, length, false}, {0, from, true}};
-    } else if (speed_scale >= 0) {
-      spans = {{from, head, first}};
+      if (forward) spans = {{from, length, first, false}, {0, head, true, true}};
+      else spans = {{0, from, true, first}, {head, length, true, false}};
+    } else if (forward) {
+      spans = {{from, head, first, true}};
     } else {
-      spans = {{head, from, true}};
+      spans = {{head, from, true, false}};
     }
   } else if (head >= length - 1) {
     head = length - 1;
     finished = true;
-    spans = {{from, INFINITY, first}};
+    spans = {{from, INFINITY, first, true}};
   } else if (head < 0) {
     head = 0;  // played backwards to its start
     finished = true;
-    spans = {{-INFINITY, from, false}};
-  } else if (speed_scale >= 0) {
-    spans = {{from, head, first}};
+    spans = {{-INFINITY, from, true, first}};
+  } else if (forward) {
+    spans = {{from, head, first, true}};
   } else {
-    spans = {{head, from, true}};
+    spans = {{head, from, true, first}};
   }
   updateInstances(wrapped);
   for (const Span& span : spans) passEvents(span);
@@ -220,7 +222,8 @@ void SequenceElement::onStep() {
 
 void SequenceElement::passEvents(const Span& span) {
   auto passes = [&](int frame) {
-    return (span.from_closed ? frame >= span.from : frame > span.from) && frame <= span.to;
+    return (span.from_closed ? frame >= span.from : frame > span.from) &&
+           (span.to_closed ? frame <= span.to : frame < span.to);
   };
   const int me = id();
   for (const SequenceMessage& m : asset_->messages) {

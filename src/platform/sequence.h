@@ -128,7 +128,7 @@ class SequenceElement : public Instance {
  private:
   struct Span {  // the frames the head passed this step
     double from, to;
-    bool from_closed;
+    bool from_closed, to_closed;
   };
   void passEvents(const Span& span);
   void updateInstances(bool wrapped);

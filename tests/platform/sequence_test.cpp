@@ -213,6 +213,8 @@ TEST_F(SequencePlaybackTest, MessagesAndMomentsPassOnceAtAnySpeed) {
       {7, false, 30, {{"m0", 1}, {"m5", 1}, {"m6", 1}, {"m7", 1}, {"m19", 1}}, 1},
       // 57 frames of a 20-frame loop: frames 0, 5, 6 and 7 pass three times, 19 twice.
       {3, true, 19, {{"m0", 3}, {"m5", 3}, {"m6", 3}, {"m7", 3}, {"m19", 2}}, 3},
+      // The same loop played backward from frame 0: every frame passes three times.
+      {-3, true, 19, {{"m0", 3}, {"m5", 3}, {"m6", 3}, {"m7", 3}, {"m19", 3}}, 3},
   };
   for (const Case& c : cases) {
     ScopedSequenceAsset asset(kFixture, fixture(c.loop));
