@@ -1,7 +1,7 @@
-// The sequence assets by number. None is authored yet, so each plays a placeholder: the seven
-// tutorial sequences (72 to 78) a looping picture of the control their page teaches, a fighter
-// acting it out beside the touch button pressed; the ten story cinematics their fighters facing
-// each other; every other number a slate showing its number.
+// The sequence assets by number: the moves' own (sequence_assets_moves.cpp); the seven tutorial
+// sequences (72 to 78), a looping picture of the control their page teaches, a fighter acting it
+// out beside the touch button pressed; the ten story cinematics' placeholders, their fighters
+// facing each other; every other number a slate showing its number.
 // Assets are drawn around their origin; the tutorial plays them at scale 2 in the room's centre,
 // so their pictures stay within x -480 to 480 and y -200 to 100.
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/sequence.h"
+#include "platform/sequence_assets_moves.h"
 
 namespace platform {
 namespace {
@@ -250,7 +251,10 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
       case 76: assets.push_back(std::make_unique<SequenceAsset>(punchBasics())); break;
       case 77: assets.push_back(std::make_unique<SequenceAsset>(recover())); break;
       case 78: assets.push_back(std::make_unique<SequenceAsset>(specialMove())); break;
-      default: assets.push_back(std::make_unique<SequenceAsset>(slate(i))); break;
+      default:
+        if (auto move = moveSequenceAsset(i)) assets.push_back(std::move(move));
+        else assets.push_back(std::make_unique<SequenceAsset>(slate(i)));
+        break;
     }
     for (const StoryScene& scene : storyScenes())
       if (scene.number == i) assets.back() = std::make_unique<SequenceAsset>(storyScene(scene));

@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 constexpr int kPunchPage = 76;  // a looping tutorial sequence
-constexpr int kSlate = 3;       // a placeholder that plays once
+constexpr int kSlate = 6;       // a placeholder that plays once
 
 class SequenceTest : public ::testing::Test {
  protected:

@@ -1,0 +1,218 @@
+// The sequences moves play, held against the move data: one asset a number, as long as the rest
+// of its move, drawn with its caster's art, with its track objects and messages in order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/fighter_art.h"
+#include "moves/move_loader.h"
+#include "platform/art_generator.h"
+#include "platform/art_manifest.h"
+#include "platform/sequence.h"
+#include "roster/roster.h"
+
+using namespace platform;
+
+namespace {
+
+// A charge or an entrance follows its release for this many frames; a strike ends within it too.
+constexpr int kFollowThrough = 8;
+
+bool isOp(const moves::Statement& s, const char* name) { return s.op && std::string(s.op->name) == name; }
+
+struct Hit {
+  int frame;
+  bool heavy;
+};
+
+// What a move does from its sequence's start, read from its data.
+struct SequenceUse {
+  const moves::MoveDef* move = nullptr;
+  int sequence = -1;
+  bool at_enemy = false;  // started at the opponent's position
+  int start = 0;     // the starter moment's step
+  int rest = 0;      // steps from the starter to the move's end
+  std::vector<Hit> hits;  // frames after the start
+  bool fires = false;     // it ends by firing an energy
+};
+
+// The end of a move: its return to neutral (now or after a delay), the intro's hand-on, the
+// caster's own knock-back; else the last moment, where its energy fires.
+std::vector<SequenceUse> sequenceUses() {
+  std::vector<SequenceUse> uses;
+  for (const moves::MoveDef& move : moves::builtInMoves().moves) {
+    SequenceUse use;
+    int end = -1;
+    for (const moves::MomentDef& m : move.moments) {
+      for (const moves::Statement& s : m.statements) {
+        if (use.move == nullptr && s.op && std::string(s.op->name).rfind("start_sequence", 0) == 0) {
+          use.move = &move;
+          use.sequence = static_cast<int>(s.args[0].number);
+          use.start = m.step;
+          use.at_enemy = s.args.size() > 1 && s.args[1].word == "enemy";
+        }
+        if (!use.move) continue;
+        const int frame = m.step - use.start;
+        if (isOp(s, "hurtInCinematic")) use.hits.push_back({frame, s.args[3].number == 2});
+        if (isOp(s, "heridaGrave") && s.subject == moves::SubjectRef::Enemy) use.hits.push_back({frame, true});
+        if (isOp(s, "dispararKiSpecial") || isOp(s, "dispararEnergiaEspecial")) use.fires = true;
+        if (end >= 0) continue;
+        if (isOp(s, "toNormalstate") || isOp(s, "endIntro") || isOp(s, "nextStep") ||
+            (isOp(s, "heridaGrave") && s.subject == moves::SubjectRef::Self))
+          end = m.step;
+        else if (isOp(s, "changeStateToNormalRetarded"))
+          end = m.step + static_cast<int>(s.args[0].number);
+      }
+    }
+    if (!use.move) continue;
+    if (end < 0) end = move.moments.back().step;
+    use.rest = end - use.start;
+    uses.push_back(use);
+  }
+  return uses;
+}
+
+const std::vector<SequenceUse>& uses() {
+  static const auto all = sequenceUses();
+  return all;
+}
+
+int countTracks(const SequenceAsset& a, const std::string& object) {
+  int n = 0;
+  for (const auto& t : a.instances) n += t.object == object;
+  return n;
+}
+
+const SequenceInstanceTrack* track(const SequenceAsset& a, const std::string& object) {
+  for (const auto& t : a.instances)
+    if (t.object == object) return &t;
+  return nullptr;
+}
+
+TEST(MoveSequences, EveryNumberAMoveStartsIsItsOwnAuthoredAsset) {
+  ASSERT_EQ(uses().size(), 61u) << "the starts the data holds";
+  std::map<int, std::string> owner;
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset* a = sequenceAsset(u.sequence);
+    ASSERT_NE(a, nullptr) << u.move->name;
+    EXPECT_EQ(a->name.rfind("seq_placeholder_", 0), std::string::npos) << u.sequence << " still a slate";
+    EXPECT_FALSE(a->loop) << a->name << ": a move waits for its end";
+    // Number 420 plays the moments of 419, whose name it bears; no other number is shared.
+    auto [it, fresh] = owner.emplace(u.sequence, u.move->name);
+    EXPECT_TRUE(fresh || it->second == u.move->name) << u.sequence << ": " << it->second << " and " << u.move->name;
+  }
+  EXPECT_EQ(owner.size(), 60u);
+  EXPECT_EQ(sequenceAsset(2)->name, "seq_osgrim_ult");
+  ASSERT_EQ(sequenceAsset(2)->moments.size(), 1u);
+  EXPECT_EQ(sequenceAsset(2)->moments[0].function, "seq_osgrim_ult_Moment");
+}
+
+TEST(MoveSequences, EachLastsAsLongAsTheRestOfItsMoveSoTheCasterReturnsAsItEnds) {
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    EXPECT_GE(a.length, u.rest) << a.name << " (move " << u.move->number << ")";
+    EXPECT_LE(a.length, std::max(u.rest, 4) + kFollowThrough) << a.name << " (move " << u.move->number << ")";
+  }
+}
+
+TEST(MoveSequences, TrackObjectsCarryTheCasterTheCameraAndTheStruckOpponent) {
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    EXPECT_EQ(countTracks(a, "SequencePlayerReset"), 1) << a.name;
+    EXPECT_EQ(countTracks(a, "SequenceTrackCamera"), 1) << a.name;
+    for (const auto& t : a.instances) {
+      ASSERT_FALSE(t.keys.empty()) << a.name << ": " << t.object;
+      for (size_t k = 1; k < t.keys.size(); ++k)
+        EXPECT_LT(t.keys[k - 1].frame, t.keys[k].frame) << a.name << ": " << t.object;
+      EXPECT_LT(t.keys.back().frame, a.length) << a.name << ": " << t.object;
+    }
+    // A wind-up or an entrance leaves the opponent where it stands, out of the picture.
+    const bool strikes = !u.hits.empty() || (!u.fires && u.move->name.find("intro") == std::string::npos);
+    ASSERT_EQ(countTracks(a, "SequenceTarget"), strikes ? 1 : 0) << a.name;
+    if (!strikes) continue;
+    // The opponent stands by the caster, and is let go by the last blow so the move's own
+    // knock-back flings it from there.
+    const SequenceInstanceTrack& held = *track(a, "SequenceTarget");
+    const SequenceInstanceTrack& caster = *track(a, "SequencePlayerReset");
+    EXPECT_LE(std::abs(held.keys.front().x - caster.keys.back().x), 80) << a.name;
+    if (u.at_enemy) {
+      EXPECT_TRUE(held.keys.front().x == 0 && held.keys.front().y == 0) << a.name << ": moved from its spot";
+    }
+    if (!u.hits.empty()) {
+      EXPECT_LE(held.keys.back().frame, u.hits.back().frame) << a.name;
+    }
+  }
+}
+
+TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    std::set<int> heavy;
+    for (const Hit& h : u.hits)
+      if (h.heavy) heavy.insert(h.frame);
+    for (const SequenceMessage& m : a.messages)
+      if (m.text.rfind("end_", 0) == 0) heavy.insert(m.frame);  // the sequence's own blow
+    int zooms = 0, previous = 0;
+    for (const SequenceMessage& m : a.messages) {
+      EXPECT_GE(m.frame, previous) << a.name << ": " << m.text;
+      EXPECT_LT(m.frame, a.length) << a.name << ": " << m.text;
+      previous = m.frame;
+      if (m.text == "heavyHurt") {
+        EXPECT_TRUE(heavy.count(m.frame)) << a.name << ": heavyHurt at " << m.frame << ", no heavy hit there";
+      } else if (m.text.rfind("zoom_", 0) == 0) {
+        char* tail = nullptr;
+        const double z = std::strtod(m.text.c_str() + 5, &tail);
+        EXPECT_TRUE(*tail == '\0' && z > 0) << a.name << ": " << m.text;
+        ++zooms;
+      } else {
+        // A knock-back from the sequence only where the move lands no blow of its own.
+        EXPECT_EQ(m.text, "end_30_90") << a.name;
+        EXPECT_TRUE(u.hits.empty()) << a.name << ": the move deals its own knock-back";
+      }
+    }
+    EXPECT_EQ(zooms, 1) << a.name;
+  }
+}
+
+TEST(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    std::set<int> bursts;
+    for (const SequenceSpriteTrack& t : a.tracks) {
+      const auto spec = findArtSpec(t.sprite);
+      if (spec && spec->kind == ArtKind::Effect && !t.keys.empty()) bursts.insert(t.keys.front().frame);
+    }
+    for (const Hit& h : u.hits) EXPECT_TRUE(bursts.count(h.frame)) << a.name << ": no burst at frame " << h.frame;
+  }
+}
+
+// The caster's art: fighter sprites whose look is the look of a record that plays a move
+// starting the sequence.
+TEST(MoveSequences, EverySpriteIsKnownArtAndFighterArtIsTheCastersOwn) {
+  const auto records = roster::buildCharacterTable();
+  GeneratedArt art;
+  game::registerFighterArt(art, records);
+  std::map<int, std::set<const FighterLookSpec*>> casters;
+  for (const SequenceUse& u : uses())
+    for (const roster::CharacterRecord& r : records)
+      for (int n : {r.timeline_intro, r.special_1.time_line, r.special_2.time_line, r.ultimate.time_line})
+        if (n == u.move->number) casters[u.sequence].insert(art.looks().find(roster::spriteStem(r)));
+  for (const SequenceUse& u : uses()) {
+    const SequenceAsset& a = *sequenceAsset(u.sequence);
+    ASSERT_FALSE(casters[u.sequence].empty()) << u.move->name << ": no record plays it";
+    for (const SequenceSpriteTrack& t : a.tracks) {
+      const auto spec = findArtSpec(t.sprite);
+      ASSERT_TRUE(spec.has_value()) << a.name << ": " << t.sprite;
+      if (spec->kind != ArtKind::Fighter) continue;
+      EXPECT_TRUE(art.looks().knows(spec->subject)) << a.name << ": " << t.sprite << " is no fighter's";
+      EXPECT_TRUE(casters[u.sequence].count(art.looks().find(spec->subject)))
+          << a.name << ": " << t.sprite << " is not the caster's";
+    }
+  }
+}
+
+}  // namespace
