@@ -96,8 +96,8 @@ int stateCode(const std::string& s) {
   return -1;
 }
 
-const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top", "self_left",
-                                "self_right",  "room_center", "room_middle", "view_topleft"};
+const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top",  "self_left",
+                                "self_right",  "room_center", "room_middle", "room_floor", "view_topleft"};
 
 // Reads one argument of a type; an empty string when it reads, else the reason.
 std::string readArg(const std::string& text, ArgType type, Arg& arg) {
@@ -182,7 +182,7 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
       for (const char* a : kAnchors)
         if (text == a) return "";
       return "\"" + text + "\" is not an anchor (self, enemy, self_top, enemy_top, self_left, self_right, room_center, "
-             "room_middle, view_topleft)";
+             "room_middle, room_floor, view_topleft)";
     case ArgType::State: {
       const int code = stateCode(text);
       if (code < 0) return "\"" + text + "\" is not a fighter state";

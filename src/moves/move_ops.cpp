@@ -5,6 +5,7 @@
 
 #include "battle/camera_helpers.h"
 #include "combat/player_base.h"
+#include "combat/solid.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/sound_library.h"
@@ -54,6 +55,12 @@ void OpCall::anchor(size_t i, double& x, double& y) {
   } else if (a == "room_middle") {
     x = engine.roomWidth() / 2.0;
     y = fighter_ ? fighter_->y : run_.self.y;
+  } else if (a == "room_floor") {
+    // Half the room's width on the floor's top: a point set "above the floor" stays put whatever
+    // the fighters' heights.
+    const auto* floor = engine.world().first<combat::obj_solid>();
+    x = engine.roomWidth() / 2.0;
+    y = floor ? floor->bbox().top : engine.roomHeight();
   } else if (a == "view_topleft") {
     const battle::CameraRect r = battle::cameraRect();
     x = r.left;

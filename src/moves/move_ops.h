@@ -25,7 +25,7 @@ enum class ArgType {
   Sequence,  // a sequence asset number, 0 to 87
   Who,       // self or enemy
   Anchor,    // a point: self, enemy, self_top, enemy_top, self_left, self_right, room_center,
-             // room_middle, view_topleft
+             // room_middle, room_floor, view_topleft
   State,     // a fighter state by name (DEFENDING_CINEMATIC) or code (32)
   Word,      // a free word (a stat name, a buff kind)
 };

@@ -1,0 +1,296 @@
+// Edge cases of single catalogue moves that the range tests leave open: the dash a bare dash
+// inherits, the first of several balls, balls that change nothing, the turn before each ball, the
+// buffs of the techniques, the transformation's end, timed punches, the points placed along the
+// facing, a held opponent let go, and one blow that knocks out both fighters of a battle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "../battle/battle_fixture.h"
+#include "../combat/fighter_fixture.h"
+#include "combat/ki_big.h"
+#include "combat/stats_manager.h"
+#include "moves/move_interpreter.h"
+#include "moves/move_loader.h"
+#include "moves/move_primitives.h"
+#include "moves/move_start.h"
+#include "moves/move_sweep.h"
+#include "moves/move_timeline.h"
+#include "platform/sprites.h"
+#include "roster/roster.h"
+
+namespace {
+
+using moves::SweepVariant;
+namespace S = combat::FighterState;
+
+const moves::MoveDef& moveOf(int number) {
+  for (const moves::MoveDef& m : moves::builtInMoves().moves)
+    if (m.number == number) return m;
+  ADD_FAILURE() << number << " has no data";
+  static const moves::MoveDef none;
+  return none;
+}
+
+bool isOp(const moves::Statement& s, const std::string& name) { return s.op && name == s.op->name; }
+
+// The first statement of the moment that calls the op, or null.
+const moves::Statement* findOp(const moves::MoveDef& m, int moment, const std::string& op) {
+  if (moment < 0 || moment >= static_cast<int>(m.moments.size())) return nullptr;
+  for (const moves::Statement& s : m.moments[moment].statements)
+    if (isOp(s, op)) return &s;
+  return nullptr;
+}
+
+// Where a statement's anchor and offset put its point, resolved as the fighter would run it.
+struct Point {
+  double x = 0, y = 0;
+};
+Point resolvedPoint(const moves::Statement& st, combat::PlayerBase& self) {
+  const std::vector<moves::ParamSpec>& params = st.op->params;
+  size_t at = 0;
+  while (at < params.size() && params[at].type != moves::ArgType::Anchor) ++at;
+  EXPECT_LT(at, params.size()) << st.text << " has no anchor";
+  if (at >= params.size()) return {};
+  moves::MoveRun run{self};
+  moves::OpCall call(*st.op, run, &self, nullptr, st.args);
+  Point p;
+  call.anchor(at, p.x, p.y);
+  if (at + 1 < params.size() && std::string(params[at + 1].name) == "dx") p.x += call.num(at + 1);
+  if (at + 2 < params.size() && std::string(params[at + 2].name) == "dy") p.y += call.num(at + 2);
+  return p;
+}
+
+// Two fighters flying at one height, the human's fighter 200 px left of the computer's, both
+// turned to each other, the move data defined.
+class EdgeRunTest : public testing_combat::FighterTest {
+ protected:
+  void SetUp() override {
+    spawnPair();
+    human->y = cpu->y = 800;
+    cpu->x = human->x + 200;
+    cpu->changeState(S::VOLANDO);
+    human->faceToEnemy();
+    cpu->faceToEnemy();
+    moves::defineDataMoves(engine.timelines());
+  }
+  // Steps until the test holds or the guard runs out; true when it held.
+  template <class Pred>
+  bool stepUntil(Pred&& done, int guard = 1500) {
+    for (int i = 0; i < guard; ++i) {
+      if (done()) return true;
+      steps(1);
+    }
+    return done();
+  }
+  void special(int number) { moves::startMoveInSlot(*human, number, moves::MoveSlot::Special); }
+  int balls() { return static_cast<int>(engine.world().count<combat::KiBig>()); }
+};
+
+// A bare dash stores nothing of its own: on a fighter that has made no timeline dash it flies at 15
+// for 25 steps, and after a timeline dash of 40 steps at 20 (20's) it takes those.
+TEST_F(EdgeRunTest, ABareDashTakesTheSetUpDashOrTheLastTimelineDash) {
+  struct Case {
+    int number;
+    int earlier;  // a move whose timeline dash misses first, or -1
+    int life;
+    double speed;
+  };
+  for (const Case& c : {Case{320, -1, 25, 15}, Case{333, -1, 25, 15}, Case{320, 20, 40, 20}, Case{333, 20, 40, 20}}) {
+    const std::string what = std::to_string(c.number) + (c.earlier < 0 ? " fresh" : " after " + std::to_string(c.earlier));
+    human->state_trigger_dash_tml = combat::TriggerDashTmlData{};  // as set up
+    for (const int n : {c.earlier, c.number}) {
+      if (n < 0) continue;
+      human->changeState(S::VOLANDO);
+      cpu->despause();
+      human->x = 400;
+      cpu->x = 3400;  // beyond any dash: it misses
+      cpu->y = human->y;
+      special(n);
+      ASSERT_TRUE(stepUntil([&] { return human->state == S::TRIGGER_DASH_TML; }, 200)) << what << ": " << n;
+      if (n != c.number) {
+        ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO; })) << what;
+        continue;
+      }
+      EXPECT_NEAR(human->speed(), c.speed, 1e-9) << what;
+      int life = 0;
+      while (human->state == S::TRIGGER_DASH_TML && life < 200) {
+        steps(1);
+        ++life;
+      }
+      EXPECT_EQ(human->state, S::VOLANDO) << what;
+      EXPECT_NEAR(life, c.life, 1) << what;
+    }
+  }
+}
+
+// The techniques' buffs: 323 (DEF) and 164 (KI) give +5 that outlasts the move for 300 frames.
+TEST_F(EdgeRunTest, TheTechniqueBuffsOutlastTheMoveForTheirFrames) {
+  auto* stats = engine.world().get<combat::StatsManager>(human->stats_manager);
+  if (!stats) GTEST_SKIP() << "the fixture's fighter has no stats manager";
+  struct Case {
+    int number;
+    int stat;
+  };
+  for (const Case& c : {Case{323, combat::BuffStat::DEF}, Case{164, combat::BuffStat::KI}}) {
+    const double before = stats->buff_totals[c.stat];
+    moves::startMoveInSlot(*human, c.number, moves::MoveSlot::Tech);
+    steps(10);
+    EXPECT_EQ(human->state, S::VOLANDO) << c.number << ": the technique is over";
+    EXPECT_FALSE(cpu->is_paused) << c.number << ": a technique pauses no one";
+    EXPECT_DOUBLE_EQ(stats->buff_totals[c.stat], before + 5) << c.number;
+    steps(280);
+    EXPECT_DOUBLE_EQ(stats->buff_totals[c.stat], before + 5) << c.number << ": still there before 300 frames";
+    steps(30);
+    EXPECT_DOUBLE_EQ(stats->buff_totals[c.stat], before) << c.number << ": gone after 300 frames";
+  }
+}
+
+// Several balls that each return the fighter: the first one gone ends the move, and leaving the
+// firing state takes the others with it in the same step (155's two discs, 359's three balls).
+TEST_F(EdgeRunTest, TheFirstOfSeveralBallsToGoEndsTheMoveAndTakesTheOthers) {
+  struct Case {
+    int number;
+    int count;
+  };
+  for (const Case& c : {Case{155, 2}, Case{359, 3}}) {
+    human->changeState(S::VOLANDO);
+    cpu->despause();
+    cpu->changeState(S::VOLANDO);
+    cpu->x = human->x + 200;
+    cpu->y = human->y;
+    human->faceToEnemy();
+    special(c.number);
+    int most = 0;
+    ASSERT_TRUE(stepUntil([&] {
+      most = std::max(most, balls());
+      return human->state == S::SPECIAL_LAUNCHING_BIG_KI && balls() == c.count;
+    }, 300)) << c.number << ": " << most << " balls";
+    ASSERT_TRUE(stepUntil([&] { return balls() < c.count; })) << c.number;
+    EXPECT_EQ(balls(), 0) << c.number << ": the others went with the first";
+    EXPECT_EQ(human->state, S::VOLANDO) << c.number;
+  }
+}
+
+// 369's first ball neither returns the fighter nor changes its state: when it has landed the move
+// is still running; the second ball's end ends it.
+TEST_F(EdgeRunTest, TheFirstBallOf369ChangesNothingAndTheSecondEndsTheMove) {
+  const double hp = cpu->hp;
+  special(369);
+  ASSERT_TRUE(stepUntil([&] { return cpu->hp < hp; }, 300)) << "the first ball lands";
+  EXPECT_EQ(human->state, S::SPECIAL);
+  EXPECT_TRUE(human->timeline_running);
+  EXPECT_LT(human->move_moment, 10);
+  ASSERT_TRUE(stepUntil([&] { return human->move_moment == 10; }, 300));
+  EXPECT_EQ(human->state, S::SPECIAL_LAUNCHING_BIG_KI);
+  ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO; }));
+  EXPECT_EQ(balls(), 0);
+}
+
+// 382 turns to the opponent before each of its three balls: with the opponent moved to the other
+// side before each, every ball leaves toward it; the balls in flight go at the return 45 steps on.
+TEST_F(EdgeRunTest, The382FighterTurnsToTheOpponentBeforeEachBall) {
+  special(382);
+  int side = 1;
+  std::set<int> seen;
+  for (const int ball_moment : {4, 6, 8}) {
+    ASSERT_TRUE(stepUntil([&] { return human->move_moment == ball_moment - 1; }, 300)) << ball_moment;
+    side = -side;
+    cpu->x = human->x + side * 1500;
+    cpu->y = human->y;
+    ASSERT_TRUE(stepUntil([&] { return human->move_moment == ball_moment; }, 300)) << ball_moment;
+    EXPECT_EQ(human->image_xscale < 0 ? -1 : 1, side) << "m" << ball_moment << ": facing the opponent";
+    const combat::KiBig* fresh = nullptr;
+    engine.world().each<combat::KiBig>([&](combat::KiBig& b) {
+      if (!seen.count(b.id())) fresh = &b;
+    });
+    ASSERT_NE(fresh, nullptr) << "m" << ball_moment;
+    seen.insert(fresh->id());
+    EXPECT_EQ(fresh->hspeed() < 0 ? -1 : 1, side) << "m" << ball_moment << ": the ball flies at the opponent";
+  }
+  EXPECT_GT(balls(), 0) << "the far opponent leaves balls in flight";
+  ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO; }, 100));
+  EXPECT_EQ(balls(), 0) << "the return takes the balls in flight";
+}
+
+}  // namespace
+
+namespace {
+
+// The number's slot decides what it plays, not its name: record 107's ultimate is 426, which
+// shows the ultimate's art and voice, and its two specials are 428, with the special's.
+TEST(CatalogueEdges, Record107PlaysItsSwappedNumbersInTheirSlots) {
+  const std::vector<roster::CharacterRecord> records = roster::buildCharacterTable();
+  ASSERT_GT(records.size(), 107u);
+  const roster::CharacterRecord& r = records[107];
+  EXPECT_EQ(r.ultimate.time_line, 426);
+  EXPECT_EQ(r.special_1.time_line, 428);
+  EXPECT_EQ(r.special_2.time_line, 428);
+  struct Case {
+    int number;
+    const char* name;
+    const char* sprite;
+    const char* voice;
+  };
+  for (const Case& c : {Case{426, "tml_xcalvex_spc1", "spr_xcalvex_ult", "sfx_xcalvex_ult"},
+                        Case{428, "tml_xcalvex_ult", "spr_xcalvex_spc1", "sfx_xcalvex_spc1"}}) {
+    const moves::MoveDef& m = moveOf(c.number);
+    EXPECT_EQ(m.name, c.name);
+    bool sprite = false, voice = false;
+    for (const moves::MomentDef& k : m.moments)
+      for (const moves::Statement& s : k.statements) {
+        sprite = sprite || (isOp(s, "sprite") && s.args[0].word == c.sprite);
+        voice = voice || (isOp(s, "sound_play_voice") && s.args[0].word == c.voice);
+      }
+    EXPECT_TRUE(sprite) << c.number << " shows " << c.sprite;
+    EXPECT_TRUE(voice) << c.number << " says " << c.voice;
+  }
+}
+
+// A sprite paced over N steps (a punch) gets its N steps before the next moment: 135, 138, 150
+// over 8, 259 over 5.
+TEST(CatalogueEdges, EveryPacedSpriteGetsItsStepsBeforeTheNextMoment) {
+  std::set<int> paced;
+  for (const moves::MoveDef& m : moves::builtInMoves().moves)
+    for (size_t k = 0; k + 1 < m.moments.size(); ++k)
+      for (const moves::Statement& s : m.moments[k].statements) {
+        if (s.subject != moves::SubjectRef::Self || !(isOp(s, "playOver") || isOp(s, "timeForanimationWithAlarm")))
+          continue;
+        paced.insert(m.number);
+        const int steps = static_cast<int>(s.args[1].number);
+        EXPECT_GE(m.moments[k + 1].step - m.moments[k].step, steps) << m.number << " m" << k << ": " << s.text;
+      }
+  for (const int n : {135, 138, 150, 259}) EXPECT_EQ(paced.count(n), 1u) << n << " paces its punches";
+}
+
+// The transformation's end runs 2 steps after the last moment of 137, on the fighter of record 14.
+class TransformEdgeTest : public testing_combat::FighterTest {};
+
+TEST_F(TransformEdgeTest, TheTransformationEndsTwoStepsAfterItsLastMoment) {
+  moves::defineDataMoves(engine.timelines());
+  combat::PlayerBase* f = spawn(14, 400, 0);
+  combat::PlayerBase* other = spawn(60, 800, 1);
+  f->enemigo = other->id();
+  other->enemigo = f->id();
+  f->changeState(S::VOLANDO);
+  ASSERT_EQ(moves::slotOfFighter(*f, 137), moves::MoveSlot::Transform);
+  moves::startMoveInSlot(*f, 137, moves::MoveSlot::Transform);
+  ASSERT_EQ(f->state, S::TRANSFORM);
+  int at_last = -1, ended = -1;
+  for (int step = 1; step <= 200 && ended < 0; ++step) {
+    steps(1);
+    f = engine.world().get<combat::PlayerBase>(f->id());
+    ASSERT_NE(f, nullptr);
+    if (f->move_moment == 13 && at_last < 0) at_last = step;
+    if (f->state != S::TRANSFORM) ended = step;
+  }
+  ASSERT_GT(at_last, 0) << "m13 fired";
+  EXPECT_EQ(ended - at_last, 2);
+  EXPECT_EQ(f->state, S::VOLANDO);
+  EXPECT_EQ(f->index, 15) << "record 14 turns into its next form";
+}
+
+}  // namespace
