@@ -11,6 +11,7 @@
 
 #include "../battle/battle_fixture.h"
 #include "../combat/fighter_fixture.h"
+#include "combat/effect_objects.h"
 #include "combat/ki_big.h"
 #include "combat/stats_manager.h"
 #include "moves/move_interpreter.h"
@@ -291,6 +292,82 @@ TEST_F(TransformEdgeTest, TheTransformationEndsTwoStepsAfterItsLastMoment) {
   EXPECT_EQ(ended - at_last, 2);
   EXPECT_EQ(f->state, S::VOLANDO);
   EXPECT_EQ(f->index, 15) << "record 14 turns into its next form";
+}
+
+}  // namespace
+
+namespace {
+
+// Points the rows set "in front of", "ahead of" or "behind" the fighter, or "toward the opponent"
+// (which it faces as its move starts), turn with its facing; those set "right of" it stay put.
+TEST_F(EdgeRunTest, PointsAlongTheFacingTurnWithItAndRoomOffsetsDoNot) {
+  struct Case {
+    int number;
+    int moment;
+    const char* op;
+    double dx;           // from the fighter, for a fighter facing right
+    bool along_facing;   // false: a room offset ("15 px right of the fighter")
+  };
+  const Case cases[] = {
+      {30, 6, "generateExplosionInZone", 35, true},  // toward the opponent
+      {30, 6, "createXplosionKi", 35, true},
+      {107, 1, "createBurst", 35, true},  // in front
+      {144, 3, "createSpecialKiTriangleIncremental", 50, true},  // toward the enemy
+      {176, 11, "createTemporalAnimation", -40, true},  // behind
+      {239, 10, "createTemporalAnimation", -35, true},
+      {265, 22, "createDecoration", 35, true},  // ahead, times the facing sign
+      {317, 3, "createSpecialKiTriangleIncremental", 50, true},
+      {320, 14, "dispararFakeEnergyFromPoint", 25, true},
+      {61, 0, "createBurst", 3, false},  // right of the fighter
+      {303, 12, "createBurst", 15, false},
+  };
+  for (const double facing : {1.0, -1.0}) {
+    // Facing left: the opponent on the fighter's left.
+    cpu->x = human->x + facing * 200;
+    human->faceToEnemy();
+    ASSERT_EQ(human->image_xscale < 0 ? -1.0 : 1.0, facing);
+    for (const Case& c : cases) {
+      const moves::Statement* st = findOp(moveOf(c.number), c.moment, c.op);
+      ASSERT_NE(st, nullptr) << c.number << " m" << c.moment << " " << c.op;
+      const Point p = resolvedPoint(*st, *human);
+      const double want = c.along_facing ? c.dx * facing : c.dx;
+      EXPECT_NEAR(p.x - human->x, want, 1e-9) << c.number << " m" << c.moment << " " << c.op << " facing " << facing;
+    }
+  }
+}
+
+// The dust of 176 comes up behind a fighter that faces left, mirrored with it.
+TEST_F(EdgeRunTest, TheDustOf176RisesBehindAFighterFacingLeft) {
+  std::swap(human->x, cpu->x);
+  human->faceToEnemy();
+  cpu->faceToEnemy();
+  ASSERT_LT(human->image_xscale, 0);
+  special(176);
+  const int dust = platform::spriteIndex("spr_mini_dust");
+  const platform::Instance* found = nullptr;
+  ASSERT_TRUE(stepUntil([&] {
+    engine.world().each<combat::obj_eff_endWithAnim>([&](combat::obj_eff_endWithAnim& e) {
+      if (e.sprite_index == dust) found = &e;
+    });
+    return found != nullptr;
+  }, 200));
+  EXPECT_NEAR(found->x, human->x + 40, 1e-9) << "behind: to the right of a fighter facing left";
+  EXPECT_LT(found->image_xscale, 0);
+}
+
+// 456's sequence goes to the room's horizontal centre, 50 px above the floor, wherever the
+// opponent stands (the sequence itself is not played here; the point it is sent to is).
+TEST_F(EdgeRunTest, The456SequenceIsSentAboveTheFloorAtTheRoomsCentre) {
+  const moves::Statement* st = findOp(moveOf(456), 3, "updateXandY");
+  ASSERT_NE(st, nullptr);
+  const auto* floor = engine.world().first<combat::obj_solid>();
+  ASSERT_NE(floor, nullptr);
+  for (const double enemy_x : {300.0, 3500.0}) {
+    cpu->x = enemy_x;
+    const Point p = resolvedPoint(*st, *human);
+    EXPECT_DOUBLE_EQ(p.x, engine.roomWidth() / 2.0);
+    EXPECT_DOUBLE_EQ(p.y, floor->bbox().top - 50);
+  }
 }
 
 }  // namespace
