@@ -371,3 +371,21 @@ TEST_F(EdgeRunTest, The456SequenceIsSentAboveTheFloorAtTheRoomsCentre) {
 }
 
 }  // namespace
+namespace {
+
+// 63's seven passes fly at 20 px a step from their placement and land their hit as the fighter
+// reaches the opponent: within a few px of it, neither short of it nor a step past it.
+TEST(CatalogueEdges, The63PassesReachTheOpponentAsTheirHitsLand) {
+  moves::MoveSweep sweep;
+  const moves::SweepResult r = sweep.run(63, SweepVariant::Connect);
+  int passes = 0;
+  for (const moves::MomentShot& s : r.shots) {
+    if (s.moment < 12 || s.moment > 24 || s.moment % 2) continue;
+    ++passes;
+    EXPECT_LT(std::hypot(s.caster.x - s.enemy.x, s.caster.y - s.enemy.y), 5) << "m" << s.moment;
+  }
+  EXPECT_EQ(passes, 7);
+  EXPECT_DOUBLE_EQ(r.damage, 111);
+}
+
+}  // namespace
