@@ -389,3 +389,69 @@ TEST(CatalogueEdges, The63PassesReachTheOpponentAsTheirHitsLand) {
 }
 
 }  // namespace
+
+namespace {
+
+// 322 flings its opponent with no return at m4 and sends its ball at m8: with the opponent taken
+// out of the ball's path the ball misses, and the release still frees the opponent.
+TEST_F(EdgeRunTest, The322OpponentIsFreedWhenItsBallMisses) {
+  const double hp = cpu->hp;
+  special(322);
+  ASSERT_TRUE(stepUntil([&] { return human->state == S::SPECIAL_LAUNCHING_BIG_KI; }, 400));
+  EXPECT_EQ(cpu->state, S::HIPERDAMAGED_SPECIAL) << "flung with no return";
+  cpu->y -= 600;
+  cpu->setSpeed(0);
+  ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO && cpu->state == S::VOLANDO && !cpu->is_paused; }));
+  EXPECT_DOUBLE_EQ(hp - cpu->hp, 30) << "the blow of m4 only: the ball missed";
+}
+
+// The moves given an end close with it in their last moment; 43 and 379 then leave nothing.
+TEST(CatalogueEdges, TheMendedEndsAreInTheirLastMoments) {
+  struct Case {
+    int number;
+    std::vector<std::string> closing;  // statements the last moment holds
+  };
+  const Case cases[] = {
+      {43, {"desoscurecerFondo", "support_object.destroy", "support_background_object.destroy", "enemy.toNormalstate",
+            "toNormalstate"}},
+      {379, {"support_object.destroy", "toNormalstate"}},
+  };
+  for (const Case& c : cases) {
+    const moves::MomentDef& last = moveOf(c.number).moments.back();
+    for (const std::string& want : c.closing) {
+      const bool has = std::any_of(last.statements.begin(), last.statements.end(),
+                                   [&](const moves::Statement& s) { return s.text == want; });
+      EXPECT_TRUE(has) << c.number << " m" << last.index << " lacks " << want;
+    }
+  }
+  moves::MoveSweep sweep;
+  moves::SweepOptions options;
+  options.linger = 200;
+  for (const int n : {43, 379}) {
+    const moves::SweepResult r = sweep.run(n, SweepVariant::Connect, options);
+    EXPECT_TRUE(r.ended) << n;
+    EXPECT_EQ(r.last_moment, r.moment_count - 1) << n;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << n;
+    EXPECT_EQ(r.enemy_state, "VOLANDO") << n;
+    for (const std::string& left : r.live) EXPECT_NE(left, "Decoration") << n;
+  }
+}
+
+// 208 bars the view and hides the HUD from m0 to m2 only: the bars go before its beam is fired.
+TEST(CatalogueEdges, The208LetterboxIsLiftedBeforeTheBeam) {
+  const moves::MoveDef& m = moveOf(208);
+  ASSERT_EQ(m.moments.size(), 3u);
+  ASSERT_NE(findOp(m, 0, "enableCinematicMode"), nullptr);
+  int off = -1, beam = -1, i = 0;
+  for (const moves::Statement& s : m.moments[2].statements) {
+    if (isOp(s, "disableCinematicMode")) off = i;
+    if (isOp(s, "dispararEnergiaEspecial")) beam = i;
+    ++i;
+  }
+  ASSERT_GE(off, 0);
+  ASSERT_GE(beam, 0);
+  EXPECT_LT(off, beam);
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(findOp(m, k, "disableCinematicMode"), nullptr) << "m" << k;
+}
+
+}  // namespace
