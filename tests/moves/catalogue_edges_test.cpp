@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "../battle/battle_fixture.h"
+#include "../battle/battle_end_fixture.h"
 #include "../combat/fighter_fixture.h"
 #include "combat/effect_objects.h"
 #include "combat/ki_big.h"
@@ -405,7 +405,8 @@ TEST_F(EdgeRunTest, The322OpponentIsFreedWhenItsBallMisses) {
   EXPECT_DOUBLE_EQ(hp - cpu->hp, 30) << "the blow of m4 only: the ball missed";
 }
 
-// The moves given an end close with it in their last moment; 43 and 379 then leave nothing.
+// 43 and 379, given an end, close with it in their last moments and leave nothing behind (194,
+// 261, 295 and 308 are the range test's).
 TEST(CatalogueEdges, TheMendedEndsAreInTheirLastMoments) {
   struct Case {
     int number;
@@ -452,6 +453,63 @@ TEST(CatalogueEdges, The208LetterboxIsLiftedBeforeTheBeam) {
   ASSERT_GE(beam, 0);
   EXPECT_LT(off, beam);
   for (int k = 0; k < 2; ++k) EXPECT_EQ(findOp(m, k, "disableCinematicMode"), nullptr) << "m" << k;
+}
+
+}  // namespace
+
+namespace {
+
+// 350 at an opponent with 1 hp, its user at 50 hp or less: one moment knocks out both fighters.
+// The opponent falls first, and its fall is handed over as the return blow takes the user out of
+// its special; the user's own fall then comes after the battle is decided. One outcome, the
+// user's side winning, paid once, and no stall.
+class SelfDestructBattleTest : public testing_battle::BattleEndTest {};
+
+TEST_F(SelfDestructBattleTest, TheSelfDestructThatFellsBothEndsTheBattleOnce) {
+  struct Case {
+    int caster_side;
+    double caster_hp;
+    int outcome;  // for the player's side
+  };
+  for (const Case& c : {Case{0, 50, battle::BattleOutcome::WON}, Case{0, 20, battle::BattleOutcome::WON},
+                        Case{1, 50, battle::BattleOutcome::LOST}}) {
+    const std::string what = "side " + std::to_string(c.caster_side) + " at " + std::to_string(c.caster_hp);
+    g().battle_type = battle::BattleType::VS_CPU;
+    g().battle_result.reset();
+    if (c.caster_side == 0) enterBattle({11}, {60});
+    else enterBattle({60}, {11});
+    ASSERT_TRUE(control() != nullptr) << what;
+    // The computer's fighter stands still: nothing but the move touches either fighter.
+    for (combat::PlayerBase* f : {player1(), player2()})
+      if (auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f)) cpu->ENABLED_CPU = false;
+    for (int i = 0; i < 3000 && control()->battle_state != battle::BattleState::FIGHT; ++i) steps(1);
+    ASSERT_EQ(control()->battle_state, battle::BattleState::FIGHT) << what;
+    steps(130);
+    combat::PlayerBase* caster = c.caster_side == 0 ? player1() : player2();
+    combat::PlayerBase* enemy = c.caster_side == 0 ? player2() : player1();
+    ASSERT_TRUE(caster && enemy) << what;
+    enemy->changeState(S::VOLANDO);
+    enemy->y = caster->y;
+    enemy->x = caster->x + 150;
+    enemy->setSpeed(0);
+    caster->setSpeed(0);
+    caster->hp = c.caster_hp;
+    enemy->hp = 1;
+    const int64_t exp_before = g().profile.exp;
+    moves::startMoveInSlot(*caster, 350, moves::MoveSlot::Special);
+    ASSERT_EQ(caster->state, S::SPECIAL) << what;
+    int guard = 0;
+    while (!control()->end_battle && guard++ < 2000) steps(1);
+    ASSERT_TRUE(control()->end_battle) << what << ": the battle stalled";
+    EXPECT_LE(caster->hp, 0) << what;
+    EXPECT_LE(enemy->hp, 0) << what;
+    ASSERT_TRUE(g().battle_result.has_value()) << what;
+    EXPECT_EQ(g().battle_result->result_battle, c.outcome) << what;
+    steps(300);
+    EXPECT_EQ(g().profile.exp - exp_before, 25) << what << ": paid once";
+    EXPECT_EQ(room(), shell::rooms::kBattle) << what;
+    EXPECT_EQ(control()->battle_state, battle::BattleState::END_MENU) << what;
+  }
 }
 
 }  // namespace
