@@ -27,14 +27,15 @@ bool moreThanOneMember(const TeamSide& side) {
 HpLayers hpLayers(double hp) {
   // Down is down: no full top layer and no pips for 0 or less.
   if (!(hp > 0)) return {};
-  const double rest = std::fmod(hp, 100.0);
-  return {.full = std::min(static_cast<int>(std::floor(hp / 100)), obj_hud::kMaxLayers),
-          .top = rest == 0 ? 100.0 : rest};
+  // Clamped as doubles first: a huge hp would overflow the int.
+  const double layers = std::min(std::floor(hp / 100), static_cast<double>(obj_hud::kMaxLayers));
+  const double rest = std::isfinite(hp) ? std::fmod(hp, 100.0) : 100.0;
+  return {.full = static_cast<int>(layers), .top = rest == 0 ? 100.0 : rest};
 }
 
 int backRowCount(double hp) {
   if (!(hp > 0)) return 0;
-  return std::clamp(static_cast<int>(std::floor((hp - 1) / 100)), 0, obj_hud::kMaxLayers);
+  return static_cast<int>(std::clamp(std::floor((hp - 1) / 100), 0.0, static_cast<double>(obj_hud::kMaxLayers)));
 }
 
 double topLayerWidth(double hp) { return hpLayers(hp).top * obj_hud::kBarWidth / 100; }

@@ -101,6 +101,10 @@ void PlayerBase::start_state(int code) {
       setVspeed(0);
       gravity = 0;
       destroyAllBeams(world());
+      // The winner is frozen before it wins, so the exit of the state it fired from never runs:
+      // its listed energies and volleys would stay paused for good.
+      destroyEnergy();
+      destroyRepeatEnergyManagers(*this);
       break;
     case S::BLOCK:
       faceToEnemy();

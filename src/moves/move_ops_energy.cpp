@@ -1,13 +1,17 @@
 // Ops of the energies a move fires: big ki balls and their setters, beams, triggers, expanding
-// areas, zones, cones and volleys. Those the energy code has not brought yet are stand-ins: each
-// logs one line, and a spawner that would put its fighter in a firing state does so and ends the
-// move after the energy's usual life, so the move stops and ends as it will.
+// areas, zones, cones and volleys. The cinematic beam is a stand-in: it logs one line, puts its
+// fighter in the firing state and ends the move after the beam's usual life, so the move stops
+// and ends as it will.
 #include "combat/fighter_state.h"
 #include "combat/ki_big.h"
 #include "combat/player_base.h"
 #include "combat/repeat_energy.h"
+#include "combat/special_energy.h"
+#include "combat/triangle_ki.h"
+#include "combat/zones.h"
 #include "combat/trigger_attacks.h"
 #include "moves/move_ops.h"
+#include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 
@@ -18,7 +22,6 @@ using A = ArgType;
 namespace S = combat::FighterState;
 constexpr Subject F = Subject::Fighter, I = Subject::Instance;
 constexpr const char* kBeam = "beams";
-constexpr const char* kZone = "zones";
 
 // A stand-in spawner: the firing state (which stops the timeline) and the end after `life`.
 template <int State, int Life>
@@ -27,7 +30,6 @@ void spawner(OpCall& c) {
   c.fighter().changeState(State);
   c.fighter().changeStateToNormalRetarded(Life);
 }
-void logOnly(OpCall& c) { standIn(c); }
 
 void made(OpCall& c, platform::Instance* inst) {
   if (inst) c.made(inst->id());
@@ -55,6 +57,67 @@ void inactiveKi(OpCall& c) {
   made(c, combat::createInactiveBigKi(c.fighter(), c.sprite(0), x + c.num(2), y + c.num(3), c.num(4), c.num(5),
                                       c.integer(6)));
 }
+template <class T, class F>
+void onKind(OpCall& c, F&& f) {
+  if (c.instance().is<T>()) f(static_cast<T&>(c.instance()));
+}
+void point(OpCall& c, size_t anchor, double& x, double& y) {
+  c.anchor(anchor, x, y);
+  x += c.num(anchor + 1);
+  y += c.num(anchor + 2);
+}
+void beam(OpCall& c) { made(c, combat::dispararEnergiaEspecial(c.fighter(), c.sprite(0), c.num(1), c.integer(2))); }
+void beamDirection(OpCall& c) {
+  made(c, combat::dispararEnergiaEspecial(c.fighter(), c.sprite(0), c.num(1), c.integer(3), true, c.num(2)));
+}
+void beamRotable(OpCall& c) {
+  made(c, combat::dispararEnergiaEspecialRotable(c.fighter(), c.sprite(0), c.num(1), c.num(2), c.integer(3)));
+}
+void fakeBeam(OpCall& c) {
+  combat::dispararFakeEnergy(c.fighter(), c.sprite(0), c.num(1), c.num(2), c.integer(3), c.integer(4));
+}
+void fakeBeamFromPoint(OpCall& c) {
+  double x = 0, y = 0;
+  point(c, 1, x, y);
+  made(c, combat::dispararFakeEnergyFromPoint(c.fighter(), c.sprite(0), x, y, c.num(4), c.integer(5), c.integer(6), {},
+                                              c.num(7)));
+}
+void expandableArea(OpCall& c) {
+  double x = 0, y = 0;
+  point(c, 6, x, y);
+  made(c, combat::createExpandableKiArea(c.fighter(), x, y, c.sprite(0), c.num(1), c.num(2), c.num(3), c.num(4),
+                                         c.num(5)));
+}
+void unlistedArea(OpCall& c) {
+  auto* area = combat::createUnlistedExpandableKi(c.fighter(), c.sprite(0), c.num(1), c.num(2), c.num(3), c.num(4));
+  if (area) area->setImageSpeed(c.num(5));
+  made(c, area);
+}
+// The preset area: its sprite and figures are fixed, whatever a caller would pass.
+void presetArea(OpCall& c) {
+  auto* area = combat::createExpandableKi(c.fighter(), platform::spriteIndex("spr_kiExp_pink"), 10, 0.1, 1, 3);
+  if (area) area->setImageSpeed(c.num(0));
+  made(c, area);
+}
+void explosionInZone(OpCall& c) {
+  double x = 0, y = 0;
+  point(c, 0, x, y);
+  combat::generateExplosionInZone(c.fighter(), x, y, c.num(3));
+}
+// The band's time is stored and never read.
+void squareZone(OpCall& c) {
+  double x = 0, y = 0;
+  c.anchor(3, x, y);
+  combat::createKiSquareZone(c.fighter(), x + c.num(4), 20, c.num(0), c.num(1), static_cast<uint32_t>(c.integer(2)),
+                             c.sprite(5));
+}
+void triangle(OpCall& c) {
+  double x = 0, y = 0;
+  point(c, 5, x, y);
+  made(c, combat::createSpecialKiTriangleIncremental(c.fighter(), x, y, c.num(8), c.num(0), c.num(1), 0, c.integer(2),
+                                                     c.integer(4), c.sprite(3)));
+}
+
 void repeatEnergy(OpCall& c) {
   combat::PlayerBase& f = c.fighter();
   auto* manager = f.world().createDepth<combat::RepeatEnergyManager>(f.x, f.y, f.depth);
@@ -142,32 +205,36 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.expandPower(c.num(0), c.num(1), c.num(2)); }); }});
   t.push_back({"addAdvantage", I, {{"amount", A::Number, "1"}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.addAdvantage(c.num(0)); }); }});
-  t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}}, logOnly, kBeam});
-  t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr}}, logOnly, kBeam});
-  t.push_back({"setBloomEffect", I, {}, logOnly, kBeam});
-  t.push_back({"setImageSpeed", I, {{"speed", A::Number, nullptr}}, logOnly, kZone});
+  t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}},
+               [](OpCall& c) { onKind<combat::obj_special_energy>(c, [&](auto& b) { b.setSound(c.sound(0)); }); }});
+  t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr}},
+               [](OpCall& c) { onKind<combat::obj_special_energy>(c, [&](auto& b) { b.setLifeTime(c.integer(0)); }); }});
+  t.push_back({"setBloomEffect", I, {},
+               [](OpCall& c) { onKind<combat::obj_special_energy>(c, [](auto& b) { b.setBloomEffect(); }); }});
+  t.push_back({"setImageSpeed", I, {{"speed", A::Number, nullptr}},
+               [](OpCall& c) { onKind<combat::KiExpandableArea>(c, [&](auto& a) { a.setImageSpeed(c.num(0)); }); }});
 
   // Beams.
   t.push_back({"dispararEnergiaEspecial", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"type", A::Int, "1"}},
-               spawner<S::SPECIAL_LAUNCHING_ENERGY, 85>, kBeam});
+               beam});
   t.push_back({"dispararEnergiaEspecialDirection", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"direction", A::Number, "aim"},
                 {"type", A::Int, "1"}},
-               spawner<S::SPECIAL_LAUNCHING_ENERGY, 85>, kBeam});
+               beamDirection});
   t.push_back({"dispararEnergiaEspecialRotable", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"length", A::Number, "200"},
                 {"type", A::Int, "0"}},
-               spawner<S::SPECIAL_LAUNCHING_ENERGY, 40>, kBeam});
+               beamRotable});
   t.push_back({"dispararFakeEnergy", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"angle", A::Number, "0"},
                 {"life", A::Int, "85"}, {"type", A::Int, "1"}},
-               logOnly, kBeam});
+               fakeBeam});
   t.push_back({"dispararFakeEnergyFromPoint", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"angle", A::Number, "0"}, {"life", A::Int, "85"}, {"type", A::Int, "1"},
                 {"xscale", A::Number, "1"}},
-               logOnly, kBeam});
+               fakeBeamFromPoint});
   t.push_back({"generateEnergyCinematic", F, {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}},
                spawner<S::TRIGGER_KI_WAIT, 85>, kBeam});
 
@@ -178,31 +245,33 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { combat::generateTriggerPunch(c.fighter(), c.integer(0)); }});
 
   // Expanding areas, zones and the cone.
-  t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, spawner<S::EXPANDABLE_KI, 100>, kZone});
+  t.push_back({"createExpandableKi", F, {{"image_speed", A::Number, "0.3"}}, presetArea});
   t.push_back({"createExpandableKiArea", F,
                {{"sprite", A::Sprite, nullptr}, {"damage", A::Number, nullptr}, {"growth", A::Number, nullptr},
                 {"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"image_speed", A::Number, "0.3"},
                 {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}},
-               spawner<S::EXPANDABLE_KI, 100>, kZone});
+               expandableArea});
   // An area made directly: not in the fighter's energy list.
   t.push_back({"initExpandableKi", F,
                {{"sprite", A::Sprite, nullptr}, {"damage", A::Number, nullptr}, {"growth", A::Number, nullptr},
                 {"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"image_speed", A::Number, "0.3"}},
-               spawner<S::EXPANDABLE_KI, 100>, kZone});
+               unlistedArea});
   t.push_back({"generateExplosionInZone", F,
                {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"radius", A::Number, "50"}},
-               logOnly, kZone});
-  t.push_back({"shootKiInZone", F, {{"colour", A::Int, "16777215"}}, spawner<S::SPECIAL_LAUNCHING_DELAY_POWER, 31>, kZone});
+               explosionInZone});
+  t.push_back({"shootKiInZone", F, {{"colour", A::Int, "16777215"}}, 
+               [](OpCall& c) { combat::shootKiInZone(c.fighter(), static_cast<uint32_t>(c.integer(0))); }});
   t.push_back({"createKiSquareZone", F,
                {{"half_width", A::Number, nullptr}, {"damage", A::Number, nullptr}, {"colour", A::Int, "16711680"},
-                {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}},
-               logOnly, kZone});
+                {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"sprite", A::Sprite, "spr_squareki_blue"}},
+               squareZone});
   t.push_back({"createSpecialKiTriangleIncremental", F,
                {{"start_width", A::Number, nullptr}, {"end_width", A::Number, nullptr}, {"life", A::Int, nullptr},
                 {"particle", A::Sprite, nullptr}, {"rate", A::Number, "1"}, {"at", A::Anchor, "self"},
                 {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"angle", A::Number, "aim"}},
-               logOnly, kZone});
-  t.push_back({"generateImpulseExplosion", F, {{"radius", A::Number, nullptr}}, logOnly, kZone});
+               triangle});
+  t.push_back({"generateImpulseExplosion", F, {{"radius", A::Number, nullptr}},
+               [](OpCall& c) { combat::generateImpulseExplosion(c.fighter(), c.num(0)); }});
 }
 
 }  // namespace moves

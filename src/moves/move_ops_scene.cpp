@@ -2,7 +2,9 @@
 // sequences, frame players and the battle's intro hand-off.
 #include "battle/battle_control.h"
 #include "battle/camera_helpers.h"
+#include "battle/background.h"
 #include "battle/background_effect.h"
+#include "battle/decoration.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/particle_system.h"
@@ -10,6 +12,7 @@
 #include "moves/move_ops.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
+#include "shell/battle_helpers.h"
 #include "shell/globals.h"
 
 namespace moves {
@@ -20,7 +23,6 @@ constexpr Subject F = Subject::Fighter, N = Subject::None;
 constexpr const char* kScene = "scene effects";
 constexpr const char* kSequence = "sequence playback";
 constexpr const char* kFrames = "frame players";
-constexpr const char* kStage = "stage backdrops";
 
 void logOnly(OpCall& c) { standIn(c); }
 
@@ -32,6 +34,21 @@ void point(OpCall& c, size_t anchor, double& x, double& y) {
 
 void nextStep(OpCall&) {
   if (auto* control = platform::engine().world().first<battle::obj_battle_control>()) control->nextStep();
+}
+
+template <class F>
+void onBackdrop(F&& f) {
+  platform::engine().world().each<battle::obj_background>(f);
+}
+
+void decoration(OpCall& c) {
+  double x = 0, y = 0;
+  point(c, 1, x, y);
+  auto* d = c.self().world().createDepth<battle::Decoration>(x, y, c.self().depth + c.integer(4));
+  d->sprite_index = c.sprite(0);
+  d->image_speed = c.num(5);
+  d->end_animation = c.flag(6);
+  c.made(d->id());
 }
 
 }  // namespace
@@ -148,13 +165,18 @@ void addSceneOps(std::vector<OpSpec>& t) {
   // The fighter's scale grows to `scale` by 0.1 every `every` frames.
   t.push_back({"addScale", F, {{"scale", A::Number, nullptr}, {"every", A::Int, "1"}},
                [](OpCall& c) { combat::addScale(c.self(), c.fighter().id(), c.num(0), c.integer(1)); }});
-  t.push_back({"createFlashEffect", N, {}, logOnly, kStage});
-  t.push_back({"dibujarCirculo", N, {{"x", A::Number, "0"}, {"y", A::Number, "0"}}, logOnly, kScene});
+  t.push_back({"createFlashEffect", N, {},
+               [](OpCall& c) { battle::createFlashEffect(c.self().world()); }});
+  t.push_back({"dibujarCirculo", N, {{"x", A::Number, "0"}, {"y", A::Number, "0"}},
+               [](OpCall& c) { shell::dibujarCirculo(c.num(0), c.num(1)); }});
 
   // The backdrop, the letterbox, the attack's name and props.
-  t.push_back({"oscurecerFondo", N, {}, logOnly, kScene});
-  t.push_back({"desoscurecerFondo", N, {}, logOnly, kScene});
-  t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr}}, logOnly, kScene});
+  t.push_back({"oscurecerFondo", N, {},
+               [](OpCall&) { onBackdrop([](battle::obj_background& b) { b.blackmode = true; }); }});
+  t.push_back({"desoscurecerFondo", N, {},
+               [](OpCall&) { onBackdrop([](battle::obj_background& b) { b.blackmode = false; }); }});
+  t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr}},
+               [](OpCall& c) { onBackdrop([&](battle::obj_background& b) { b.blackFor(c.integer(0)); }); }});
   t.push_back({"enableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"disableCinematicMode", N, {}, logOnly, kScene});
   t.push_back({"mostrarNombreAtaque", N, {}, logOnly, kScene});
@@ -163,7 +185,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"createDecoration", N,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
                 {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
-               logOnly, kScene});
+               decoration});
 
   // Sequences: an asset played at a fighter (the fighter hidden while it plays).
   for (const char* name : {"start_sequence", "start_sequence_special", "start_sequence_ext"})

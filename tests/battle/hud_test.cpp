@@ -29,6 +29,7 @@ TEST_F(HudTest, HitPointsShowInLayersOfAHundredWithTheirPips) {
       {300, 3, 450, 2, 3},     {299, 2, 445.5, 2, 2}, {250, 2, 225, 2, 2}, {100, 1, 450, 0, 1},
       {1, 0, 4.5, 0, 0},       {0, -1, 0, 0, 0},      {-20, -1, 0, 0, 0},
       {1750, 11, 225, 16, 16},  // sixteen hundreds at most, both rows
+      {1e12, 11, 450, 16, 16},  // far past what an int holds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hp);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "combat/effect_objects.h"
+#include "combat/ki_big.h"
+#include "combat/repeat_energy.h"
 #include "combat/beam_zone_fixture.h"
 #include "combat/zones.h"
 #include "platform/draw.h"
@@ -128,6 +130,53 @@ TEST_F(ZoneTest, CreateExpandableKiLeavesOnlyItsAreaListed) {
   auto* area = combat::createExpandableKi(*human, pink(), 10, 0.1, 1, 3);
   EXPECT_EQ(human->energy_list, std::vector<int>{area->id()});
   EXPECT_DOUBLE_EQ(area->damage, 10);
+}
+
+// The knock-out hand-off freezes the winner, then makes it WINNER: the state it fired from is
+// never left, so what it listed (and its volleys) would stay frozen with it for good. The win
+// ends them; an unlisted circle runs out its own life and leaves the winner as it is.
+TEST_F(ZoneTest, AFrozenWinnerLosesItsListedEnergiesAndVolleys) {
+  enum Kind { ListedCircle, PresetCircle, BigBall, Volley, UnlistedCircle };
+  struct Case {
+    const char* what;
+    Kind kind;
+    bool listed;
+  };
+  const Case cases[] = {{"listed circle", ListedCircle, true},
+                        {"preset circle", PresetCircle, true},
+                        {"big ball", BigBall, true},
+                        {"volley", Volley, true},
+                        {"unlisted circle", UnlistedCircle, false}};
+  const int ball = engine.sprites().index("spr_bigKi_1");
+  for (const Case& c : cases) {
+    resetPair(400, 3000);
+    switch (c.kind) {
+      case ListedCircle: combat::createExpandableKiArea(*human, human->x, human->y, pink(), 5, 0.1, 1, 3, 0.3); break;
+      case PresetCircle: combat::createExpandableKi(*human, pink(), 10, 0.1, 1, 3); break;
+      case BigBall: combat::dispararKiSpecial(*human, ball, 15); break;
+      case Volley:
+        engine.world().create<combat::RepeatEnergyManager>(human->x, human->y)->initWithData(*human, ball, 5, 15, 25,
+                                                                                              "snd_kiShot");
+        break;
+      case UnlistedCircle: combat::createUnlistedExpandableKi(*human, pink(), 5, 0.1, 1, 3); break;
+    }
+    steps(2);
+    std::vector<int> made;
+    engine.world().each<platform::Instance>([&](platform::Instance& i) {
+      if (i.is<KiExpandableArea>() || i.is<combat::KiBig>() || i.is<combat::RepeatEnergyManager>())
+        made.push_back(i.id());
+    });
+    ASSERT_EQ(made.size(), 1u) << c.what;
+    human->pause();
+    human->esGanador();
+    steps(1);
+    EXPECT_EQ(engine.world().exists(made[0]), !c.listed) << c.what;
+    steps(110);
+    EXPECT_FALSE(engine.world().exists(made[0])) << c.what;
+    EXPECT_EQ(human->state, S::WINNER) << c.what;
+    human->despause();
+    human->changeState(S::VOLANDO);
+  }
 }
 
 TEST_F(ZoneTest, APausedCasterKeepsItsListedCircleGrowingButNotHitting) {

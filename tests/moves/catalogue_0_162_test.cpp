@@ -104,13 +104,9 @@ TEST(Catalogue0To162, IntrosHandTheBattleBackOnceInTheirLastMoment) {
 }
 
 // What outlives a sweep but is not the move's own leftover: a transformation maps the fighter
-// anew, voice manager included; and two faults of the energies, listed so that any other shows.
-// When the opponent falls to the first shot, the volley manager of 3 stays, and a homing ball of
-// 65 fired before the win stays in flight.
-bool knownLeftover(int number, SweepVariant v, const std::string& name, bool transform) {
-  if (transform && name == "SoundManager") return true;
-  if (v != SweepVariant::LowHp) return false;
-  return (number == 3 && name == "RepeatEnergyManager") || (number == 65 && name == "KiBig");
+// anew, voice manager included.
+bool knownLeftover(const std::string& name, bool transform) {
+  return transform && name == "SoundManager";
 }
 
 // Every variant: both fighters free within 1,500 frames, nothing the move made left behind.
@@ -133,7 +129,7 @@ TEST(Catalogue0To162, TheSweepFreesBothFightersAndLeavesNothingInEveryVariant) {
       const bool over = hands_back ? r.last_moment == r.moment_count - 1 : r.ended;
       std::vector<std::string> left;
       for (const std::string& l : r.live)
-        if (!knownLeftover(n, v, l, m->transform)) left.push_back(l);
+        if (!knownLeftover(l, m->transform)) left.push_back(l);
       if (!over || !left.empty()) {
         faults << "\n" << n << " " << moves::sweepVariantName(v) << ": " << r.caster_state << "/" << r.enemy_state
                << " after " << r.frames << " frames, moment " << r.last_moment << " of " << r.moment_count;
@@ -150,8 +146,10 @@ TEST(Catalogue0To162, TheRushesDealTheirStatedTotalsOnContactAndNothingOnAMiss) 
     int number;
     double total, self;
   };
+  // 150's ten scripted hits make 145; its fake beam adds 15 every 5 frames while armed (frames 12
+  // to 29 of its 41) with the opponent held in its path: four more hits, 205.
   for (const Case& c : {Case{16, 40, 0}, Case{39, 95, 0}, Case{62, 110, 0}, Case{63, 111, 0}, Case{76, 100, 80},
-                        Case{135, 75, 0}, Case{138, 85, 0}, Case{150, 145, 0}, Case{162, 225, 0}}) {
+                        Case{135, 75, 0}, Case{138, 85, 0}, Case{150, 205, 0}, Case{162, 225, 0}}) {
     const moves::SweepResult hit = sweep.run(c.number, SweepVariant::Connect);
     EXPECT_DOUBLE_EQ(hit.damage, c.total) << c.number;
     EXPECT_DOUBLE_EQ(hit.caster_damage, c.self) << c.number;

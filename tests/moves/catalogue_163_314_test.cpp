@@ -76,6 +76,10 @@ TEST(Catalogue163To314, TheSweepEndsEveryMoveWithNothingLeft) {
   moves::MoveSweep sweep;
   moves::SweepOptions options;
   options.frame_limit = 1500;
+  // What ends by itself soon after the fighters are free is not left behind: an area's fading
+  // ghost (10 frames), an unlisted area still running its 100 frames past a knock-out, the bloom's
+  // shadow line, a fake beam outliving the move that fired it.
+  options.linger = 150;
   for (int n = kFirst; n <= kLast; ++n) {
     if (!inRange(n)) continue;
     for (const SweepVariant v : {SweepVariant::Connect, SweepVariant::Miss, SweepVariant::LowHp}) {

@@ -83,6 +83,11 @@ TEST(Catalogue315To456, EveryMoveEndsWithBothFightersFreeAndNothingLeft) {
   moves::MoveSweep sweep;
   moves::SweepOptions options;
   options.frame_limit = 1500;
+  // What ends by itself soon after the fighters are free is not left behind: an area's fading
+  // ghost (10 frames), an unlisted area still running its 100 frames past a knock-out, the bloom's
+  // shadow line, a fake beam outliving the move that fired it, a ball flying on past a knocked-out
+  // opponent until it leaves the room.
+  options.linger = 300;
   for (const auto& [number, move] : rangeMoves())
     for (SweepVariant v : {SweepVariant::Connect, SweepVariant::Miss, SweepVariant::LowHp}) {
       const moves::SweepResult r = sweep.run(number, v, options);
@@ -97,8 +102,6 @@ TEST(Catalogue315To456, EveryMoveEndsWithBothFightersFreeAndNothingLeft) {
       }
       for (const std::string& left : r.live) {
         if (transient(left)) continue;
-        // Balls of a volley still flying at a knocked-out opponent when the sweep settles.
-        if (v == SweepVariant::LowHp && left == "KiBig") continue;
         ADD_FAILURE() << what << " leaves " << left;
       }
       if (v == SweepVariant::LowHp && r.damage > 0) {

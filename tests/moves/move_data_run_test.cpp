@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "../combat/fighter_fixture.h"
+#include "battle/background.h"
+#include "combat/special_energy.h"
+#include "combat/zones.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_timeline.h"
@@ -219,6 +223,69 @@ TEST_F(MoveDataRunTest, StatementsActOnTheirSubjectAndSkipOneThatIsMissing) {
   EXPECT_DOUBLE_EQ(cpu->image_angle, 45);
   EXPECT_DOUBLE_EQ(human->image_xscale, -1);
   EXPECT_DOUBLE_EQ(human->x, x + 7) << "nothing was made nor kept, so the last. and kept statements are skipped";
+}
+
+TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
+  struct Case {
+    const char* line;
+    std::function<void()> check;
+  };
+  auto* backdrop = engine.world().create<battle::obj_background>(0, 0);
+  const std::vector<Case> cases = {
+      {"dispararEnergiaEspecial spr_spcKi_blue_small 30; last.setBloomEffect; last.setLifeTime 40",
+       [this] {
+         auto* beam = engine.world().first<obj_special_energy>();
+         ASSERT_NE(beam, nullptr) << "a beam is in the room";
+         EXPECT_TRUE(beam->bloom_efect) << "last. reached the beam";
+         EXPECT_EQ(human->state, S::SPECIAL_LAUNCHING_ENERGY);
+       }},
+      {"createKiSquareZone 70 15 65535 enemy",
+       [this] {
+         auto* band = engine.world().first<KiSquareZone>();
+         ASSERT_NE(band, nullptr) << "a band zone is in the room";
+         EXPECT_DOUBLE_EQ(band->x, cpu->x) << "centred on the enemy";
+         EXPECT_EQ(human->state, S::SPECIAL_KI_SQUARE);
+       }},
+      {"createKiSquareZone 70 15",
+       [this] {
+         auto* band = engine.world().first<KiSquareZone>();
+         ASSERT_NE(band, nullptr);
+         EXPECT_EQ(band->sprite_index, engine.sprites().index("spr_squareki_blue")) << "the default band sprite";
+       }},
+      // The preset area: its figures are its own, only the image speed is the move's.
+      {"createExpandableKi 0.5",
+       [this] {
+         auto* area = engine.world().first<KiExpandableArea>();
+         ASSERT_NE(area, nullptr) << "an area is in the room";
+         EXPECT_EQ(area->sprite_index, engine.sprites().index("spr_kiExp_pink"));
+         EXPECT_DOUBLE_EQ(area->damage, 10);
+         EXPECT_DOUBLE_EQ(area->rate, 0.1);
+         EXPECT_DOUBLE_EQ(area->actual_radio, 1);
+         EXPECT_DOUBLE_EQ(area->max_radio, 3);
+         EXPECT_DOUBLE_EQ(area->image_speed, 0.5);
+         EXPECT_EQ(area->depth, human->depth + 1);
+         EXPECT_EQ(human->energy_list, std::vector<int>{area->id()}) << "the list is this area alone";
+         EXPECT_EQ(human->state, S::EXPANDABLE_KI);
+       }},
+      {"oscurecerFondo",
+       [backdrop] { EXPECT_TRUE(backdrop->blackmode); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    backdrop->blackmode = false;
+    load(std::string("move 8 bound\nm0 @0: ") + c.line + "\n");
+    human->changeState(S::IN_TECH);
+    const int before = loggedCount("stand-in");
+    ASSERT_TRUE(moves::startMoveTimeline(*human, 8));
+    steps(1);
+    c.check();
+    EXPECT_EQ(loggedCount("stand-in"), before) << "no stand-in line";
+    human->changeState(S::VOLANDO);
+    engine.world().each<obj_special_energy>([](obj_special_energy& b) { b.destroy(); });
+    engine.world().each<KiSquareZone>([](KiSquareZone& b) { b.destroy(); });
+    engine.world().each<KiExpandableArea>([](KiExpandableArea& a) { a.destroy(); });
+    steps(1);
+  }
 }
 
 }  // namespace

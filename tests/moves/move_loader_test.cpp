@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "moves/move_json.h"
 #include "moves/move_numbers.h"
 #include "moves/move_ops.h"
 
@@ -30,6 +35,8 @@ TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
       {"bare after named", "move 8 a\nm0 @0: hurtInCinematic speed=3 4\n", 2, "a bare argument after a named one"},
       {"bad frame list", "move 8 a\nm0 @0: repeatAnimations [0,x] 2\n", 2, "is not a frame list"},
       {"unknown sprite", "move 8 a\nm0 @0: sprite spr_no_such_art\n", 2, "unknown sprite \"spr_no_such_art\""},
+      {"unknown named sprite", "move 8 a\nm0 @0: createKiSquareZone 70 15 sprite=spr_no_band\n", 2,
+       "createKiSquareZone sprite: unknown sprite \"spr_no_band\""},
       {"unknown sound", "move 8 a\nm0 @0: sound_play snd_no_such_sound\n", 2, "unknown sound"},
       {"unknown state", "move 8 a\nm0 @0: enemy.changeState FLYING_HIGH\n", 2, "is not a fighter state"},
       {"unknown sequence", "move 8 a\nm0 @0: start_sequence_special 88\n", 2, "unknown sequence 88"},
@@ -132,6 +139,21 @@ TEST(MoveLoader, TheBuiltInDataLoadsCleanOnMoveNumbersOnly) {
   for (const moves::LoadError& e : set.errors) ADD_FAILURE() << e.message();
   EXPECT_GE(set.moves.size(), 3u);
   for (const moves::MoveDef& m : set.moves) EXPECT_EQ(moves::numberUse(m.number), moves::NumberUse::Move) << m.number;
+}
+
+// The stand-ins left are the works still being built beside the data: sequences, frame players,
+// scene effects and the cinematic beam. Any other op with a stand-in would fire nothing.
+TEST(MoveOps, TheOnlyStandInsLeftAreSequencesFramePlayersSceneEffectsAndTheCinematicBeam) {
+  const std::set<std::string> works = {"sequence playback", "frame players", "scene effects"};
+  for (const moves::OpSpec& op : moves::opTable()) {
+    if (!*op.pending) continue;
+    const bool allowed = works.count(op.pending) || std::string(op.name) == "generateEnergyCinematic";
+    EXPECT_TRUE(allowed) << op.name << " is a stand-in (" << op.pending << ")";
+  }
+  const nlohmann::json table = nlohmann::json::parse(moves::movesTableJson());
+  ASSERT_EQ(table["ops"].size(), moves::opTable().size());
+  for (const auto& row : table["ops"])
+    if (row["op"] == "createExpandableKi") EXPECT_FALSE(row.contains("stand_in")) << "the preset area is built";
 }
 
 TEST(MoveNumbers, TheTableHoldsTheMovesAndItsGaps) {
