@@ -14,6 +14,7 @@
 #include "combat/effect_objects.h"
 #include "combat/ki_big.h"
 #include "combat/stats_manager.h"
+#include "combat/zones.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_primitives.h"
@@ -509,6 +510,76 @@ TEST_F(SelfDestructBattleTest, TheSelfDestructThatFellsBothEndsTheBattleOnce) {
     EXPECT_EQ(g().profile.exp - exp_before, 25) << what << ": paid once";
     EXPECT_EQ(room(), shell::rooms::kBattle) << what;
     EXPECT_EQ(control()->battle_state, battle::BattleState::END_MENU) << what;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// 30's zone is the circle of 50 px around the point 35 px ahead of its fighter, whichever way the
+// fighter faces: an opponent inside is knocked back at 18 and loses no hp, one outside is untouched.
+TEST_F(EdgeRunTest, The30ZoneHurtsOnlyInsideItsCircleAheadOfTheFighter) {
+  struct Case {
+    double ahead;  // the opponent's distance ahead of the fighter (the move turns it to face it)
+    bool hit;
+  };
+  for (const double facing : {1.0, -1.0})
+    for (const Case& c : {Case{10, true}, Case{35, true}, Case{84, true}, Case{86, false}, Case{200, false}}) {
+      const std::string what = "facing " + std::to_string(facing) + ", " + std::to_string(c.ahead) + " ahead";
+      human->changeState(S::VOLANDO);
+      cpu->despause();
+      cpu->changeState(S::VOLANDO);
+      cpu->setSpeed(0);
+      cpu->x = human->x + facing * 200;
+      cpu->y = human->y;
+      human->faceToEnemy();
+      cpu->x = human->x + facing * c.ahead;
+      const double hp = cpu->hp;
+      special(30);
+      ASSERT_TRUE(stepUntil([&] { return human->move_moment == 6; }, 100)) << what;
+      EXPECT_EQ(cpu->state == S::HIPERDAMAGED, c.hit) << what;
+      if (c.hit) {
+        EXPECT_NEAR(cpu->speed(), 18, 1e-9) << what;
+      }
+      EXPECT_DOUBLE_EQ(cpu->hp, hp) << what << ": no hp taken";
+      ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO; }, 100)) << what;
+      steps(60);
+    }
+}
+
+// The areas 287 and 293 make directly are not among their fighter's energies: a hit that takes
+// the fighter out of its area state leaves them alive, and each ends by its own life. The area
+// 291 makes through createExpandableKiArea is listed and goes with the fighter's state.
+TEST_F(EdgeRunTest, UnlistedAreasOutliveTheirFightersEnergies) {
+  struct Case {
+    int number;
+    bool listed;
+  };
+  for (const Case& c : {Case{287, false}, Case{293, false}, Case{291, true}}) {
+    human->changeState(S::VOLANDO);
+    cpu->despause();
+    cpu->changeState(S::VOLANDO);
+    cpu->x = human->x + 1500;  // out of the areas' reach
+    cpu->y = human->y;
+    human->faceToEnemy();
+    special(c.number);
+    ASSERT_TRUE(stepUntil([&] { return human->state == S::EXPANDABLE_KI; }, 100)) << c.number;
+    const auto areas = [&] { return static_cast<int>(engine.world().count<combat::KiExpandableArea>()); };
+    ASSERT_EQ(areas(), 1) << c.number;
+    EXPECT_EQ(std::count(human->energy_list.begin(), human->energy_list.end(),
+                         engine.world().first<combat::KiExpandableArea>()->id()) == 1,
+              c.listed)
+        << c.number;
+    steps(10);
+    human->heridaGrave(5, 180, 20);  // out of EXPANDABLE_KI
+    steps(1);
+    EXPECT_EQ(areas(), c.listed ? 0 : 1) << c.number;
+    if (!c.listed) {
+      steps(100);
+      EXPECT_EQ(areas(), 0) << c.number << ": gone at the end of its life";
+    }
+    ASSERT_TRUE(stepUntil([&] { return human->state == S::VOLANDO; }, 200)) << c.number;
   }
 }
 
