@@ -133,6 +133,8 @@ std::string readArg(const std::string& text, ArgType type, Arg& arg) {
       }
       if (s == "aim") arg.kind = Arg::Kind::Aim;
       else if (s == "facing") arg.kind = Arg::Kind::Facing;
+      else if (s == "aim_dx") arg.kind = Arg::Kind::AimDx;
+      else if (s == "aim_dy") arg.kind = Arg::Kind::AimDy;
       else return "\"" + text + "\" is not a number, aim or facing";
       return "";
     }

@@ -15,7 +15,7 @@ class PlayerBase;
 namespace moves {
 
 enum class ArgType {
-  Number,    // a number, or a symbol: aim, facing (optionally enemy., optionally negated)
+  Number,    // a number, or a symbol: aim, facing, aim_dx, aim_dy (optionally enemy., optionally negated)
   Int,       // a whole number
   Bool,      // true or false
   Sprite,    // a sprite the art knows
@@ -35,7 +35,9 @@ enum class ArgType {
 enum class Subject { Fighter, Instance, None };
 
 struct Arg {
-  enum class Kind { Number, Aim, Facing, Word, Frames };
+  // AimDx, AimDy: the parts of a one-pixel step along the aim (x right, y down), so that
+  // "50*aim_dx 50*aim_dy" is the point 50 px from the fighter toward its opponent.
+  enum class Kind { Number, Aim, Facing, AimDx, AimDy, Word, Frames };
   Kind kind = Kind::Number;
   double number = 0;
   bool of_enemy = false;  // enemy.aim, enemy.facing

@@ -21,6 +21,7 @@
 #include "moves/move_start.h"
 #include "moves/move_sweep.h"
 #include "moves/move_timeline.h"
+#include "platform/mathutil.h"
 #include "platform/sprites.h"
 #include "roster/roster.h"
 
@@ -335,6 +336,25 @@ TEST_F(EdgeRunTest, PointsAlongTheFacingTurnWithItAndRoomOffsetsDoNot) {
       EXPECT_NEAR(p.x - human->x, want, 1e-9) << c.number << " m" << c.moment << " " << c.op << " facing " << facing;
     }
   }
+}
+
+// The cones of 144 and 317 start 50 px from the fighter on its line to the opponent, above or
+// below it too (getXOffset and getYOffset).
+TEST_F(EdgeRunTest, TheConesStartOnTheLineToTheOpponent) {
+  for (const double side : {1.0, -1.0})
+    for (const double rise : {0.0, -150.0, 120.0}) {
+      cpu->x = human->x + side * 150;
+      cpu->y = human->y + rise;
+      human->faceToEnemy();
+      const double aim = human->directionForHit();
+      for (const int n : {144, 317}) {
+        const moves::Statement* st = findOp(moveOf(n), 3, "createSpecialKiTriangleIncremental");
+        ASSERT_NE(st, nullptr) << n;
+        const Point p = resolvedPoint(*st, *human);
+        EXPECT_NEAR(p.x - human->x, platform::lengthdir_x(50, aim), 1e-9) << n << " side " << side << " rise " << rise;
+        EXPECT_NEAR(p.y - human->y, platform::lengthdir_y(50, aim), 1e-9) << n << " side " << side << " rise " << rise;
+      }
+    }
 }
 
 // The dust of 176 comes up behind a fighter that faces left, mirrored with it.
