@@ -1,7 +1,8 @@
 // Edge cases of single catalogue moves that the range tests leave open: the dash a bare dash
 // inherits, the first of several balls, balls that change nothing, the turn before each ball, the
-// buffs of the techniques, the transformation's end, timed punches, the points placed along the
-// facing, a held opponent let go, and one blow that knocks out both fighters of a battle.
+// buffs of the techniques, the transformation's end, paced punches and 63's passes, points placed
+// along the facing or the aim, zones and unlisted areas, held opponents let go, the mended ends,
+// and one moment that knocks out both fighters of a battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,10 +18,8 @@
 #include "combat/zones.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
-#include "moves/move_primitives.h"
 #include "moves/move_start.h"
 #include "moves/move_sweep.h"
-#include "moves/move_timeline.h"
 #include "platform/mathutil.h"
 #include "platform/sprites.h"
 #include "roster/roster.h"
