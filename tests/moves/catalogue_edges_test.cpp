@@ -195,13 +195,15 @@ TEST_F(EdgeRunTest, TheFirstBallOf369ChangesNothingAndTheSecondEndsTheMove) {
 // 382 turns to the opponent before each of its three balls: with the opponent moved to the other
 // side before each, every ball leaves toward it; the balls in flight go at the return 45 steps on.
 TEST_F(EdgeRunTest, The382FighterTurnsToTheOpponentBeforeEachBall) {
+  human->x = 1920;  // room on both sides
+  cpu->x = human->x + 200;
   special(382);
   int side = 1;
   std::set<int> seen;
   for (const int ball_moment : {4, 6, 8}) {
     ASSERT_TRUE(stepUntil([&] { return human->move_moment == ball_moment - 1; }, 300)) << ball_moment;
     side = -side;
-    cpu->x = human->x + side * 1500;
+    cpu->x = human->x + side * 1200;
     cpu->y = human->y;
     ASSERT_TRUE(stepUntil([&] { return human->move_moment == ball_moment; }, 300)) << ball_moment;
     EXPECT_EQ(human->image_xscale < 0 ? -1 : 1, side) << "m" << ball_moment << ": facing the opponent";
