@@ -12,6 +12,7 @@
 
 #include "../battle/battle_end_fixture.h"
 #include "../combat/fighter_fixture.h"
+#include "battle/background.h"
 #include "combat/effect_objects.h"
 #include "combat/ki_big.h"
 #include "combat/stats_manager.h"
@@ -457,6 +458,32 @@ TEST(CatalogueEdges, TheMendedEndsAreInTheirLastMoments) {
     EXPECT_EQ(r.caster_state, "VOLANDO") << n;
     EXPECT_EQ(r.enemy_state, "VOLANDO") << n;
     for (const std::string& left : r.live) EXPECT_NE(left, "Decoration") << n;
+  }
+}
+
+// The moves that darken the stage in mid-move light it again by their end, the mended ones (43,
+// 194 and 261) among them, on the battle's real backdrop.
+TEST_F(EdgeRunTest, TheDarkeningMovesLightTheStageAgainByTheirEnd) {
+  auto* backdrop = engine.world().create<battle::obj_background>(0, 0);
+  for (const int n : {43, 162, 194, 261}) {
+    human->changeState(S::VOLANDO);
+    cpu->despause();
+    cpu->changeState(S::VOLANDO);
+    cpu->setSpeed(0);
+    human->x = 1500;
+    cpu->x = human->x + 200;
+    cpu->y = human->y;
+    human->faceToEnemy();
+    backdrop->blackmode = false;
+    special(n);
+    bool dark = false;
+    ASSERT_TRUE(stepUntil([&] {
+      dark = dark || backdrop->blackmode;
+      return human->state == S::VOLANDO && human->move_moment == static_cast<int>(moveOf(n).moments.size()) - 1;
+    }, 1500)) << n << " ends at m" << human->move_moment;
+    EXPECT_TRUE(dark) << n << " darkens the stage";
+    EXPECT_FALSE(backdrop->blackmode) << n << " leaves it dark";
+    steps(200);
   }
 }
 
