@@ -138,8 +138,8 @@ int stateCode(Text s) {
   return -1;
 }
 
-const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top", "self_left",
-                                "self_right",  "room_center", "room_middle", "view_topleft"};
+const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top",  "self_left",
+                                "self_right",  "room_center", "room_middle", "room_floor", "view_topleft"};
 
 // Reads one argument of a type; an empty string when it reads, else the reason.
 std::string readArg(Text text, ArgType type, Arg& arg) {
@@ -175,6 +175,8 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       }
       if (s == "aim") arg.kind = Arg::Kind::Aim;
       else if (s == "facing") arg.kind = Arg::Kind::Facing;
+      else if (s == "aim_dx") arg.kind = Arg::Kind::AimDx;
+      else if (s == "aim_dy") arg.kind = Arg::Kind::AimDy;
       else return quoted(text) + " is not a number, aim or facing";
       return "";
     }
@@ -226,7 +228,7 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       for (const char* a : kAnchors)
         if (text == a) return "";
       return quoted(text) + " is not an anchor (self, enemy, self_top, enemy_top, self_left, self_right, room_center, "
-             "room_middle, view_topleft)";
+             "room_middle, room_floor, view_topleft)";
     case ArgType::State: {
       const int code = stateCode(text);
       if (code < 0) return quoted(text) + " is not a fighter state";

@@ -5,8 +5,10 @@
 
 #include "battle/camera_helpers.h"
 #include "combat/player_base.h"
+#include "combat/solid.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
+#include "platform/mathutil.h"
 #include "platform/sound_library.h"
 
 namespace moves {
@@ -16,10 +18,15 @@ combat::PlayerBase* OpCall::enemy() { return run_.self.enemy(); }
 double OpCall::num(size_t i) const {
   const Arg& a = args_[i];
   double v = a.number;
-  if (a.kind == Arg::Kind::Aim || a.kind == Arg::Kind::Facing) {
+  if (a.kind != Arg::Kind::Number && a.kind != Arg::Kind::Word && a.kind != Arg::Kind::Frames) {
     const combat::PlayerBase* f = a.of_enemy ? run_.self.enemy() : &run_.self;
     if (!f) f = &run_.self;
-    v = a.kind == Arg::Kind::Aim ? f->directionForHit() : (f->image_xscale < 0 ? -1 : 1);
+    switch (a.kind) {
+      case Arg::Kind::Aim: v = f->directionForHit(); break;
+      case Arg::Kind::AimDx: v = platform::lengthdir_x(1, f->directionForHit()); break;
+      case Arg::Kind::AimDy: v = platform::lengthdir_y(1, f->directionForHit()); break;
+      default: v = f->image_xscale < 0 ? -1 : 1; break;
+    }
     v = a.offset + a.scale * v;
   }
   return a.negated ? -v : v;
@@ -54,6 +61,12 @@ void OpCall::anchor(size_t i, double& x, double& y) {
   } else if (a == "room_middle") {
     x = engine.roomWidth() / 2.0;
     y = fighter_ ? fighter_->y : run_.self.y;
+  } else if (a == "room_floor") {
+    // Half the room's width on the floor's top: a point set "above the floor" stays put whatever
+    // the fighters' heights.
+    const auto* floor = engine.world().first<combat::obj_solid>();
+    x = engine.roomWidth() / 2.0;
+    y = floor ? floor->bbox().top : engine.roomHeight();
   } else if (a == "view_topleft") {
     const battle::CameraRect r = battle::cameraRect();
     x = r.left;

@@ -16,7 +16,7 @@ class PlayerBase;
 namespace moves {
 
 enum class ArgType {
-  Number,    // a number, or a symbol: aim, facing (optionally enemy., optionally negated)
+  Number,    // a number, or a symbol: aim, facing, aim_dx, aim_dy (optionally enemy., optionally negated)
   Int,       // a whole number
   Bool,      // true or false
   Sprite,    // a sprite the art knows
@@ -26,7 +26,7 @@ enum class ArgType {
   Sequence,  // a sequence asset number, 0 to 87
   Who,       // self or enemy
   Anchor,    // a point: self, enemy, self_top, enemy_top, self_left, self_right, room_center,
-             // room_middle, view_topleft
+             // room_middle, room_floor, view_topleft
   State,     // a fighter state by name (DEFENDING_CINEMATIC) or code (32)
   Word,      // a free word (a stat name, a buff kind)
 };
@@ -36,7 +36,9 @@ enum class ArgType {
 enum class Subject { Fighter, Instance, None };
 
 struct Arg {
-  enum class Kind { Number, Aim, Facing, Word, Frames };
+  // AimDx, AimDy: the parts of a one-pixel step along the aim (x right, y down), so that
+  // "50*aim_dx 50*aim_dy" is the point 50 px from the fighter toward its opponent.
+  enum class Kind { Number, Aim, Facing, AimDx, AimDy, Word, Frames };
   Kind kind = Kind::Number;
   double number = 0;
   bool of_enemy = false;  // enemy.aim, enemy.facing
