@@ -52,8 +52,7 @@ void runStatement(const Statement& st, MoveRun& run) {
   }
   const OpSpec& op = *st.op;
   if (op.subject == Subject::Fighter && !fighter) return;
-  // A stand-in setter still logs its line when what it would set was never made.
-  if (op.subject == Subject::Instance && !instance && !*op.pending) return;
+  if (op.subject == Subject::Instance && !instance) return;
   OpCall call(op, run, fighter, instance, st.args);
   op.run(call);
 }

@@ -61,7 +61,6 @@ std::string movesTableJson() {
       params.push_back(param);
     }
     Json row = {{"op", op.name}, {"acts_on", subjectName(op.subject)}, {"params", params}};
-    if (*op.pending) row["stand_in"] = op.pending;
     ops.push_back(row);
   }
   Json list = Json::array();

@@ -81,11 +81,6 @@ void OpCall::anchor(size_t i, double& x, double& y) {
   }
 }
 
-void standIn(OpCall& call) {
-  platform::engine().log().write(std::string("move op ") + call.spec().name + " is a stand-in (" +
-                                 call.spec().pending + ")");
-}
-
 std::span<const OpSpec> opTable() {
   static const std::vector<OpSpec> table = [] {
     std::vector<OpSpec> t;

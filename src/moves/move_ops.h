@@ -64,9 +64,6 @@ struct OpSpec {
   Subject subject;
   std::vector<ParamSpec> params;
   OpFn run;
-  // Empty when the op is built; otherwise the work that brings it (the op is a stand-in that
-  // logs one line and does nothing).
-  const char* pending = "";
 };
 
 std::span<const OpSpec> opTable();
@@ -112,9 +109,6 @@ class OpCall {
   platform::Instance* instance_;
   const std::vector<Arg>& args_;
 };
-
-// Logs one line for an op whose backing is not built yet.
-void standIn(OpCall& call);
 
 // The groups of the table, one file each.
 void addFighterOps(std::vector<OpSpec>& table);

@@ -284,7 +284,6 @@ TEST_F(SequenceManagerTest, TheOpsStartAtTheirFighterAndAdjustTheLiveManager) {
   auto op = [&](const char* name, std::vector<Arg> args) {
     const OpSpec* spec = findOp(name);
     ASSERT_NE(spec, nullptr) << name;
-    EXPECT_STREQ(spec->pending, "") << name << " is built";
     OpCall call(*spec, run, human, nullptr, args);
     spec->run(call);
   };
