@@ -318,7 +318,7 @@ class PlayerBase : public platform::Instance {
   void drawDashStreak();
   void advanceAura();
   void handOverDeferredKnockOut();
-  void resolveTrigger(int success_state);
+  void resolveTrigger(int success_state, int wait_state);
   bool defeatPoseOnFloor() const;
 };
 

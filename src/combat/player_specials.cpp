@@ -148,19 +148,23 @@ void PlayerBase::create_energy() {
 
 // A probe's end: from its success state the move goes on in SPECIAL where it stopped, from any
 // other the move ends.
-void PlayerBase::resolveTrigger(int success_state) {
+void PlayerBase::resolveTrigger(int success_state, int wait_state) {
   if (state == success_state) {
     changeState(S::SPECIAL);
     image_speed = 0;
     timeline_running = true;
-  } else {
-    timeline_running = false;
-    toNormalstate();
+    return;
   }
+  // A fighter hit out of its wait meanwhile has lost the move already; sending it to neutral
+  // would cut its hurt short (or a move it started since).
+  const bool waiting = state == wait_state || (is_paused && _buffer_state == wait_state);
+  if (!waiting) return;
+  timeline_running = false;
+  toNormalstate();
 }
 
-void PlayerBase::resolverTriggerKi() { resolveTrigger(S::TRIGGER_KI_SUCCESS); }
-void PlayerBase::resolverTriggerPunch() { resolveTrigger(S::TRIGGER_PUNCH_SUCCESS); }
+void PlayerBase::resolverTriggerKi() { resolveTrigger(S::TRIGGER_KI_SUCCESS, S::TRIGGER_KI_WAIT); }
+void PlayerBase::resolverTriggerPunch() { resolveTrigger(S::TRIGGER_PUNCH_SUCCESS, S::TRIGGER_PUNCH_WAIT); }
 
 void PlayerBase::stateSpecial() {
   if (impactToFloor) {

@@ -77,9 +77,8 @@ TEST_F(TriggerTest, AProbeThatConnectsAfterItsCasterWasHitDoesNotResumeTheMove) 
   const int probe = human->golpe;
   human->heridaLeve(0, 0, 200);  // knocked out of the wait before contact
   ASSERT_EQ(human->state, S::HURT);
-  stepsUntil([&] { return !alive(probe); }, 100);
-  EXPECT_NE(human->state, S::SPECIAL);
-  EXPECT_NE(human->state, S::TRIGGER_KI_SUCCESS);
+  ASSERT_GT(stepsUntil([&] { return !alive(probe); }, 100), 0);
+  EXPECT_EQ(human->state, S::HURT) << "the probe's end does not cut the caster's stun short";
   EXPECT_NE(cpu->state, S::DEFENDING_CINEMATIC);
   EXPECT_FALSE(human->timeline_running);
   steps(30);
