@@ -158,11 +158,19 @@ void sheet(Printer& p, const moves::MoveDef* def, const moves::SweepResult& r, c
     p.label(img, line, x0 + 6, y0 + 6, kCellW - 12, 22);
     p.label(img, s.caster.state + " / " + s.enemy.state, x0 + 6, y0 + 30, kCellW - 12, 20, {255, 230, 150, 255});
     if (def && s.moment < static_cast<int>(def->moments.size())) {
-      int y = y0 + 222;
-      for (const moves::Statement& st : def->moments[s.moment].statements) {
-        if (y > y0 + kCellH - 22) break;
-        p.label(img, st.text.substr(0, 48), x0 + 6, y, kCellW - 12, 18, {210, 230, 255, 255});
-        y += 19;
+      // Up to five lines; a longer moment says how many it left out.
+      const std::vector<moves::Statement>& sts = def->moments[s.moment].statements;
+      int y = y0 + 204;
+      for (size_t k = 0; k < sts.size(); ++k) {
+        const bool last_line = y + 2 * 18 > y0 + kCellH - 2;
+        if (last_line && k + 1 < sts.size()) {
+          char more[64];
+          std::snprintf(more, sizeof more, "... %zu more", sts.size() - k);
+          p.label(img, more, x0 + 6, y, kCellW - 12, 16, {210, 230, 255, 255});
+          break;
+        }
+        p.label(img, sts[k].text.substr(0, 52), x0 + 6, y, kCellW - 12, 16, {210, 230, 255, 255});
+        y += 18;
       }
     }
   }
