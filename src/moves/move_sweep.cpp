@@ -51,6 +51,23 @@ FighterShot shotOf(const combat::PlayerBase& f) {
   return s;
 }
 
+std::vector<PropShot> propsOf(platform::World& world, const std::set<int>& before, int caster, int enemy) {
+  std::vector<PropShot> out;
+  world.each<platform::Instance>([&](platform::Instance& i) {
+    if (!i.alive() || !i.visible || i.sprite_index < 0 || before.count(i.id()) || i.id() == caster || i.id() == enemy)
+      return;
+    const platform::SpriteInfo* info = platform::engine().sprites().info(i.sprite_index);
+    if (!info) return;
+    PropShot p;
+    p.object = i.objectName();
+    p.sprite = info->name;
+    p.frame = info->frames > 0 ? static_cast<int>(i.image_index) % info->frames : 0;
+    p.x = i.x, p.y = i.y, p.xscale = i.image_xscale, p.yscale = i.image_yscale, p.angle = i.image_angle, p.alpha = i.image_alpha;
+    out.push_back(std::move(p));
+  });
+  return out;
+}
+
 }  // namespace
 
 const char* sweepVariantName(SweepVariant v) {
@@ -143,7 +160,8 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
       seen = caster->move_moment;
       if (seen >= 0) {
         ++r.moments_fired;
-        r.shots.push_back({seen, r.frames + 1, shotOf(*caster), shotOf(*enemy)});
+        r.shots.push_back({seen, r.frames + 1, shotOf(*caster), shotOf(*enemy),
+                           propsOf(m.engine.world(), before, caster_id, enemy_id)});
       }
     }
     // Free for a few frames in a row: a closing hit's knock-back has its return pending.

@@ -23,10 +23,17 @@ struct FighterShot {
   std::string state;
   double hp = 0;
 };
+// Anything else the move made that was on show then: a ball, a beam's head, a decoration.
+struct PropShot {
+  std::string object, sprite;
+  int frame = 0;
+  double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
+};
 struct MomentShot {
   int moment = -1;
   int frame = 0;  // frames after the start
   FighterShot caster, enemy;
+  std::vector<PropShot> props;
 };
 
 struct SweepResult {
