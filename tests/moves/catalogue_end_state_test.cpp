@@ -42,6 +42,7 @@ bool free(const combat::PlayerBase& f) {
 struct Shard {
   int first, last;
 };
+void PrintTo(const Shard& s, std::ostream* os) { *os << s.first << " to " << s.last; }
 
 class CatalogueEndStateTest : public testing_battle::BattleTest, public testing::WithParamInterface<Shard> {
  protected:
