@@ -124,12 +124,16 @@ void KiBig::setScale(double scale) {
 
 void KiBig::pause() {
   _buffer_speed = speed();
+  paused = true;
   setSpeed(0);
   active = false;
 }
 
 void KiBig::despause() {
-  setSpeed(_buffer_speed);
+  // A ball fired after its fighter was paused was never stopped: it keeps its flight, or it
+  // would hang in the air and hold its fighter in the launching state for good.
+  if (paused) setSpeed(_buffer_speed);
+  paused = false;
   active = true;
 }
 

@@ -47,6 +47,7 @@ class KiBig : public EnergyBase {
   int spawnScaleFrames = 10, spawnScaleTimer = 0;
   bool spawnScaleActive = true;
   double _buffer_speed = 0;
+  bool paused = false;  // stopped by `pause` and not yet resumed
   double original_direction = 0;  // the way to the target when it was fired
 
   // Motion and shape.

@@ -179,6 +179,10 @@ class PlayerBase : public platform::Instance {
   void stopNormalStepAlarm() { alarm[kAlarmNormal] = -1; }
   void pause();
   void despause();
+  // A knock-back whose own state change paused the fighter (leaving its special reported the
+  // opponent's knock-out, which pauses the winner) is kept for the despause: run now, its
+  // timers would end unseen and the despause would bring back a knock-back that never ends.
+  void holdWhilePaused();
   void executeTimeline(int timeline);
   void repeatAnimations(const std::vector<int>& frames, int frames_per_entry);
   void stopRepeatAnimations();

@@ -50,6 +50,7 @@ void PlayerBase::heridaLeve(double speed, double direction, int stun, bool enter
 void PlayerBase::heridaGrave(double speed, double direction, int stun, bool /*flag*/, bool spin,
                              double spin_speed) {
   if (state == S::DEFEAT) return;
+  const bool was_paused = is_paused;
   alarm[kAlarmFlight] = -1;
   alarm[kAlarmNormal] = -1;
   friction = 0;
@@ -60,6 +61,7 @@ void PlayerBase::heridaGrave(double speed, double direction, int stun, bool /*fl
   alarm[kAlarmNormal] = stunAlarm(stun, state_hit_stun_data.grave_time_multiplier);
   image_speed = 0;
   sprite_index = sprite_hiper_damaged;
+  if (!was_paused) holdWhilePaused();
 }
 
 void PlayerBase::estadoHurt() { friction = kHurtFriction; }

@@ -334,6 +334,19 @@ void PlayerBase::pause() {
   pauseAllSmallKi(world());
 }
 
+void PlayerBase::holdWhilePaused() {
+  if (!is_paused) return;
+  for (size_t i = 0; i < alarm.size(); ++i)
+    if (alarm[i] >= 0) {
+      _buffer_alarms[i] = alarm[i];
+      alarm[i] = -1;
+    }
+  _buffer_speed = speed();
+  setSpeed(0);
+  _buffer_image_speed = image_speed;
+  image_speed = 0;
+}
+
 void PlayerBase::despause() {
   is_paused = false;
   state = _buffer_state;

@@ -99,8 +99,15 @@ void obj_special_energy::onStep() {
   }
 }
 
+int& obj_special_energy::lifeAlarm() {
+  // A hit that knocks the target out pauses the firer and so this beam: the cut life waits
+  // with the kept timers, or it would run out unseen and the firer's return with it.
+  return paused ? _alarm_buffer[kAlarmLife] : alarm[kAlarmLife];
+}
+
 void obj_special_energy::cutLife(int frames) {
-  if (alarm[kAlarmLife] < 0 || alarm[kAlarmLife] > frames) alarm[kAlarmLife] = frames;
+  int& life = lifeAlarm();
+  if (life < 0 || life > frames) life = frames;
 }
 
 void obj_special_energy::onImpact() {
@@ -109,7 +116,7 @@ void obj_special_energy::onImpact() {
   if (!t) return;
   if (bloom_efect) {
     if (PlayerBase* u = user()) createBloomScpeialEffect(*u, *t, damage);
-    alarm[kAlarmLife] = -1;
+    lifeAlarm() = -1;
     return;
   }
   hitByType(*t);

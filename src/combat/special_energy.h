@@ -95,6 +95,7 @@ class obj_special_energy : public EnergyBase {
 
  private:
   void nextFrameGroups();
+  int& lifeAlarm();
   void cutLife(int frames);
 };
 

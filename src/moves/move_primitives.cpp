@@ -19,11 +19,13 @@ void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction
     case HurtType::HEAVY:
       // A knocked-out fighter keeps its state: a move's last blow must not stand it up again.
       if (victim->state != S::DEFEAT) {
+        const bool was_paused = victim->is_paused;
         combat::generateImpulseImpact(*victim, speed, direction);
         victim->changeState(S::HIPERDAMAGED_SPECIAL);
         victim->changeStateToNormalRetarded(time);
         victim->image_speed = 0;
         victim->image_angle = direction;
+        if (!was_paused) victim->holdWhilePaused();
       }
       break;
     case HurtType::LIGHT:

@@ -206,6 +206,22 @@ TEST_F(BeamTest, APausedBeamNeitherGrowsNorHitsAndResumesItsTimers) {
   EXPECT_EQ(beam->alarm[obj_special_energy::kAlarmLife], 33);
 }
 
+// The single hit that knocks the target out pauses the firer and its beam before the life is
+// cut: the cut waits with the kept timers instead of running out while the beam is frozen.
+TEST_F(BeamTest, ALifeCutWhilePausedWaitsForTheResume) {
+  cpu->x = 3000;
+  auto* beam = fire(BeamType::SINGLE_FLASH);
+  steps(20);
+  beam->pause();
+  cpu->x = human->x + 100;
+  beam->haceDano = beam->active = true;  // the frame's contact, already under way
+  beam->onImpact();
+  steps(40);
+  ASSERT_TRUE(engine.world().exists(beam->id())) << "the frozen beam outlives its cut";
+  beam->despause();
+  EXPECT_EQ(beam->alarm[obj_special_energy::kAlarmLife], 30);
+}
+
 // The band is the beam's own, worked out as it steps: a beam nobody draws hits all the same.
 TEST_F(BeamTest, AnUndrawnBeamHitsFromWhereItIs) {
   auto* beam = fire();

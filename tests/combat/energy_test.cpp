@@ -319,6 +319,16 @@ TEST_F(EnergyTest, ACastersFreezeHoldsItsBallsAndItsResumeWakesThem) {
   EXPECT_TRUE(parked->active);  // a despause always wakes, a parked ball too
 }
 
+// A knock-out pauses the winner; a ball it fires in that same frame was never stopped and must
+// fly on at the despause, or it hangs and holds its caster in the launching state for good.
+TEST_F(EnergyTest, ABallFiredDuringItsCastersFreezeKeepsFlyingAtTheResume) {
+  human->pause();
+  KiBig* late = combat::dispararKiSpecial(*human, ballSprite(), 15, false, 2, false);
+  human->despause();
+  EXPECT_TRUE(late->active);
+  EXPECT_DOUBLE_EQ(late->speed(), 15);
+}
+
 TEST_F(EnergyTest, DuplicateAndAdvantageForAClash) {
   KiBig* ball = combat::dispararKiSpecial(*human, ballSprite(), 0, false, 2, false);
   ball->setDamage(90);
