@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "../combat/fighter_fixture.h"
+#include "move_run_fixture.h"
 #include "combat/ki_big.h"
 #include "combat/stats_manager.h"
 #include "moves/move_interpreter.h"
@@ -177,18 +177,7 @@ TEST(Catalogue163To314, FullScreenArtStartsAtFrameZeroInTheMomentItIsDrawn) {
   }
 }
 
-class CatalogueRunTest : public testing_combat::FighterTest {
- protected:
-  void SetUp() override {
-    spawnPair();
-    human->y = cpu->y = 800;
-    cpu->x = human->x + 200;
-    cpu->changeState(S::VOLANDO);
-    human->faceToEnemy();
-    cpu->faceToEnemy();
-    moves::defineDataMoves(engine.timelines());
-  }
-};
+class CatalogueRunTest : public testing_moves::MoveRunTest {};
 
 TEST_F(CatalogueRunTest, TheKiBuffOfTheTechniqueOutlastsItForItsFrames) {
   auto* stats = engine.world().get<combat::StatsManager>(human->stats_manager);

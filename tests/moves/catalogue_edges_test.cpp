@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../battle/battle_end_fixture.h"
-#include "../combat/fighter_fixture.h"
+#include "move_run_fixture.h"
 #include "battle/background.h"
 #include "combat/effect_objects.h"
 #include "combat/ki_big.h"
@@ -67,19 +67,8 @@ Point resolvedPoint(const moves::Statement& st, combat::PlayerBase& self) {
   return p;
 }
 
-// Two fighters flying at one height, the human's fighter 200 px left of the computer's, both
-// turned to each other, the move data defined.
-class EdgeRunTest : public testing_combat::FighterTest {
+class EdgeRunTest : public testing_moves::MoveRunTest {
  protected:
-  void SetUp() override {
-    spawnPair();
-    human->y = cpu->y = 800;
-    cpu->x = human->x + 200;
-    cpu->changeState(S::VOLANDO);
-    human->faceToEnemy();
-    cpu->faceToEnemy();
-    moves::defineDataMoves(engine.timelines());
-  }
   // Steps until the test holds or the guard runs out; true when it held.
   template <class Pred>
   bool stepUntil(Pred&& done, int guard = 1500) {
