@@ -144,13 +144,14 @@ std::vector<MoveMoment> comboGolpes() {
 }
 
 // tml_hiperblock: the defender gives ground under eight missed punches, then strikes back once.
+// Each step it backs 9 px away from the puncher, who presses after it by 6.
 std::vector<MoveMoment> hiperBlock() {
   auto giveGround = [](PlayerBase& f, PlayerBase& e) {
     const double d = platform::point_direction(f.x, f.y, e.x, e.y);
     f.x -= platform::lengthdir_x(9, d);
     f.y -= platform::lengthdir_y(9, d);
-    e.x += platform::lengthdir_x(6, d);
-    e.y += platform::lengthdir_y(6, d);
+    e.x -= platform::lengthdir_x(6, d);
+    e.y -= platform::lengthdir_y(6, d);
   };
   std::vector<MoveMoment> m;
   m.push_back({0, {withEnemy([giveGround](PlayerBase& f, PlayerBase& e) {
