@@ -1,10 +1,11 @@
 // The energies a move fires deal what its data gives them: the damage its beams are set to (the
-// bloom finishers' one blow included) and its cones with their particle settings (how far and how
-// fast their hit area goes).
+// bloom finishers' one blow included), its cones with their particle settings (how far and how
+// fast their hit area goes), and volleys whose last ball still flies when the move ends.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "moves/move_loader.h"
 #include "moves/move_sweep.h"
 
 namespace {
@@ -60,6 +61,54 @@ TEST(EnergyDamage, TheConesReachAsFarAsTheirParticlesAndHitForTheirDamage) {
       EXPECT_TRUE(r.ended) << c.number;
     }
   }
+}
+
+// Volleys of balls that do not hold the fighter end with the move's return to neutral, which
+// takes any ball still in flight: each ball of these reaches the opponent 200 px off first.
+TEST(EnergyDamage, EveryBallOfAVolleyLandsBeforeTheMoveEnds) {
+  struct Case {
+    int number;
+    int balls;
+    double damage;
+  };
+  const Case cases[] = {{204, 2, 10}, {65, 4, 10}, {165, 7, 10}, {255, 6, 10},
+                        {271, 6, 10}, {280, 6, 10}, {450, 7, 50}};
+  moves::MoveSweep sweep;
+  for (const Case& c : cases) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Connect);
+    EXPECT_DOUBLE_EQ(r.damage, c.balls * c.damage) << c.number;
+    EXPECT_TRUE(r.ended) << c.number;
+  }
+}
+
+// The same for every move, read from its data: from its last free ball to its return to neutral
+// there are steps enough for that ball to cross the usual 200 px (less the 16 px it starts
+// ahead of the fighter).
+TEST(EnergyDamage, NoMoveEndsBeforeItsLastBallCanCrossTheUsualDistance) {
+  int volleys = 0;
+  for (const moves::MoveDef& m : moves::builtInMoves().moves) {
+    int ball_step = -1;
+    double ball_speed = 0;
+    int end_step = -1;
+    for (const moves::MomentDef& moment : m.moments)
+      for (const moves::Statement& s : moment.statements) {
+        if (!s.op || s.subject != moves::SubjectRef::Self) continue;
+        const std::string op = s.op->name;
+        if (op == "dispararKiSpecial" && s.args.at(4).number == 0) {  // state_change=false
+          ball_step = moment.step;
+          ball_speed = s.args.at(1).number;
+        } else if (op == "toNormalstate" && ball_step >= 0) {
+          end_step = moment.step;
+        } else if (op == "changeStateToNormalRetarded" && ball_step >= 0) {
+          end_step = moment.step + static_cast<int>(s.args.at(0).number);
+        }
+      }
+    if (ball_step < 0 || end_step < 0) continue;
+    ++volleys;
+    EXPECT_GE((end_step - ball_step) * ball_speed, 200 - 16)
+        << m.number << ": the last ball at step " << ball_step << ", the end at " << end_step;
+  }
+  EXPECT_GT(volleys, 15);
 }
 
 }  // namespace
