@@ -52,6 +52,16 @@ struct Sheet {
     }
     return gen.draw(*s);
   }
+  // Frame `frame` of a sprite placed with its origin at (ox, oy), each pixel k x k; a mirrored
+  // one faces left about its origin, as a fighter with a negative scale does.
+  void putAt(Image& img, const std::string& name, int frame, int ox, int oy, int k, bool mirror = false) {
+    auto spec = gen.spec(name);
+    auto fr = frames(name);
+    if (!spec || fr.empty()) return;
+    const Image& f = fr[std::min<size_t>(frame, fr.size() - 1)];
+    const int left = mirror ? ox - (f.width - spec->xorigin) * k : ox - spec->xorigin * k;
+    put(img, f, left, oy - spec->yorigin * k, k, mirror);
+  }
   void label(Image& img, const std::string& text, int x, int y, int w, int h) {
     paintLabel(img, glyphs, text, x, y, x + w, y + h, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}, 1,
                GlyphSource::Face::Sans);
@@ -79,11 +89,14 @@ void fighterSheet(Sheet& s, const std::vector<int>& ids, const std::string& path
     s.label(img, std::to_string(ids[r]) + " " + rec.name, 4, top + static_cast<int>(r) * ch + ch / 2 - 30, left - 8, 26);
     s.label(img, rec.detalle, 4, top + static_cast<int>(r) * ch + ch / 2, left - 8, 22);
     for (int c = 0; c < cols; ++c) {
-      auto fr = s.frames("spr_" + stem + "_" + kRoles[c].suffix);
-      if (fr.empty()) continue;
-      const Image& f = fr[std::min<size_t>(kRoles[c].frame, fr.size() - 1)];
-      int kk = std::string(kRoles[c].suffix) == "card" ? 4 : k;
-      put(img, f, left + c * cw + 4, top + static_cast<int>(r) * ch + 4, kk);
+      const std::string name = "spr_" + stem + "_" + kRoles[c].suffix;
+      if (std::string(kRoles[c].suffix) == "card") {
+        auto fr = s.frames(name);
+        if (!fr.empty()) put(img, fr[0], left + c * cw + 4, top + static_cast<int>(r) * ch + 4, 4);
+        continue;
+      }
+      // Every pose stands on its origin at the middle of its cell, however its frame is cut.
+      s.putAt(img, name, kRoles[c].frame, left + c * cw + 4 + 40 * k, top + static_cast<int>(r) * ch + 4 + 48 * k, k);
     }
   }
   save(img, path);
@@ -96,10 +109,8 @@ void zoomSheet(Sheet& s, int id, const std::string& path) {
   Image img(6 * (80 * k + 8), 96 * k + 8);
   background(img, {70, 110, 170, 255}, {150, 190, 220, 255});
   std::string stem = roster::spriteStem(s.records[id]);
-  for (int i = 0; i < 6; ++i) {
-    auto fr = s.frames("spr_" + stem + "_" + poses[i][0]);
-    if (!fr.empty()) put(img, fr[std::atoi(poses[i][1]) % fr.size()], 4 + i * (80 * k + 8), 4, k);
-  }
+  for (int i = 0; i < 6; ++i)
+    s.putAt(img, "spr_" + stem + "_" + poses[i][0], std::atoi(poses[i][1]), 4 + i * (80 * k + 8) + 40 * k, 4 + 48 * k, k);
   save(img, path);
 }
 
@@ -115,12 +126,17 @@ void versusSheet(Sheet& s, int a, int b, const std::string& path) {
     std::string left, right;
     int lf, rf;
   };
+  // A punch where the lunge leaves it, 20 px from the target, and a blast at the usual 200 px
+  // scaled down; the dot is where the punch's mask lands, 0.6 of the punch's width ahead.
   Shot shots[] = {{"p1", "hurt", 2, 0}, {"p3", "block", 2, 0}, {"ki_blast", "back", 1, 0}};
+  const int gaps[] = {20, 20, 40};
   for (int i = 0; i < 3; ++i) {
-    int y = 20 + i * 240;
-    put(img, s.frames(sa + shots[i].left)[shots[i].lf], 360, y, k);
-    put(img, s.frames(sb + shots[i].right)[shots[i].rf], 470, y, k, true);
-    s.label(img, s.records[a].name + " " + shots[i].left + "  /  " + s.records[b].name + " " + shots[i].right, 20, y + 80, 320, 26);
+    const int oy = 20 + i * 240 + 48 * k, ox = 440;
+    s.putAt(img, sa + shots[i].left, shots[i].lf, ox, oy, k);
+    s.putAt(img, sb + shots[i].right, shots[i].rf, ox + gaps[i] * k, oy, k, true);
+    if (auto spec = s.gen.spec(sa + shots[i].left); spec && shots[i].left[0] == 'p')
+      paint::fillCircle(img, ox + 0.6 * spec->width * k, oy, 4 * k, {255, 40, 40, 200});
+    s.label(img, s.records[a].name + " " + shots[i].left + "  /  " + s.records[b].name + " " + shots[i].right, 20, oy - 20, 320, 26);
   }
   save(img, path);
 }

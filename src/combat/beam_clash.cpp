@@ -54,7 +54,10 @@ void PlayerBase::activarChoqueEnergy() {
   }
   my_copy->stop();
   their_copy->stop();
-  // Leaving the launching state ends the two clashing beams; the copies are not listed.
+  // Every energy either side has out ends now, not only what leaving the launching state takes:
+  // a fighter let go from a freeze is put back in the state it had before, so its beam may live
+  // on outside that state, and it must not hit through the clash. The copies are not listed.
+  for (PlayerBase* f : {this, other}) f->destroyEnergy();
   changeState(S::CLASH_ENERGY);
   other->changeState(S::CLASH_ENERGY);
   auto* manager = world().createDepth<battle::EnergyClashManager>(x, y, battle::EnergyClashManager::kDepth);

@@ -207,6 +207,12 @@ void PlayerBase::start_state(int code) {
     case S::CHANGING_PLAYER:
       vulnerable = false;
       break;
+    case S::CLASH_ENERGY:
+      // Held until the clash is decided: nothing knocks it out of the clash meanwhile.
+      vulnerable = false;
+      alarm[kAlarmNormal] = -1;
+      setSpeed(0);
+      break;
     default:
       break;
   }
@@ -224,6 +230,9 @@ void PlayerBase::end_state(int code) {
       break;
     case S::ACTIVATING_VOLMUN:
       battle::desfijarCamara();
+      break;
+    case S::CLASH_ENERGY:
+      vulnerable = true;
       break;
     case S::SPECIAL_KI_WITH_TML:
       timeline_running = false;

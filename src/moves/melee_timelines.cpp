@@ -144,13 +144,14 @@ std::vector<MoveMoment> comboGolpes() {
 }
 
 // tml_hiperblock: the defender gives ground under eight missed punches, then strikes back once.
+// Each step it backs 9 px away from the puncher, who presses after it by 6.
 std::vector<MoveMoment> hiperBlock() {
   auto giveGround = [](PlayerBase& f, PlayerBase& e) {
     const double d = platform::point_direction(f.x, f.y, e.x, e.y);
     f.x -= platform::lengthdir_x(9, d);
     f.y -= platform::lengthdir_y(9, d);
-    e.x += platform::lengthdir_x(6, d);
-    e.y += platform::lengthdir_y(6, d);
+    e.x -= platform::lengthdir_x(6, d);
+    e.y -= platform::lengthdir_y(6, d);
   };
   std::vector<MoveMoment> m;
   m.push_back({0, {withEnemy([giveGround](PlayerBase& f, PlayerBase& e) {
@@ -220,11 +221,14 @@ void pingPongStart(ComboManager& c, PlayerBase& a, PlayerBase& v, bool closing) 
   a.sprite_index = closing ? a.sprite_dash : platform::spriteIndex("spr_generic_dash");
 }
 
+constexpr double kPingPongDamage = 15;
+
+// The combo counter is credited with the damage the blow's timeline then takes.
 void pingPongBlow(PlayerBase& a, PlayerBase& v) {
   battle::temblarCamara(15);
   a.disablePunchAndEnableIn(10);
   v.heridaGrave(25, platform::point_direction(a.x, a.y, v.x, v.y), 40, true, true, 15);
-  combat::aumentarHitCounter(a, 0);
+  combat::aumentarHitCounter(a, kPingPongDamage);
   combat::createGFXImpact(a, v, combat::ImpactKind::HEAVY);
 }
 
@@ -254,7 +258,7 @@ void defineComboTimelines(platform::TimelineRegistry& timelines) {
           c.addAndResetPunchCount(10);
           a.changeStateToNormalRetarded(5);
           playStrong(a);
-          combat::quitarHp(v, 15);
+          combat::quitarHp(v, kPingPongDamage);
         }}});
   defineComboTimeline(
       timelines, ComboManager::kPingPongEnd, "tml_combo_ping_pong_end",
@@ -275,7 +279,7 @@ void defineComboTimelines(platform::TimelineRegistry& timelines) {
           a.changeStateToNormalRetarded(10);
           c.addAndResetPunchCount(10);
           playStrong(a);
-          combat::quitarHp(v, 15);
+          combat::quitarHp(v, kPingPongDamage);
         }}});
 }
 

@@ -108,7 +108,8 @@ void triangle(OpCall& c) {
   double x = 0, y = 0;
   point(c, 5, x, y);
   made(c, combat::createSpecialKiTriangleIncremental(c.fighter(), x, y, c.num(8), c.num(0), c.num(1), 0, c.integer(2),
-                                                     c.integer(4), c.sprite(3)));
+                                                     c.integer(4), c.sprite(3), static_cast<uint32_t>(c.integer(9)),
+                                                     c.num(10), c.integer(11), c.num(12), c.num(13), c.num(14)));
 }
 
 void repeatEnergy(OpCall& c) {
@@ -163,8 +164,12 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                repeatEnergy});
 
   // Setters of what a spawner made (last.) or a fighter keeps (support_object., poder.).
-  t.push_back({"setDamage", I, {{"damage", A::Number, "50"}},
-               [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setDamage(c.num(0)); }); }});
+  // A ball, a beam and a cone each take a damage of their own.
+  t.push_back({"setDamage", I, {{"damage", A::Number, "50"}}, [](OpCall& c) {
+                 onBall(c, [&](combat::KiBig& b) { b.setDamage(c.num(0)); });
+                 onKind<combat::obj_special_energy>(c, [&](auto& b) { b.setDamage(c.num(0)); });
+                 onKind<combat::SpecialKiTriangleIncremental>(c, [&](auto& k) { k.setDamage(c.num(0)); });
+               }});
   t.push_back({"setHomingKi", I, {{"rate", A::Number, "1"}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setHomingKi(c.num(0)); }); }});
   t.push_back({"setColor", I, {{"colour", A::Int, nullptr}},
@@ -275,10 +280,13 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                {{"half_width", A::Number, nullptr}, {"damage", A::Number, nullptr}, {"colour", A::Int, "16711680"},
                 {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"sprite", A::Sprite, "spr_squareki_blue"}},
                squareZone});
+  // The particles' speed is also how fast the cone's hit area travels, and their life how far.
   t.push_back({"createSpecialKiTriangleIncremental", F,
                {{"start_width", A::Number, nullptr}, {"end_width", A::Number, nullptr}, {"life", A::Int, nullptr},
                 {"particle", A::Sprite, nullptr}, {"rate", A::Number, "1"}, {"at", A::Anchor, "self"},
-                {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"angle", A::Number, "aim"}},
+                {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"angle", A::Number, "aim"},
+                {"colour", A::Int, "16777215"}, {"size", A::Number, "0.4"}, {"particle_life", A::Int, "15"},
+                {"speed_min", A::Number, "5"}, {"speed_max", A::Number, "10"}, {"spread", A::Number, "10"}},
                triangle});
   t.push_back({"generateImpulseExplosion", F, {{"radius", A::Number, nullptr}},
                [](OpCall& c) { combat::generateImpulseExplosion(c.fighter(), c.num(0)); }});

@@ -14,7 +14,8 @@ namespace S = combat::FighterState;
 void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction, double speed, int type, int time) {
   combat::PlayerBase* victim = caller.enemy();
   if (!victim) return;
-  combat::aumentarHitCounter(caller, 0);
+  // The combo counter shows what the hit takes.
+  combat::aumentarHitCounter(caller, damage);
   switch (type) {
     case HurtType::HEAVY:
       // A knocked-out fighter keeps its state: a move's last blow must not stand it up again.

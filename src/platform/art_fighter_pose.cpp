@@ -55,44 +55,47 @@ PoseFrame chamberFront() {
   return p;
 }
 
+// The blows reach about a body's width ahead of the hip (the fist's centre 20 units out) and keep
+// behind it no more than the guard does, so that the largest figures fit the close frames of the
+// punch poses too.
 PoseFrame jab(double impact) {
   PoseFrame p = guard();
-  p.lean = 12, p.dx = 2;
-  p.front_upper = 86, p.front_lower = 90;
+  p.lean = 6, p.dx = -1.5;
+  p.front_upper = 80, p.front_lower = 66;
   p.impact_front = impact;
   return p;
 }
 
 PoseFrame cross(double impact) {
   PoseFrame p = guard();
-  p.lean = 20, p.dx = 3;
-  p.back_upper = 84, p.back_lower = 88;
+  p.lean = 10, p.dx = -0.5;
+  p.back_upper = 84, p.back_lower = 80;
   p.front_upper = 10, p.front_lower = 140;
-  p.back_thigh = -20, p.back_shin = -30;
+  p.back_thigh = -14, p.back_shin = -22;
   p.impact_back = impact;
   return p;
 }
 
 PoseFrame kick(double impact) {
   PoseFrame p = guard();
-  p.lean = -22, p.dx = -1;
-  p.front_thigh = 96, p.front_shin = 92;
+  p.lean = 0, p.dx = -3;
+  p.front_thigh = 55, p.front_shin = 65;
   p.back_thigh = -6, p.back_shin = -12;
   p.front_upper = 40, p.front_lower = 140;
-  p.back_upper = -35, p.back_lower = 20;
+  p.back_upper = -30, p.back_lower = 20;
   p.impact_foot = impact;
   return p;
 }
 
+// The rising finisher: the fist comes up under the chin.
 PoseFrame lunge(double impact) {
   PoseFrame p = guard();
-  p.lean = 28, p.dx = 2;
-  p.front_upper = 90, p.front_lower = 91;
-  p.back_upper = -60, p.back_lower = -40;
-  p.front_thigh = -12, p.front_shin = -40;
-  p.back_thigh = -40, p.back_shin = -70;
+  p.lean = 12, p.dx = -1;
+  p.front_upper = 95, p.front_lower = 140;
+  p.back_upper = -20, p.back_lower = 0;
+  p.front_thigh = 14, p.front_shin = -10;
+  p.back_thigh = -2, p.back_shin = -20;
   p.impact_front = impact;
-  p.speed_lines = 0.5;
   return p;
 }
 
@@ -265,15 +268,14 @@ const std::unordered_map<std::string, PoseFn>& poseTable() {
       {"p3",
        [](int f, int n) {
          PoseFrame chamber = kick(0);
-         chamber.front_thigh = 80, chamber.front_shin = 10;
+         chamber.front_thigh = 70, chamber.front_shin = 10;
          return keyed({chamber, kick(0.6), kick(1), chamber}, f, n);
        }},
       {"p4",
        [](int f, int n) {
          PoseFrame wind = chamberFront();
-         wind.lean = -12, wind.dx = -3;
-         wind.front_upper = -65, wind.front_lower = 40;
-         wind.aura = 0.3;
+         wind.lean = -6, wind.dx = -2;
+         wind.front_upper = -50, wind.front_lower = 40;
          PoseFrame hit = lunge(1.4);
          return keyed({wind, lunge(0.3), hit, hit, guard()}, f, n);
        }},
@@ -595,7 +597,7 @@ void drawBelt(Painter& P, const FighterLook& L, const Palette& pal, const Skelet
 
 void drawCape(Painter& P, const FighterLook& L, const Skeleton& s, const PoseFrame& pose) {
   // It hangs from the shoulders to the knees and streams back when the fighter moves.
-  double sway = -6 - pose.lean * 0.3 - pose.speed_lines * 10;
+  double sway = -5 - pose.lean * 0.15 - pose.speed_lines * 10;
   Pt top_b = add(s.shoulder_b, {-2.5, -1});
   Pt top_f = add(s.shoulder_f, {1, -1});
   Pt low = add(s.hip, {sway, 15});
@@ -702,7 +704,8 @@ PoseFrame poseFor(const std::string& role, int frame, int frames) {
 }
 
 void drawPoseFrame(Image& img, const FighterLook& look, const PoseFrame& pose, int xorigin, int yorigin) {
-  double zoom = 1.15 * std::min(img.width / 80.0, img.height / 96.0) * look.height;
+  // The figure's size follows the frame's height only: a pose cut narrower keeps the same figure.
+  double zoom = 1.15 * img.height / 96.0 * look.height;
   drawPoseFrameZoomed(img, look, pose, xorigin, yorigin + 6 * zoom, zoom);
 }
 
@@ -751,10 +754,18 @@ void drawPoseFrameZoomed(Image& img, const FighterLook& look, const PoseFrame& p
   }
   paint::blit(img, body, 0, 0);
 
-  // In front: ki in the hands, hit flashes, the guard.
+  // In front: ki in the hands, hit flashes, the guard. A ball or a flash shrinks to stay inside
+  // the frame, so a pose cut close round its blow shows it whole.
+  auto room = [&](Pt at) {
+    Pt p = B.map(at);
+    double px = std::min({p.x, img.width - 1 - p.x, p.y, img.height - 1 - p.y});
+    return std::max(0.0, px) / zoom;
+  };
   auto kiBall = [&](Pt at, double r) {
     if (r <= 0) return;
-    B.glow(at, r * 2.4, paint::withAlpha(aura, 0.85), 1.3);
+    const double fit = room(at);
+    r = std::min(r, fit);
+    B.glow(at, std::min(r * 2.4, fit), paint::withAlpha(aura, 0.85), 1.3);
     B.circle(at, r, paint::mix(aura, {255, 255, 255, 255}, 0.55));
     B.circle(at, r * 0.55, {255, 255, 255, 255});
   };
@@ -775,13 +786,15 @@ void drawPoseFrameZoomed(Image& img, const FighterLook& look, const PoseFrame& p
       Pt pa = B.map(a), pb = B.map(b);
       paint::line(img, pa.x, pa.y, pb.x, pb.y, 0.9 * zoom, paint::withAlpha({255, 255, 255, 255}, 0.8));
     }
-    Pt c = add(at, mul(u, 3));
+    Pt c = add(at, mul(u, 1.5));
+    const double fit = room(c);
+    r = std::min(r, fit);
     std::vector<Pt> star;
     for (int i = 0; i < 16; ++i) {
       double a = i * kPi / 8 + 0.2, rr = (i % 2 ? 0.42 : 1.0) * r;
       star.push_back({c.x + std::cos(a) * rr, c.y + std::sin(a) * rr});
     }
-    B.glow(c, r * 1.6, paint::withAlpha({255, 240, 170, 255}, 0.8 * std::min(1.0, k)), 1.5);
+    B.glow(c, std::min(r * 1.6, fit), paint::withAlpha({255, 240, 170, 255}, 0.8 * std::min(1.0, k)), 1.5);
     B.poly(star, {255, 236, 120, 255});
     B.circle(c, r * 0.35, {255, 255, 255, 255});
   };

@@ -179,10 +179,11 @@ SpriteInfo GeneratedArt::infoFor(const ArtSpec& spec) {
   info.bbox_right = spec.width - 1;
   info.bbox_bottom = spec.height - 1;
   if (spec.kind == ArtKind::Fighter) {
-    // The body, not the empty frame around it: the standing pose is the collision mask.
-    double k = std::min(spec.width / 80.0, spec.height / 96.0);
-    info.bbox_left = std::max(0, static_cast<int>(spec.xorigin - 14 * k));
-    info.bbox_right = std::min(spec.width - 1, static_cast<int>(spec.xorigin + 14 * k));
+    // The body, not the empty frame around it: the standing pose is the collision mask. It is as
+    // wide as the standing figure, 32 px, centred on the origin whichever way the fighter faces.
+    double k = spec.height / 96.0;
+    info.bbox_left = std::max(0, static_cast<int>(spec.xorigin - 16 * k));
+    info.bbox_right = std::min(spec.width - 1, static_cast<int>(spec.xorigin + 16 * k) - 1);
     info.bbox_top = std::max(0, static_cast<int>(spec.yorigin - 32 * k));
     info.bbox_bottom = std::min(spec.height - 1, static_cast<int>(spec.yorigin + 34 * k));
   }

@@ -151,4 +151,40 @@ TEST_F(EnergyClashTest, AClashRequestedWhileTheOpponentIsInOneChangesNothing) {
   EXPECT_TRUE(engine.world().any<EnergyClashManager>());
 }
 
+// Once the tips meet, no beam of either fighter hits any more and both stay in the clash until it
+// is decided, even when a fighter was not in its launching state as the clash began: one whose
+// beam went on after it left that state (a frozen fighter is let go into the state it had before
+// it was frozen). The decision then deals its 50 alone. Either side's beam may be the one.
+TEST_F(EnergyClashTest, NothingHurtsEitherFighterUntilTheClashIsDecided) {
+  for (const bool computers_beam : {true, false}) {
+    SCOPED_TRACE(computers_beam ? "the computer's beam outlives its state" : "the human's beam outlives its state");
+    resetPair(400, 1400);
+    human->hp = cpu->hp = 1000;
+    const int sprite = engine.sprites().index("spr_spcKi_blue_small");
+    mine = combat::dispararEnergiaEspecial(*human, sprite, 35)->id();
+    theirs = combat::dispararEnergiaEspecial(*cpu, sprite, 35)->id();
+    (computers_beam ? cpu : human)->state = S::VOLANDO;
+    int guard = 0;
+    while (!clash() && guard++ < 200) steps(1);
+    ASSERT_NE(clash(), nullptr);
+    EXPECT_FALSE(engine.world().exists(mine));
+    EXPECT_FALSE(engine.world().exists(theirs));
+    clash()->alarm[ClashManagerBase::kAlarmPush] = -1;
+    clash()->balance_power_actual = 50;  // the player's
+    int held = 0;
+    for (int f = 0; f < EnergyClashManager::kLength - 2; ++f) {
+      steps(1);
+      held += human->state == S::CLASH_ENERGY && cpu->state == S::CLASH_ENERGY;
+    }
+    EXPECT_EQ(held, EnergyClashManager::kLength - 2) << "both held in the clash";
+    EXPECT_DOUBLE_EQ(human->hp, 1000);
+    EXPECT_DOUBLE_EQ(cpu->hp, 1000);
+    steps(5);
+    ASSERT_FALSE(engine.world().any<EnergyClashManager>());
+    EXPECT_DOUBLE_EQ(cpu->hp, 1000 - 50) << "the clash's blow, nothing more";
+    EXPECT_DOUBLE_EQ(human->hp, 1000);
+    EXPECT_FALSE(engine.world().any<obj_special_energy>()) << "no beam left over";
+  }
+}
+
 }  // namespace

@@ -196,6 +196,23 @@ TEST_F(MeleeTest, NinePunchInputsOnAVulnerableEnemyMakeAPingPongChainOfEightHits
   EXPECT_EQ(human->getTotalHits(), 0) << "the streak cleared 20 frames after the last hit";
 }
 
+// The combo counter shows the damage of each ping-pong hit, the start hits' and the end hit's.
+TEST_F(MeleeTest, APingPongHitCountsItsDamageOnTheComboCounter) {
+  for (const int done_before : {0, 8}) {
+    stepsUntil([&] { return human->getTotalHits() == 0 && human->state == S::VOLANDO; });
+    cpu->changeState(S::VOLANDO);
+    cpu->activatePingPongTime();
+    combo().actual_pingpong_combo = done_before;
+    const double hp = cpu->hp;
+    combo().add_combo_to_list("P");
+    ASSERT_EQ(combo().timeline_index, done_before < 8 ? ComboManager::kPingPongInit : ComboManager::kPingPongEnd);
+    steps(16);
+    EXPECT_DOUBLE_EQ(cpu->hp, hp - 15) << done_before;
+    EXPECT_EQ(human->getTotalHits(), 1) << done_before;
+    EXPECT_DOUBLE_EQ(human->getTotalDamage(), 15) << done_before;
+  }
+}
+
 TEST_F(MeleeTest, APingPongStartedOnAFighterRunningOneStopsIt) {
   human->activatePingPongTime();
   cpuCombo().add_combo_to_list("P");

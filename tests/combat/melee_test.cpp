@@ -74,7 +74,8 @@ TEST_F(MeleeTest, ALightPunchOnAHyperBlockRunsTheCounter) {
   EXPECT_EQ(cpu->state, S::SPECIAL_DEFENDING);
   ASSERT_GT(stepsUntil([&] { return human->state != S::SPECIAL; }, 80), 0);
   EXPECT_NEAR(start_human - human->x, 81, 1e-6) << "nine steps back of 9 px";
-  EXPECT_NEAR(cpu->x - start_cpu, 54, 1e-6) << "nine steps on of 6 px";
+  EXPECT_NEAR(start_cpu - cpu->x, 54, 1e-6) << "nine steps of 6 px toward the defender";
+  EXPECT_NEAR(cpu->x - human->x, 40 + 81 - 54, 1e-6) << "the puncher keeps after the defender giving ground";
   EXPECT_DOUBLE_EQ(cpu->hp, hp - 10);
   EXPECT_EQ(cpu->state, S::HIPERDAMAGED_SPECIAL);
 }

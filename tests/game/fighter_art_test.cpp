@@ -70,13 +70,49 @@ TEST_F(FighterArt, PosesHaveTheirFramesAndTheStandingMaskIsTheBody) {
   EXPECT_EQ(gen_.describe(pose(0, "card"))->frames, 1);
 }
 
+// Frames are cut differently per pose, so reaches are measured from the origin (the hip).
 TEST_F(FighterArt, APunchReachesFarForwardOfTheGuard) {
   for (int id : {0, 1, 15, 39}) {
     SCOPED_TRACE("fighter " + std::to_string(id));
-    int guard = rightmostInk(frames(pose(id, "stand"))[0]);
+    int guard = rightmostInk(frames(pose(id, "stand"))[0]) - gen_.spec(pose(id, "stand"))->xorigin;
     for (const char* punch : {"p1", "p2", "p4"}) {
-      int reach = rightmostInk(frames(pose(id, punch))[2]);
+      int reach = rightmostInk(frames(pose(id, punch))[2]) - gen_.spec(pose(id, punch))->xorigin;
       EXPECT_GE(reach, guard + 8) << punch;
+    }
+  }
+}
+
+// A punch's mask lands 0.6 of its sprite's width ahead of the fighter: for every record that
+// point is just past the fist at the moment of impact (frame 2), not a body's width beyond it.
+TEST_F(FighterArt, EveryRecordsPunchMaskLandsJustPastItsFist) {
+  for (size_t id = 0; id < records_.size(); ++id) {
+    const auto& r = records_[id];
+    for (const std::string* punch : {&r.sprite_punch_1, &r.sprite_punch_2, &r.sprite_punch_4}) {
+      auto spec = gen_.spec(*punch);
+      ASSERT_TRUE(spec) << *punch;
+      const double mask = 0.6 * spec->width;
+      const int fist = rightmostInk(frames(*punch)[2]) - spec->xorigin;
+      EXPECT_GE(mask, fist) << *punch << ": the mask lies in front of the fist";
+      EXPECT_LE(mask, fist + 10) << *punch;
+    }
+  }
+}
+
+// The punch and blast poses are cut close round the figure: nothing of any record's figure may
+// run off their frames.
+TEST_F(FighterArt, TheCloseCutPosesHoldTheWholeFigure) {
+  for (size_t id = 0; id < records_.size(); ++id) {
+    const auto& r = records_[id];
+    for (const std::string* name : {&r.sprite_ki_small, &r.sprite_punch_1, &r.sprite_punch_2, &r.sprite_punch_3,
+                                    &r.sprite_punch_4}) {
+      const std::vector<Image> all = frames(*name);
+      for (size_t f = 0; f < all.size(); ++f) {
+        const Image& im = all[f];
+        bool edge = false;
+        for (int y = 0; y < im.height && !edge; ++y)
+          for (int x : {0, im.width - 1}) edge = edge || im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3] > 60;
+        EXPECT_FALSE(edge) << *name << " frame " << f << " runs off its frame";
+      }
     }
   }
 }

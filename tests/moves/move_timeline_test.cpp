@@ -125,6 +125,7 @@ TEST_F(MoveTimelineTest, AScriptedHitReactsByItsType) {
         << "a time of -1 cancels the pending return; no reaction keeps it";
   }
   EXPECT_EQ(human->getTotalHits(), 6);
+  EXPECT_DOUBLE_EQ(human->getTotalDamage(), 6 * 10) << "the combo counter shows what the hits took";
 }
 
 TEST_F(MoveTimelineTest, AClosingHeavyHitFlingsTheOpponentAndLetsItRecoverAndSparesADefeatedOne) {
