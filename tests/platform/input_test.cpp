@@ -270,7 +270,6 @@ TEST(Input, PadsBySlotWithAxesConnectionAndTriggers) {
   ScriptedInput r(
       "0 pad connect 1\n"
       "1 axis 32785 -0.5 1\n"
-      "1 axis 32786 -2\n"      // slot 0, clamped
       "2 axis 32776 0.8\n"     // a trigger pulled past half reads as its button
       "3 axis 32776 0.1\n"
       "4 pad disconnect 1\n");
@@ -278,6 +277,7 @@ TEST(Input, PadsBySlotWithAxesConnectionAndTriggers) {
   EXPECT_TRUE(r.in.padConnected(1));
   EXPECT_FALSE(r.in.padConnected(0));
   EXPECT_EQ(r.in.padName(1), "Scripted pad");
+  r.in.padAxis(0, gp::axis_lv, -2);  // slot 0, clamped (a script refuses such a value)
   r.step();
   EXPECT_DOUBLE_EQ(r.in.padAxis(1, gp::axis_lh), -0.5);
   EXPECT_DOUBLE_EQ(r.in.padAxis(0, gp::axis_lv), -1);
