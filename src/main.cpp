@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/tables.h"
 #include "platform/app.h"
+#include "platform/excerpt.h"
 #include "platform/tables.h"
 #include "shell/globals.h"
 
@@ -18,7 +19,7 @@ int dumpTable(const std::string& name) {
   if (!dumper) {
     std::string known;
     for (const auto& n : platform::tableNames()) known += (known.empty() ? "" : ", ") + n;
-    std::fprintf(stderr, "unknown table: %s (known tables: %s)\n", name.c_str(), known.c_str());
+    std::fprintf(stderr, "unknown table: %s (known tables: %s)\n", platform::excerpt(name).c_str(), known.c_str());
     return 2;
   }
   std::string text = (*dumper)();

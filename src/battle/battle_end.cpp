@@ -19,6 +19,7 @@
 #include "shell/pointer.h"
 #include "shell/profile.h"
 #include "shell/rooms.h"
+#include "shell/save_data.h"
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
 
@@ -53,6 +54,13 @@ void obj_battle_control::onBattleEnd(bool won) {
   shell::Globals& g = shell::global();
   const BattleResult& result = *g.battle_result;
   combat::PlayerBase* p1 = fighter(player1);
+  // Training decides nothing; every other battle counts, and what it changed in the saved game
+  // is saved once: by the mode when it saves here or on its next screen, else as that screen's
+  // room starts, or below for the end menu, which changes no room.
+  if (g.battle_type != BattleType::TRAINING) {
+    shell::countProfileBattle(won);
+    shell::oweSave();
+  }
   switch (g.battle_type) {
     case BattleType::STORY:
       // The result screen pays the chapter.
@@ -86,7 +94,10 @@ void obj_battle_control::onBattleEnd(bool won) {
   }
 }
 
-void obj_battle_control::openEndMenu() { battle_state = BattleState::END_MENU; }
+void obj_battle_control::openEndMenu() {
+  battle_state = BattleState::END_MENU;
+  shell::settleOwedSave();
+}
 
 void obj_battle_control::stepEndMenu() {
   if (!shell::pointerLeftPressed()) return;

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/excerpt.h"
+#include "platform/files.h"
 #include "roster/roster.h"
 #include "shell/globals.h"
 
@@ -13,6 +15,10 @@ namespace battle {
 namespace {
 
 using Json = nlohmann::json;
+using platform::excerpt;
+
+// A value of the set-up as a reason quotes it.
+std::string shown(const Json& value) { return excerpt(value.dump(-1, ' ', false, Json::error_handler_t::replace)); }
 
 constexpr int kStageCount = 25;
 
@@ -36,7 +42,7 @@ std::optional<std::string> readTeam(const Json& value, BattleSetup& setup) {
       return "team[" + std::to_string(side) + "]: not one to five fighter ids";
     for (const Json& id : ids) {
       if (!id.is_number_integer() || id.get<long long>() < 0 || id.get<long long>() >= roster::kCharacterCount)
-        return "team[" + std::to_string(side) + "]: " + id.dump() + " is not a fighter id (0 to " +
+        return "team[" + std::to_string(side) + "]: " + shown(id) + " is not a fighter id (0 to " +
                std::to_string(roster::kCharacterCount - 1) + ")";
       team[side].push_back(id.get<int>());
     }
@@ -54,7 +60,7 @@ std::optional<std::string> readControl(const Json& value, BattleSetup& setup) {
     } else if (who == "cpu") {
       setup.cpu_control[side] = true;
     } else {
-      return "control[" + std::to_string(side) + "]: " + who.dump() + " is not \"player\" or \"cpu\"";
+      return "control[" + std::to_string(side) + "]: " + shown(who) + " is not \"player\" or \"cpu\"";
     }
   }
   return std::nullopt;
@@ -78,7 +84,8 @@ std::optional<std::string> readAction(const Json& a, BattleAction& action) {
                                       "frames", "kind",   "damage", "direction", "power"};
   if (!a.is_object()) return std::string("not an object");
   for (auto it = a.begin(); it != a.end(); ++it)
-    if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys)) return "unknown key: " + it.key();
+    if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) == std::end(kKeys))
+      return "unknown key: " + excerpt(it.key());
   std::optional<int> frame, side, frames, power;
   if (!a.contains("frame")) return std::string("frame: missing");
   if (auto e = readInt(a["frame"], "frame", 1, 1000000, frame)) return e;
@@ -87,7 +94,7 @@ std::optional<std::string> readAction(const Json& a, BattleAction& action) {
   if (!a.contains("do") || !a["do"].is_string()) return std::string("do: not one of the actions");
   action.op = a["do"].get<std::string>();
   if (std::find(std::begin(kOps), std::end(kOps), action.op) == std::end(kOps))
-    return "do: \"" + action.op + "\" is not one of the actions";
+    return "do: \"" + excerpt(action.op) + "\" is not one of the actions";
   action.frame = *frame;
   action.side = *side;
   if (a.contains("frames")) {
@@ -129,7 +136,8 @@ std::optional<std::string> readMoves(const Json& value, BattleSetup& setup) {
     const std::string at = "moves[" + std::to_string(i) + "]: ";
     if (!m.is_object()) return at + "not an object";
     for (auto it = m.begin(); it != m.end(); ++it)
-      if (it.key() != "frame" && it.key() != "side" && it.key() != "number") return at + "unknown key: " + it.key();
+      if (it.key() != "frame" && it.key() != "side" && it.key() != "number")
+        return at + "unknown key: " + excerpt(it.key());
     std::optional<int> frame, side, number;
     for (auto [key, out, lo, hi] : {std::tuple{"frame", &frame, 1, 1000000}, {"side", &side, 0, 1}, {"number", &number, 0, 456}}) {
       if (!m.contains(key)) return at + key + ": missing";
@@ -180,7 +188,7 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
     } else if (key == "moves") {
       error = readMoves(*it, setup);
     } else {
-      error = "unknown key: " + key;
+      error = "unknown key: " + excerpt(key);
     }
     if (error) return *error;
   }
@@ -188,12 +196,16 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
 }
 
 std::variant<BattleSetup, std::string> loadBattleSetup(const std::string& path) {
+  // A directory would read as no JSON, and a named pipe would wait for a writer.
+  const platform::PathKind kind = platform::pathKind(path);
+  if (kind == platform::PathKind::Directory || kind == platform::PathKind::Other)
+    return "--battle: " + platform::excerpt(path) + " is not a regular file";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return "--battle: cannot read " + path;
+  if (!in) return "--battle: cannot read " + platform::excerpt(path);
   std::ostringstream text;
   text << in.rdbuf();
   auto parsed = parseBattleSetup(text.str());
-  if (auto* error = std::get_if<std::string>(&parsed)) return "--battle " + path + ": " + *error;
+  if (auto* error = std::get_if<std::string>(&parsed)) return "--battle " + platform::excerpt(path) + ": " + *error;
   return parsed;
 }
 

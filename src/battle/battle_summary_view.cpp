@@ -100,8 +100,8 @@ void BattleSummaryView::pay() {
   }
   exp_earn = getBattleExpReward(won && first_completed ? kFirstWinBonus : 0);
   shell::addProfileExp(exp_earn);
-  // After a loss the gold and the experience wait for the next save.
-  if (won) shell::saveData();
+  // Won or lost: the gold and the experience are the player's now.
+  shell::saveData();
 
   items.push_back(shell::createNotificationItem(shell::NotificationType::GOLD, static_cast<int>(gold_earn)));
   items.push_back(shell::createNotificationItem(shell::NotificationType::EXP, exp_earn));

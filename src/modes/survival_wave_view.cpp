@@ -118,8 +118,10 @@ void SurvivalWaveView::payCompletion() {
     if (r.challenge_id >= static_cast<int>(best.size())) best.resize(r.challenge_id + 1, -1);
     best[r.challenge_id] = std::max(best[r.challenge_id], r.total_waves);
   }
+  // An achievement unlocked here saves everything above; then nothing is left to save.
+  shell::oweSave();
   collection::checkAndUnlockAchievements();
-  shell::saveData();
+  shell::settleOwedSave();
   shell::createNotificationView({shell::createNotificationItem(shell::NotificationType::EXP, exp),
                                  shell::createNotificationItem(shell::NotificationType::GOLD, gold)});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 #include "platform/frontend.h"
 #include "platform/ondemand_renderer.h"
@@ -17,7 +18,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   config.seed = options.seed;
   Engine engine(config);
   if (!options.log_file.empty() && !engine.log().openFile(options.log_file)) {
-    std::fprintf(stderr, "cannot open log file %s\n%s", options.log_file.c_str(), usage().c_str());
+    std::fprintf(stderr, "cannot open log file %s\n%s", excerpt(options.log_file).c_str(), usage().c_str());
     return 2;
   }
 

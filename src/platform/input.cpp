@@ -75,6 +75,8 @@ void Input::beginStep() {
   if (!virtual_keys_.empty() || virtual_.any()) updateVirtualKeys();  // keys added since the last step
   in_begin_step_ = false;
   held_after_begin_ = held_;
+  tapped_ = pressed_ & released_ & ~held_;
+  for (auto& p : pads_) p.tapped = p.pressed & p.released & ~p.held;
 }
 
 void Input::refreshKey(int vk) {
@@ -285,7 +287,9 @@ int Input::padCount() const {
 }
 
 bool Input::padHeld(int slot, int code) const {
-  return slotOk(slot) && codeOk(code) && pads_[slot].held[static_cast<size_t>(code - gp::first)];
+  if (!slotOk(slot) || !codeOk(code)) return false;
+  const size_t bit = static_cast<size_t>(code - gp::first);
+  return pads_[slot].held[bit] || pads_[slot].tapped[bit];
 }
 bool Input::padPressed(int slot, int code) const {
   return slotOk(slot) && codeOk(code) && pads_[slot].pressed[static_cast<size_t>(code - gp::first)];

@@ -1,7 +1,9 @@
 #pragma once
 // The input state the game reads, one snapshot per step. Devices (SDL events or a script) queue
 // events at any time; beginStep() applies them, so "pressed" and "released" hold for exactly the
-// step after the event, and a press and release between two steps still reads as a press.
+// step after the event. A key or pad button that went down and up between two steps (a quick
+// tap, or any tap at a low frame rate) reads as pressed, held and released in that one step, so
+// that code reading it as held sees the tap too.
 //
 // A key reads as held while any of three sources holds it: the physical key, a simulated press
 // of the game (held until cleared), or a virtual key (a GUI rectangle with a pointer inside it).
@@ -64,10 +66,10 @@ class Input {
   void beginStep();
 
   // Keyboard by virtual-key code.
-  bool keyHeld(int vk) const { return pick(vk, held_); }
+  bool keyHeld(int vk) const { return vk == vk::nokey ? !anyKeyHeld() : pick(vk, held_) || pick(vk, tapped_); }
   bool keyPressed(int vk) const { return pick(vk, pressed_); }
   bool keyReleased(int vk) const { return pick(vk, released_); }
-  bool anyKeyHeld() const { return held_.any(); }
+  bool anyKeyHeld() const { return held_.any() || tapped_.any(); }
   bool anyKeyPressed() const { return pressed_.any(); }
   bool anyKeyReleased() const { return released_.any(); }
   // A simulated press: the key reads as held at once and stays held until cleared. Game code
@@ -145,6 +147,7 @@ class Input {
     bool connected = false;
     std::string name;
     std::bitset<gp::last - gp::first + 1> held, pressed, released;
+    std::bitset<gp::last - gp::first + 1> tapped;  // down and up again since the last step
     std::array<double, 4> sticks{};    // lh, lv, rh, rv
     std::array<double, 2> triggers{};  // left, right
   };
@@ -173,6 +176,7 @@ class Input {
   std::vector<Event> queue_;
   std::bitset<kKeys> physical_, simulated_, virtual_;  // the three sources of a held key
   std::bitset<kKeys> held_, pressed_, released_;
+  std::bitset<kKeys> tapped_;            // went down and up again before this step: held for it
   std::bitset<kKeys> held_after_begin_;  // held_ as the last beginStep left it
   bool in_begin_step_ = false;           // device events make edges at once; game code's next step
   std::array<bool, 4> mouse_held_{}, mouse_pressed_{}, mouse_released_{};  // right and middle

@@ -2,8 +2,52 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/excerpt.h"
+#include "platform/files.h"
 
 namespace platform {
+namespace {
+
+// A directory the game makes at start: one that stands, or one whose nearest existing ancestor
+// is a directory.
+std::optional<std::string> checkDataDir(const std::string& dir) {
+  if (pathKind(dir) == PathKind::Directory) return std::nullopt;
+  if (pathKind(dir) != PathKind::None) return "--data-dir: " + excerpt(dir) + " is not a directory";
+  for (std::filesystem::path up = std::filesystem::path(dir).parent_path(); !up.empty(); up = up.parent_path()) {
+    const PathKind kind = pathKind(up.string());
+    if (kind == PathKind::Directory) return std::nullopt;
+    if (kind != PathKind::None)
+      return "--data-dir: " + excerpt(dir) + " cannot be made: " + excerpt(up.string()) + " is not a directory";
+    if (up == up.root_path()) break;
+  }
+  return std::nullopt;
+}
+
+// A file written at the end of the run goes into a directory that is there now.
+std::optional<std::string> checkOutput(const char* option, const std::string& path) {
+  if (pathKind(path) == PathKind::Directory) return std::string(option) + ": " + excerpt(path) + " is a directory";
+  const std::string folder = folderOf(path);
+  switch (pathKind(folder)) {
+    case PathKind::Directory: return std::nullopt;
+    case PathKind::None: return std::string(option) + ": the directory " + excerpt(folder) + " does not exist";
+    default: return std::string(option) + ": " + excerpt(folder) + " is not a directory";
+  }
+}
+
+std::optional<std::string> checkPaths(const Options& o) {
+  if (!o.data_dir.empty())
+    if (auto e = checkDataDir(o.data_dir)) return e;
+  if (!o.dump_state.empty())
+    if (auto e = checkOutput("--dump-state", o.dump_state)) return e;
+  if (!o.screenshot.empty())
+    if (auto e = checkOutput("--screenshot", o.screenshot)) return e;
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::string usage() {
   return "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
@@ -28,14 +72,14 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       char* end = nullptr;
       errno = 0;
       long n = std::strtol(v.c_str(), &end, 10);
-      if (*end != '\0' || errno != 0 || n < 0) return "--frames: not a frame count: " + v;
+      if (*end != '\0' || errno != 0 || n < 0) return "--frames: not a frame count: " + excerpt(v);
       o.frames = n;
     } else if (arg == "--seed") {
       if (!value(v)) return "--seed needs a number";
       char* end = nullptr;
       errno = 0;
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-      if (*end != '\0' || errno != 0 || v[0] == '-') return "--seed: not a seed: " + v;
+      if (*end != '\0' || errno != 0 || v[0] == '-') return "--seed: not a seed: " + excerpt(v);
       o.seed = s;
       o.seed_given = true;
     } else if (arg == "--script") {
@@ -53,9 +97,10 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
     } else if (arg == "--battle") {
       if (!value(o.battle)) return "--battle needs a file";
     } else {
-      return "unknown option: " + arg;
+      return "unknown option: " + excerpt(arg);
     }
   }
+  if (auto error = checkPaths(o)) return *error;
   return o;
 }
 

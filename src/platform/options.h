@@ -23,7 +23,10 @@ struct Options {
 };
 
 std::string usage();
-// Options, or a one-line reason they are wrong.
+// Options, or a one-line reason they are wrong. The paths are checked too, before anything runs:
+// a data directory that is no directory and cannot be made, an output file into a directory
+// that does not exist, or onto a directory. The files read (--script, --battle) are checked as
+// they are read.
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "platform/script.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/excerpt.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -12,20 +15,26 @@ namespace {
 bool toLong(const std::string& s, long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE) return false;
   out = v;
   return true;
 }
 
-bool toDouble(const std::string& s, double& out) {
+// The whole word as a number, "nan" and "inf" included.
+bool readNumber(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
-  double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return false;
-  out = v;
-  return true;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0';
 }
+
+// A finite number: "nan" and "inf" are no coordinates.
+bool toDouble(const std::string& s, double& out) { return readNumber(s, out) && std::isfinite(out); }
+
+// The word as a reason quotes it.
+std::string quoted(const std::string& word) { return "'" + excerpt(word) + "'"; }
 
 bool toSlot(const std::string& s, int& out) {
   long v = 0;
@@ -42,8 +51,11 @@ std::string stripComment(const std::string& line) {
 }  // namespace
 
 std::variant<Script, std::string> Script::load(const std::string& path) {
+  // A directory would read as an empty script, and a named pipe would wait for a writer.
+  const PathKind kind = pathKind(path);
+  if (kind == PathKind::Directory || kind == PathKind::Other) return excerpt(path) + ": not a regular file";
   auto text = readFile(path);
-  if (!text) return path + ": cannot read the script";
+  if (!text) return excerpt(path) + ": cannot read the script";
   return parse(*text, path);
 }
 
@@ -54,7 +66,7 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
   int lineNo = 0;
   while (std::getline(in, raw)) {
     ++lineNo;
-    auto fail = [&](const std::string& why) { return file + ":" + std::to_string(lineNo) + ": " + why; };
+    auto fail = [&](const std::string& why) { return excerpt(file) + ":" + std::to_string(lineNo) + ": " + why; };
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // "text" keeps everything after the verb but a trailing " #" comment.
@@ -64,7 +76,7 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
     if (frameWord.empty() || frameWord[0] == '#') continue;
     Event e;
     e.line = lineNo;
-    if (!toLong(frameWord, e.frame) || e.frame < 0) return fail("bad frame number '" + frameWord + "'");
+    if (!toLong(frameWord, e.frame) || e.frame < 0) return fail("bad frame number " + quoted(frameWord));
     words >> verb;
     e.verb = verb;
     if (verb == "text") {
@@ -88,7 +100,7 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
     if (verb == "key") {
       long code = 0;
       if (!need(2) || !(isUpDown(args[0]) || args[0] == "press")) return fail("expected: key down|up|press <code>");
-      if (!toLong(args[1], code) || code < 0 || code >= Input::kKeys) return fail("bad key code '" + args[1] + "'");
+      if (!toLong(args[1], code) || code < 0 || code >= Input::kKeys) return fail("bad key code " + quoted(args[1]));
       e.action = args[0];
       e.code = static_cast<int>(code);
     } else if (verb == "mouse") {
@@ -103,7 +115,7 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
     } else if (verb == "touch") {
       long id = 0;
       if (!need(4) || !(isUpDown(args[0]) || args[0] == "move")) return fail("expected: touch down|up|move <id> <x> <y>");
-      if (!toLong(args[1], id) || id < 0 || id >= Input::kTouches) return fail("bad touch id '" + args[1] + "'");
+      if (!toLong(args[1], id) || id < 0 || id >= Input::kTouches) return fail("bad touch id " + quoted(args[1]));
       if (!toDouble(args[2], e.x) || !toDouble(args[3], e.y)) return fail("bad coordinates");
       e.action = args[0];
       e.code = static_cast<int>(id);
@@ -112,29 +124,34 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
       bool connect = !args.empty() && (args[0] == "connect" || args[0] == "disconnect");
       if (connect) {
         if (args.size() > 2) return fail("expected: pad connect|disconnect [<slot>]");
-        if (args.size() == 2 && !toSlot(args[1], e.slot)) return fail("bad pad slot '" + args[1] + "'");
+        if (args.size() == 2 && !toSlot(args[1], e.slot)) return fail("bad pad slot " + quoted(args[1]));
       } else {
         if ((!need(2) && !need(3)) || !isUpDown(args[0])) return fail("expected: pad down|up <code> [<slot>]");
-        if (!toLong(args[1], code) || code < gp::first || code > gp::last) return fail("bad pad code '" + args[1] + "'");
-        if (args.size() == 3 && !toSlot(args[2], e.slot)) return fail("bad pad slot '" + args[2] + "'");
+        if (!toLong(args[1], code) || code < gp::first || code > gp::last) return fail("bad pad code " + quoted(args[1]));
+        if (args.size() == 3 && !toSlot(args[2], e.slot)) return fail("bad pad slot " + quoted(args[2]));
       }
       e.action = args[0];
       e.code = static_cast<int>(code);
     } else if (verb == "axis") {
       long code = 0;
-      if ((!need(2) && !need(3)) || !toLong(args[0], code) || !toDouble(args[1], e.value))
+      if ((!need(2) && !need(3)) || !toLong(args[0], code) || !readNumber(args[1], e.value))
         return fail("expected: axis <code> <value> [<slot>]");
+      // NaN fails both comparisons, so it is tested as "not inside" rather than "outside".
+      if (!(e.value >= -1 && e.value <= 1)) return fail("bad axis value " + quoted(args[1]) + " (-1 to 1)");
       bool stick = code >= gp::axis_lh && code <= gp::axis_rv;
-      if (!stick && code != gp::triggerl && code != gp::triggerr) return fail("bad axis code '" + args[0] + "'");
-      if (args.size() == 3 && !toSlot(args[2], e.slot)) return fail("bad pad slot '" + args[2] + "'");
+      if (!stick && code != gp::triggerl && code != gp::triggerr) return fail("bad axis code " + quoted(args[0]));
+      if (args.size() == 3 && !toSlot(args[2], e.slot)) return fail("bad pad slot " + quoted(args[2]));
       e.code = static_cast<int>(code);
     } else if (verb == "screenshot") {
       if (!need(1)) return fail("expected: screenshot <file>");
+      // Found out now, not as a picture missing at the end of a long run.
+      if (pathKind(folderOf(args[0])) != PathKind::Directory)
+        return fail("screenshot: the directory " + excerpt(folderOf(args[0])) + " does not exist");
       e.text = args[0];
     } else if (verb == "quit") {
       if (!need(0)) return fail("quit takes no arguments");
     } else {
-      return fail(verb.empty() ? "missing event" : "unknown event '" + verb + "'");
+      return fail(verb.empty() ? "missing event" : "unknown event " + quoted(verb));
     }
     script.events_.push_back(e);
   }

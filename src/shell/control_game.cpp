@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/globals.h"
+#include "shell/save_data.h"
 
 namespace shell {
 namespace {
@@ -61,6 +62,9 @@ void obj_control_game::onStep() {
   if (input.wheelUp()) ++global().variableDebugg;
   if (input.wheelDown()) --global().variableDebugg;
 }
+
+// After the room's screens were created: they have paid what they pay on entry.
+void obj_control_game::onRoomStart() { settleOwedSave(); }
 
 void obj_control_game::onKeyPressed(int vk) {
   if (vk == kNumpad8) ++global().variableDebugg;

@@ -36,6 +36,7 @@ class obj_control_game : public platform::Instance {
   void onCreate() override;
   void onGameStart() override;
   void onStep() override;
+  void onRoomStart() override;
   void onKeyPressed(int vk) override;
   void onDraw() override {}
 };

@@ -63,6 +63,9 @@ struct Globals {
   bool cinematic_mode = false;
   double cinematic_bar_height = 0;  // GUI pixels; 0 while off
 
+  // A change to the saved game (a battle's end) whose save waits for the next screen (save_data.h).
+  bool save_owed = false;
+
   // The saved game: none of these exist before a new game or a load (empty lists stand for
   // a missing table).
   std::optional<GameData> gameData;

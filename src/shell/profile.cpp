@@ -34,6 +34,13 @@ bool addProfileExp(int64_t gain) {
   return checkProfileLevelUp();
 }
 
+void countProfileBattle(bool won) {
+  Profile& p = global().profile;
+  int64_t& counter = won ? p.wins : p.losses;
+  // The file keeps an unsigned 32-bit count: the count stops there rather than wrap.
+  counter = std::min<int64_t>(counter + 1, std::numeric_limits<uint32_t>::max());
+}
+
 bool checkProfileLevelUp() {
   Profile& p = global().profile;
   bool rose = false;

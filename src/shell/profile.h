@@ -35,6 +35,9 @@ bool checkProfileLevelUp();
 // The need at `level` (100 + 50 × level²), or `exp` when that is larger.
 int64_t getProfileMaxExp(int64_t level, int64_t exp);
 
+// A battle the player's side fought to a decision: one more in `wins` or in `losses`.
+void countProfileBattle(bool won);
+
 // The profile's own list.
 std::vector<int>& getProfileRecentFighters();
 // Appends the id, then drops the oldest entries beyond `max_length`.

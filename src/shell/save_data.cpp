@@ -92,8 +92,13 @@ platform::Buffer buildSaveBuffer() {
   return out;
 }
 
+void oweSave() { global().save_owed = true; }
+
+bool settleOwedSave() { return global().save_owed && saveData(); }
+
 bool saveData(SaveFailureReport report) {
   Globals& g = global();
+  g.save_owed = false;  // this save takes whatever was waiting
   if (!g.gameData) {
     // Writing now would replace the player's file with an empty game.
     platform::debugLog("Save skipped: no game has been started or loaded");

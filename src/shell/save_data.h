@@ -33,6 +33,13 @@ enum class SaveFailureReport {
 // reported as `report` says) when the write fails, or when no game has been started or loaded yet.
 bool saveData(SaveFailureReport report = SaveFailureReport::Snackbar);
 
+// A save that waits: a battle's end changes the saved game, and the screen it goes to may pay
+// a share of its own (a won round, a completed run) and save everything at once. Whatever no
+// save has taken by the time that screen's room has started, the start-up controller saves then.
+void oweSave();
+// Saves when a save is owed; false when none was, or when it failed.
+bool settleOwedSave();
+
 enum class LoadOutcome {
   Missing,   // no file (or it could not be read): nothing changed
   Loaded,

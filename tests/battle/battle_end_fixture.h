@@ -59,6 +59,9 @@ class BattleEndTest : public BattleTest {
     return items;
   }
   std::string saveBytes() const { return readFile(shell::kSaveFileName); }
+  static std::string bytesOf(const platform::Buffer& buffer) {
+    return {buffer.bytes().begin(), buffer.bytes().end()};
+  }
 };
 
 }  // namespace testing_battle

@@ -1,5 +1,6 @@
 // The end of a battle: what the controller itself pays and writes for each battle type, won and
-// lost, and where it goes; the ratings of a timed mission; the end menu's choices.
+// lost, and where it goes; the result counted in the profile and everything the end changed
+// saved once; the ratings of a timed mission; the end menu's choices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,7 +55,7 @@ struct RouteCase {
   const char* room;  // where the battle went; room0 for the end menu
   int exp;           // paid by the battle itself
   Items strip;
-  bool saved;
+  bool saved;        // by the end of the battle's last frame; the others once the next screen has paid
   std::function<void(shell::Globals&)> prepare = [](shell::Globals&) {};
   std::function<void(shell::Globals&, const EndSnapshot&)> check = [](shell::Globals&, const EndSnapshot&) {};
 };
@@ -79,6 +80,8 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
   enterBattle({0}, {60}, story ? shell::rooms::kBattleScenaryHistory : shell::rooms::kBattle);
   const std::string save_before = saveBytes();
   const int64_t exp_before = g().profile.exp, gold_before = g().gameData->gold;
+  const int64_t wins_before = g().profile.wins, losses_before = g().profile.losses;
+  const int saves_before = loggedCount("Saving data: ");
   EndSnapshot end;
   engine().world().create<EndProbe>(0, 0)->take = [&] {
     end = {true, g().profile.exp, g().gameData->gold, stripItems(), saveBytes(), g().survival_pending_wave_view};
@@ -91,6 +94,15 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
   EXPECT_EQ(end.gold, gold_before) << "no battle pays gold but the Nexol tournament's";
   EXPECT_EQ(end.strip, c.strip);
   EXPECT_EQ(end.save != save_before, c.saved);
+  // Every battle fought to a decision counts in the profile; training decides nothing.
+  const bool decided = c.battle_type != BattleType::TRAINING;
+  EXPECT_EQ(g().profile.wins - wins_before, decided && c.won ? 1 : 0);
+  EXPECT_EQ(g().profile.losses - losses_before, decided && !c.won ? 1 : 0);
+  // Once the next screen stands, what the end changed is on disk, written by one save.
+  EXPECT_EQ(loggedCount("Saving data: ") - saves_before, decided ? 1 : 0);
+  if (decided) {
+    EXPECT_TRUE(saveBytes() == bytesOf(shell::buildSaveBuffer())) << "the file holds the game as it is";
+  }
   ASSERT_TRUE(g().battle_result);
   EXPECT_EQ(g().battle_result->result_battle, c.won ? BattleOutcome::WON : BattleOutcome::LOST);
   if (std::string(c.room) == shell::rooms::kBattle) {
@@ -114,6 +126,22 @@ void survivalRun(shell::Globals& g) {
                                         .players = {0}};
   g.survival_pending_wave_view = false;
 }
+// The last round of a two-round tower, the last wave of a two-wave run, the tournament's final:
+// the next screen pays the whole run and saves, and that save is the only one.
+void towerLastRound(shell::Globals&) {
+  auto& tower = std::get<modes::SelvuChallengeData>(*shell::controlGame()->challenge_data);
+  tower.max_rounds = 2;
+  tower.next_round = 1;
+}
+void survivalLastWave(shell::Globals& g) {
+  survivalRun(g);
+  g.survival_data->current_wave = 1;
+  g.survival_data->result = modes::SurvivalResult::WON;
+}
+void martialFinal(shell::Globals& g) {
+  g.tournament_data = modes::TournamentData{.actual_round = 2, .selected_player = 0};
+  g.tournament_data->final = {0, 60};
+}
 void nexolRun(shell::Globals& g) {
   g.nexol_tournament_data = modes::NexolTournamentData{.player_character = 0, .actual_round = 8};
   g.nexol_tournament_data->cuarters = {0, 60, 1, 2, 3, 4, 5, 6};
@@ -127,10 +155,11 @@ void nexolBossFight(shell::Globals& g) {
 INSTANTIATE_TEST_SUITE_P(
     EveryType, BattleEndRouting,
     ::testing::Values(
-        RouteCase{"DuelWon", BattleType::VS_CPU, {}, true, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}}, false},
+        RouteCase{"DuelWon", BattleType::VS_CPU, {}, true, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}}, true},
         RouteCase{"DuelLostPaysToo", BattleType::VS_CPU, {}, false, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}},
-                  false},
-        RouteCase{"PointsDuel", BattleType::BY_POINTS, {}, true, r::kBattle, 0, {}, false},
+                  true},
+        RouteCase{"PointsDuel", BattleType::BY_POINTS, {}, true, r::kBattle, 0, {}, true},
+        RouteCase{"PointsDuelLost", BattleType::BY_POINTS, {}, false, r::kBattle, 0, {}, true},
         RouteCase{"Training", BattleType::TRAINING, {}, false, r::kBattle, 0, {}, false},
         RouteCase{"StoryWon", BattleType::STORY, {}, true, r::kBattleSummary, 0, {}, false},
         RouteCase{"StoryLost", BattleType::STORY, {}, false, r::kBattleSummary, 0, {}, false},
@@ -149,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_NE(tower, nullptr);
                     EXPECT_EQ(tower->next_round, 1);
                     EXPECT_EQ(tower->actual_result, 1);
+                  }},
+        RouteCase{"TowerCompleted", BattleType::CHALLENGE, modes::ChallengeMode::TOWER, true,
+                  r::kChallengeSelvuMenu, 0, {}, false, towerLastRound,
+                  [](shell::Globals& g, const EndSnapshot& end) {
+                    EXPECT_EQ(modes::runningTower()->next_round, 2);
+                    EXPECT_GT(g.profile.exp, end.exp) << "the tower screen paid the run";
                   }},
         RouteCase{"MissionWon", BattleType::CHALLENGE, modes::ChallengeMode::MISSION_1000, true,
                   r::kChallengeMision1000, 0, {}, true, missionRecords,
@@ -171,6 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_TRUE(run.team_hp_remaining);
                     EXPECT_EQ(*run.team_hp_remaining, std::vector<int>{g.character[0].stats.hp});
                   }},
+        RouteCase{"SurvivalCompleted", BattleType::SURVIVAL, {}, true, r::kSurvival, 0, {}, false, survivalLastWave,
+                  [](shell::Globals& g, const EndSnapshot& end) {
+                    EXPECT_EQ(g.survival_data->current_wave, 2);
+                    EXPECT_GT(g.profile.exp, end.exp) << "the wave screen paid the run";
+                  }},
         RouteCase{"SurvivalLost", BattleType::SURVIVAL, {}, false, r::kSurvival, 0, {}, false, survivalRun,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_TRUE(end.survival_pending_wave_view);
@@ -185,6 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](shell::Globals& g, const EndSnapshot&) {
                     EXPECT_EQ(g.tournament_data->actual_result, 0);
                     EXPECT_EQ(g.tournament_data->actual_round, 4);
+                  }},
+        RouteCase{"MartialFinalWon", BattleType::MARTIAL_TOURNAMENT, {}, true, r::kTournamentGeneralView,
+                  kMartialWinExp, {{NT::EXP, kMartialWinExp}}, false, martialFinal,
+                  [](shell::Globals& g, const EndSnapshot& end) {
+                    EXPECT_EQ(g.tournament_data->actual_round, 1);
+                    EXPECT_GT(g.gameData->gold, end.gold) << "the bracket paid the champion";
                   }},
         RouteCase{"MartialLostStillHalvesTheRound", BattleType::MARTIAL_TOURNAMENT, {}, false,
                   r::kTournamentGeneralView, 0, {}, false,
@@ -219,6 +265,30 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(data.actual_round, 1);
                   }}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+// A save that cannot be written is shown as every other failed save is, whether it is made by
+// the end menu or as the next screen's room starts; the old file stays.
+TEST_F(BattleEndTest, AFailedBattleSaveIsShownAndKeepsTheOldFile) {
+  for (int type : {BattleType::VS_CPU, BattleType::MARTIAL_TOURNAMENT}) {
+    SCOPED_TRACE(type);
+    engine().gotoRoom(shell::rooms::kMainMenu);
+    steps(1);
+    g().battle_type = type;
+    g().tournament_data = modes::TournamentData{};
+    enterBattle({0}, {60});
+    ASSERT_TRUE(shell::saveData());
+    const std::string before = saveBytes();
+    std::filesystem::create_directories(dataPath(shell::kSaveFileName).string() + ".tmp");
+    endBattle(false);
+    EXPECT_EQ(saveBytes(), before);
+    const auto* bar = engine().world().first<shell::SnackbarView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->text, shell::saveFailedMessage());
+    EXPECT_FALSE(g().save_owed) << "shown once, not tried again at every room";
+    std::filesystem::remove_all(dataPath(shell::kSaveFileName).string() + ".tmp");
+    engine().world().each<shell::SnackbarView>([](shell::SnackbarView& s) { s.destroy(); });
+  }
+}
 
 TEST_F(BattleEndTest, TheMartialCommentatorIsAskedForItsEndLine) {
   g().battle_type = BattleType::MARTIAL_TOURNAMENT;

@@ -103,6 +103,28 @@ TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
   auto missing = battle::loadBattleSetup("/no/such/battle.json");
   ASSERT_TRUE(std::holds_alternative<std::string>(missing));
   EXPECT_EQ(std::get<std::string>(missing), "--battle: cannot read /no/such/battle.json");
+  auto folder = battle::loadBattleSetup("/tmp");
+  ASSERT_TRUE(std::holds_alternative<std::string>(folder));
+  EXPECT_EQ(std::get<std::string>(folder), "--battle: /tmp is not a regular file");
+}
+
+// Whatever the set-up holds, its reason is one line that quotes no more than a few dozen
+// characters of it.
+TEST(BattleSetup, AReasonQuotesAtMostEightyCharactersOfTheBadValue) {
+  const std::string huge(1 << 20, 'k');
+  const std::string nested = std::string(1000, '[') + std::string(1000, ']');
+  for (const std::string& text :
+       {"{\"" + huge + "\": 1}", R"({"team": [[0], [)" + nested + "]]}", R"({"control": ["cpu", ")" + huge + "\"]}",
+        R"({"actions": [{"frame": 1, "side": 0, "do": ")" + huge + "\"}]}",
+        R"({"actions": [{"frame": 1, "side": 0, "do": "fly", ")" + huge + "\": 1}]})",
+        R"({"moves": [{"frame": 1, "side": 0, "number": 1, ")" + huge + "\": 1}]})"}) {
+    auto parsed = battle::parseBattleSetup(text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << text.substr(0, 80);
+    const std::string& e = std::get<std::string>(parsed);
+    EXPECT_LT(e.size(), 200u) << e.substr(0, 300);
+  }
+  auto parsed = battle::parseBattleSetup("{\"two\\nlines\": 1}");
+  EXPECT_EQ(std::get<std::string>(parsed), "unknown key: two\\nlines");
 }
 
 struct GameRun {

@@ -115,16 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
         PayCase{"NormalTwoStars", 0, CS::UNLOCKED, true, 61, 1, 150, 30, 2, true, true,
                 {{NT::GOLD, 150}, {NT::EXP, 30}}},
         PayCase{"EasyOneStar", 0, CS::UNLOCKED, true, 60, 0, 75, 24, 1, true, true, {{NT::GOLD, 75}, {NT::EXP, 24}}},
-        // A lost chapter pays too, keeps its state and waits for the next save.
-        PayCase{"Lost", 0, CS::UNLOCKED, false, 100, 2, 240, 31, CS::UNLOCKED, false, false,
+        // A lost chapter pays too, keeps its state and saves what it paid.
+        PayCase{"Lost", 0, CS::UNLOCKED, false, 100, 2, 240, 31, CS::UNLOCKED, false, true,
                 {{NT::GOLD, 240}, {NT::EXP, 31}}},
-        PayCase{"LostAfterStars", 0, 2, false, 0, 1, 150, 25, 2, false, false, {{NT::GOLD, 150}, {NT::EXP, 25}}},
+        PayCase{"LostAfterStars", 0, 2, false, 0, 1, 150, 25, 2, false, true, {{NT::GOLD, 150}, {NT::EXP, 25}}},
         // Chapter 1's capsules come first in the strip, on every win.
         PayCase{"RewardCapsules", 1, CS::UNLOCKED, true, 300, 0, 75, 24, 3, true, true,
                 {{NT::CAPSULE, 2}, {NT::CAPSULE, 134}, {NT::GOLD, 75}, {NT::EXP, 24}}},
         PayCase{"RewardCapsulesAgain", 1, 3, true, 300, 0, 75, 19, 3, false, true,
                 {{NT::CAPSULE, 2}, {NT::CAPSULE, 134}, {NT::GOLD, 75}, {NT::EXP, 19}}},
-        PayCase{"LostWithoutCapsules", 1, CS::UNLOCKED, false, 300, 0, 75, 19, CS::UNLOCKED, false, false,
+        PayCase{"LostWithoutCapsules", 1, CS::UNLOCKED, false, 300, 0, 75, 19, CS::UNLOCKED, false, true,
                 {{NT::GOLD, 75}, {NT::EXP, 19}}}),
     [](const ::testing::TestParamInfo<PayCase>& info) { return std::string(info.param.name); });
 

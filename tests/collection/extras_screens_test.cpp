@@ -44,7 +44,28 @@ class ExtrasTest : public ScreensTest {
     engine().input().keyEvent(27, false);
     steps(1);
   }
+  // Down and up before one step: a fast key in a window, or any key at a low frame rate.
+  void tapEscape() {
+    engine().input().keyEvent(27, true);
+    engine().input().keyEvent(27, false);
+    steps(2);
+  }
 };
+
+// Each screen leaves for the main menu on a tap of Escape, whether it reads the key as pressed
+// (the options) or as held (the credits and the tutorial).
+class QuickEscape : public ExtrasTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(QuickEscape, ATapBetweenTwoStepsLeavesForTheMainMenu) {
+  open(GetParam());
+  engine().audio().stopAll();
+  tapEscape();
+  EXPECT_EQ(room(), shell::rooms::kMainMenu);
+  EXPECT_EQ(plays("snd_hud_close"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuickEscape,
+                         ::testing::Values(shell::rooms::kOptions, shell::rooms::kCredits, shell::rooms::kTutorial));
 
 // Options.
 

@@ -1,6 +1,7 @@
 // Scripted headless runs of build/game, one per mode: from a new game through the mode's menus into
 // its fight, the player holding still until the computer knocks it out, and on to the mode's next
-// screen, checked through --dump-state. The scripts press their way out of the end menu and the
+// screen, checked through --dump-state; then a second start continues the save and finds the
+// loss counted and whatever the battle paid. The scripts press their way out of the end menu and the
 // story's result screen repeatedly from a safe frame on, so a fight that lasts longer or shorter
 // needs no change. Set LOST_RUNS_SCREENSHOT to a folder to keep the pictures the scripts take.
 #include <gtest/gtest.h>
@@ -66,6 +67,16 @@ TEST_P(LostRuns, AStillPlayerLosesAndTheModeGoesOnToItsNextScreen) {
   EXPECT_EQ(run.state["missions"]["battle_result"]["result_battle"], 1) << "the computer dealt the last blow";
   EXPECT_TRUE(run.state["fighters"].empty()) << "the battle room has gone";
   c.check(run.state);
+  EXPECT_EQ(run.state["profile"]["losses"], 1) << "the loss is counted";
+  EXPECT_EQ(run.state["profile"]["wins"], 0);
+
+  // The next start continues the save: the loss and the pay were written.
+  const GameRun next = testing_game::runHeadless(dir, "second_run_continue.script", 20);
+  ASSERT_EQ(next.status, 0) << next.output;
+  ASSERT_TRUE(next.state.is_object()) << next.output;
+  EXPECT_EQ(next.state["room"], "sala_menu_principal");
+  EXPECT_EQ(next.state["profile"], run.state["profile"]);
+  EXPECT_EQ(next.state["gameData"]["gold"], run.state["gameData"]["gold"]);
 
   for (const auto& name : pictures) {
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;

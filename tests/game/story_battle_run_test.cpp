@@ -122,15 +122,14 @@ TEST(StoryBattleRun, TheChapterWithFixedEnemyStatsIsFoughtInTheStoryRoomAndEndsB
   EXPECT_TRUE(whole.state["battle_control"].is_null());
   const std::string log = testing_game::fileBytes(run.dir / "run.log");
   const auto& row = whole.state["gameData"]["history_chapters"][7];
-  // Won, the chapter has its stars, the next one opens and the screen saves; lost, it stays open
-  // and unwon, and the pay waits for the next save.
+  // Won, the chapter has its stars and the next one opens; lost, it stays open and unwon. The
+  // screen saves what it paid either way.
+  EXPECT_NE(log.find("Saving data: "), std::string::npos) << "the result screen saved";
   if (row[3].get<int>() == 0) {
     EXPECT_EQ(row[4], 99) << "a loss opens nothing";
-    EXPECT_EQ(log.find("Saving data: "), std::string::npos) << "a loss is not saved";
   } else {
     EXPECT_GE(row[3].get<int>(), 1);
     EXPECT_EQ(row[4], 0) << "the first win opens the next chapter";
-    EXPECT_NE(log.find("Saving data: "), std::string::npos) << "the result screen saved";
   }
 }
 

@@ -162,6 +162,26 @@ TEST_F(CarouselTest, AQuickEscapeOnTheMapStopsAtTheCarousel) {
   EXPECT_EQ(room(), modes::rooms::kMenuHistory);
 }
 
+// A tap that comes and goes between two steps (a fast key in a window, or a slow frame): the
+// carousel, which reads Escape as held, still leaves; on the map the tap takes one screen back only.
+TEST_F(CarouselTest, ATapOfEscapeBetweenTwoStepsLeavesTheCarouselAndTheMapOneScreenEach) {
+  auto tap = [&] {
+    engine().input().keyEvent(platform::vk::escape, true);
+    engine().input().keyEvent(platform::vk::escape, false);
+    steps(1);
+  };
+  toCarousel();
+  key(13);
+  steps(1);
+  ASSERT_EQ(room(), modes::rooms::kSagaMap);
+  tap();
+  steps(3);
+  EXPECT_EQ(room(), modes::rooms::kMenuHistory);
+  tap();
+  steps(1);
+  EXPECT_EQ(room(), shell::rooms::kMainMenu);
+}
+
 TEST_F(CarouselTest, LockedCardsAreDimmedUnderTheirLock) {
   toCarousel();
   steps(1);

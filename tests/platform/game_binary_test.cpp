@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +16,8 @@ struct GameRun {
   std::string output;  // stdout and stderr
 };
 
-GameRun runGame(const std::string& args) {
-  std::string cmd = std::string(GAME_BINARY) + " " + args + " 2>&1";
+GameRun runGame(const std::string& args, const std::string& prefix = "") {
+  std::string cmd = prefix + std::string(GAME_BINARY) + " " + args + " 2>&1";
   GameRun r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -79,10 +80,52 @@ TEST(GameBinary, ScriptQuitEndsTheRun) {
   std::filesystem::remove_all(dir);
 }
 
+// Values the run cannot use stop it before its first frame, with status 2 and one short reason:
+// a named pipe is not waited on, a directory is not read as an empty file, a data directory that
+// is a file does not leave the game unable to save, an output into a missing directory is not
+// found out only at the end.
+TEST(GameBinary, BadValuesAreRefusedAtOnceWithOneShortReason) {
+  auto dir = tempDir("refused");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directories(dir / "folder");
+  std::ofstream(dir / "file.txt") << "x";
+  std::ofstream(dir / "axis.script") << "0 axis 32785 5\n";
+  std::ofstream(dir / "huge.json") << "{\"" << std::string(10 << 20, 'k') << "\": 1}";
+  const std::string d = dir.string();
+  struct Case {
+    std::string args, reason;
+  };
+  const Case cases[] = {
+      {"--battle " + d + "/pipe", "--battle: " + d + "/pipe is not a regular file"},
+      {"--battle " + d + "/folder", "--battle: " + d + "/folder is not a regular file"},
+      {"--script " + d + "/folder", d + "/folder: not a regular file"},
+      {"--script " + d + "/pipe", d + "/pipe: not a regular file"},
+      {"--data-dir " + d + "/file.txt", "--data-dir: " + d + "/file.txt is not a directory"},
+      {"--dump-state " + d + "/none/s.json", "--dump-state: the directory " + d + "/none does not exist"},
+      {"--screenshot " + d + "/none/s.png", "--screenshot: the directory " + d + "/none does not exist"},
+      {"--script " + d + "/axis.script", d + "/axis.script:1: bad axis value '5' (-1 to 1)"},
+      {"--battle " + d + "/huge.json", "unknown key: " + std::string(77, 'k') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    // The time limit turns a run that would hang into a failure here.
+    GameRun r = runGame("--headless --frames 5 --data-dir " + d + "/data " + c.args, "timeout 20 ");
+    EXPECT_EQ(r.status, 2) << r.output.substr(0, 400);
+    const std::string first = r.output.substr(0, r.output.find('\n'));
+    EXPECT_NE(first.find(c.reason), std::string::npos) << first.substr(0, 400);
+    EXPECT_LT(first.size(), 200u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "refused before the game started";
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(GameBinary, UnknownTableExitsTwoWithTheKnownNames) {
   GameRun r = runGame("--dump-table no_such_table");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("unknown table: no_such_table"), std::string::npos);
+  GameRun longer = runGame("--dump-table " + std::string(5000, 't'));
+  EXPECT_EQ(longer.status, 2);
+  EXPECT_NE(longer.output.find("unknown table: " + std::string(77, 't') + "... (known"), std::string::npos);
 }
 
 }  // namespace

@@ -66,14 +66,75 @@ TEST(Input, KeyMouseTouchAndPadEdgesFallOnTheirSteps) {
   }
 }
 
-TEST(Input, PressAndReleaseBetweenTwoStepsStillReadAsAPress) {
+// A key or button that went down and up between two steps (a quick tap, or any tap at a low
+// frame rate) reads as pressed, held and released in that one step, and as nothing after it, so
+// screens that read it as held see it too.
+TEST(Input, ATapBetweenTwoStepsReadsAsPressedHeldAndReleasedForThatStep) {
   Input in;
   in.keyEvent(vk::enter, true);
   in.keyEvent(vk::enter, false);
+  in.padButton(0, gp::face2, true);
+  in.padButton(0, gp::face2, false);
   in.beginStep();
   EXPECT_TRUE(in.keyPressed(vk::enter));
   EXPECT_TRUE(in.keyReleased(vk::enter));
+  EXPECT_TRUE(in.keyHeld(vk::enter));
+  EXPECT_TRUE(in.anyKeyHeld());
+  EXPECT_TRUE(in.keyHeld(vk::anykey));
+  EXPECT_FALSE(in.keyHeld(vk::nokey));
+  EXPECT_TRUE(in.padPressed(0, gp::face2));
+  EXPECT_TRUE(in.padHeld(0, gp::face2));
+  EXPECT_TRUE(in.padReleased(0, gp::face2));
+  EXPECT_FALSE(in.keyHeld(vk::escape)) << "only the key that came and went";
+
+  in.beginStep();
+  EXPECT_FALSE(in.keyPressed(vk::enter));
   EXPECT_FALSE(in.keyHeld(vk::enter));
+  EXPECT_FALSE(in.keyReleased(vk::enter)) << "its release was in the step before";
+  EXPECT_TRUE(in.keyHeld(vk::nokey));
+  EXPECT_FALSE(in.padHeld(0, gp::face2));
+  EXPECT_FALSE(in.padReleased(0, gp::face2));
+}
+
+// What a step reads of a key after the events that came between it and the step before.
+TEST(Input, EdgesAndHoldAfterTheEventsBetweenTwoSteps) {
+  struct Case {
+    const char* name;
+    bool down_before;              // held in the step before
+    std::vector<bool> events;      // down or up, in order
+    bool pressed, held, released;  // in the step after them
+  };
+  const Case cases[] = {
+      {"down and up", false, {true, false}, true, true, true},
+      {"down, up, down: still down", false, {true, false, true}, true, true, true},
+      {"let go", true, {false}, false, false, true},
+      {"let go and pressed again", true, {false, true}, true, true, true},
+      {"up, down, up again", true, {false, true, false}, true, true, true},
+      {"held on", true, {}, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Input in;
+    if (c.down_before) in.keyEvent('Z', true);
+    in.beginStep();
+    for (bool down : c.events) in.keyEvent('Z', down);
+    in.beginStep();
+    EXPECT_EQ(in.keyPressed('Z'), c.pressed);
+    EXPECT_EQ(in.keyHeld('Z'), c.held);
+    EXPECT_EQ(in.keyReleased('Z'), c.released);
+  }
+}
+
+TEST(Input, ATapOnATouchButtonHoldsItsKeyForTheStep) {
+  Input in;
+  in.addVirtualKey(100, 100, 50, 50, 'Z');
+  in.touchEvent(1, true, 120, 120);
+  in.touchEvent(1, false, 120, 120);
+  in.beginStep();
+  EXPECT_TRUE(in.keyPressed('Z'));
+  EXPECT_TRUE(in.keyHeld('Z'));
+  in.beginStep();
+  EXPECT_FALSE(in.keyHeld('Z'));
 }
 
 TEST(Input, SimulatedPressIsHeldUntilClearedAndEdgesShowInTheNextStep) {
@@ -209,7 +270,6 @@ TEST(Input, PadsBySlotWithAxesConnectionAndTriggers) {
   ScriptedInput r(
       "0 pad connect 1\n"
       "1 axis 32785 -0.5 1\n"
-      "1 axis 32786 -2\n"      // slot 0, clamped
       "2 axis 32776 0.8\n"     // a trigger pulled past half reads as its button
       "3 axis 32776 0.1\n"
       "4 pad disconnect 1\n");
@@ -217,6 +277,7 @@ TEST(Input, PadsBySlotWithAxesConnectionAndTriggers) {
   EXPECT_TRUE(r.in.padConnected(1));
   EXPECT_FALSE(r.in.padConnected(0));
   EXPECT_EQ(r.in.padName(1), "Scripted pad");
+  r.in.padAxis(0, gp::axis_lv, -2);  // slot 0, clamped (a script refuses such a value)
   r.step();
   EXPECT_DOUBLE_EQ(r.in.padAxis(1, gp::axis_lh), -0.5);
   EXPECT_DOUBLE_EQ(r.in.padAxis(0, gp::axis_lv), -1);

@@ -33,10 +33,38 @@ TEST(Script, BadLinesAreRejectedWithFileAndLine) {
       {"1 axis 32785\n", "t.script:1: expected: axis <code> <value> [<slot>]"},
       {"-1 quit\n", "t.script:1: bad frame number '-1'"},
       {"1 touch down 99 0 0\n", "t.script:1: bad touch id '99'"},
+      // Axes take numbers from -1 to 1 only.
+      {"1 axis 32785 5\n", "t.script:1: bad axis value '5' (-1 to 1)"},
+      {"1 axis 32786 -1.01\n", "t.script:1: bad axis value '-1.01' (-1 to 1)"},
+      {"1 axis 32775 nan\n", "t.script:1: bad axis value 'nan' (-1 to 1)"},
+      {"1 axis 32785 inf\n", "t.script:1: bad axis value 'inf' (-1 to 1)"},
+      {"1 axis 32785 0.5x\n", "t.script:1: expected: axis <code> <value> [<slot>]"},
+      {"1 mouse click nan 10\n", "t.script:1: bad coordinates"},
+      {"1 move 10 -inf\n", "t.script:1: expected: move <x> <y>"},
+      {"99999999999999999999 quit\n", "t.script:1: bad frame number '99999999999999999999'"},
+      {"1 screenshot /no/such/dir/shot.png\n", "t.script:1: screenshot: the directory /no/such/dir does not exist"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseError(c.text), c.error) << c.text;
   auto missing = Script::load("/nonexistent/file.script");
   EXPECT_EQ(std::get<std::string>(missing), "/nonexistent/file.script: cannot read the script");
+  // A directory would read as an empty script, and a named pipe would wait for a writer.
+  EXPECT_EQ(std::get<std::string>(Script::load("/tmp")), "/tmp: not a regular file");
+}
+
+TEST(Script, TheEdgesOfTheAxesAreTaken) {
+  Script s = parseOk("0 axis 32785 -1\n0 axis 32786 1\n0 axis 32776 0\n0 axis 32787 1e-3\n");
+  EXPECT_EQ(s.events().size(), 4u);
+}
+
+TEST(Script, AReasonQuotesAtMostEightyCharactersOfTheBadLine) {
+  const std::string huge(1 << 20, 'q');
+  for (const std::string& text : {"1 " + huge + "\n", huge + " quit\n", "1 key down " + huge + "\n",
+                                  "1 axis 32785 " + huge + "5\n", "1 pad down 32769 " + huge + "\n"}) {
+    const std::string e = parseError(text);
+    EXPECT_FALSE(e.empty());
+    EXPECT_LT(e.size(), 200u) << e.substr(0, 300);
+  }
+  EXPECT_EQ(parseError("1 tap\x1b[2J\n"), "t.script:1: unknown event 'tap\\x1B[2J'") << "one line, nothing the terminal obeys";
 }
 
 TEST(Script, DrivesTheInputStateStepByStep) {

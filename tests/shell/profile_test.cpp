@@ -44,6 +44,31 @@ TEST_F(ProfileTest, OneLevelAtMostAndNoCarryOver) {
   }
 }
 
+// A decided battle raises one counter; a count the save file could not hold stops at its top.
+TEST_F(ProfileTest, ABattleCountsAsOneWinOrOneLoss) {
+  struct Case {
+    int64_t wins, losses;
+    bool won;
+    int64_t want_wins, want_losses;
+  };
+  const int64_t top = 4294967295;  // the largest unsigned 32-bit count
+  const Case cases[] = {
+      {0, 0, true, 1, 0},
+      {0, 0, false, 0, 1},
+      {6, 3, true, 7, 3},
+      {top, 2, true, top, 2},
+      {5, top, false, 5, top},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wins) + "/" + std::to_string(c.losses) + (c.won ? " won" : " lost"));
+    p().wins = c.wins;
+    p().losses = c.losses;
+    shell::countProfileBattle(c.won);
+    EXPECT_EQ(p().wins, c.want_wins);
+    EXPECT_EQ(p().losses, c.want_losses);
+  }
+}
+
 TEST_F(ProfileTest, RecentFightersKeepTheNewestOldestFirst) {
   for (int i = 0; i < 50; ++i) shell::addProfileRecentFighter(i, 50);
   shell::addProfileRecentFighters({7, 7, 120}, 50);

@@ -1,0 +1,109 @@
+// The command line: values refused before anything runs, each with one short reason.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/excerpt.h"
+#include "platform/options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("options_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "file.txt") << "x";
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // The reason the line is refused, or "" when it is taken.
+  std::string reason(std::vector<std::string> args) {
+    args.insert(args.begin(), "game");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    auto parsed = platform::parseOptions(static_cast<int>(argv.size()), argv.data());
+    const auto* error = std::get_if<std::string>(&parsed);
+    return error ? *error : "";
+  }
+  std::string at(const char* name) const { return (dir / name).string(); }
+  fs::path dir;
+};
+
+TEST_F(CommandLine, PathsThatCannotServeAreRefused) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::string missing = at("no_such_dir");
+  const std::vector<Case> cases = {
+      {{"--data-dir", at("file.txt")}, "--data-dir: " + at("file.txt") + " is not a directory"},
+      {{"--data-dir", at("pipe")}, "--data-dir: " + at("pipe") + " is not a directory"},
+      {{"--data-dir", at("file.txt") + "/data"},
+       "--data-dir: " + at("file.txt") + "/data cannot be made: " + at("file.txt") + " is not a directory"},
+      {{"--dump-state", missing + "/s.json"}, "--dump-state: the directory " + missing + " does not exist"},
+      {{"--screenshot", missing + "/a/b.png"}, "--screenshot: the directory " + missing + "/a does not exist"},
+      {{"--screenshot", at("file.txt") + "/b.png"}, "--screenshot: " + at("file.txt") + " is not a directory"},
+      {{"--dump-state", at("folder")}, "--dump-state: " + at("folder") + " is a directory"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reason(c.args), c.reason) << c.args[0] << " " << c.args[1];
+}
+
+TEST_F(CommandLine, PathsThatServeAreTaken) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--data-dir", at("folder")},
+      {"--data-dir", at("folder") + "/new/deeper"},  // made when the game starts
+      {"--dump-state", at("folder") + "/s.json"},
+      {"--screenshot", at("file.txt")},  // replaced
+      {"--dump-state", "s.json"},        // beside the game
+  };
+  for (const auto& args : lines) EXPECT_EQ(reason(args), "") << args[0] << " " << args[1];
+  EXPECT_FALSE(fs::exists(dir / "folder" / "new")) << "nothing is made before the game starts";
+}
+
+TEST_F(CommandLine, AReasonQuotesAtMostEightyCharactersOfTheBadValue) {
+  const std::string huge(100000, 'x');
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--" + huge}, {"--frames", huge}, {"--seed", huge}, {"--dump-state", "/" + huge + "/s.json"}}) {
+    const std::string r = reason(args);
+    EXPECT_FALSE(r.empty());
+    EXPECT_LT(r.size(), 200u) << r.substr(0, 300);
+    EXPECT_NE(r.find(std::string(70, 'x')), std::string::npos) << r;
+    EXPECT_NE(r.find("x..."), std::string::npos) << r;
+  }
+}
+
+TEST(Excerpt, ShortTextStaysLongTextIsCutAndEverythingStaysOnOneLine) {
+  struct Case {
+    std::string text, shown;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {"key", "key"},
+      {std::string(80, 'a'), std::string(80, 'a')},
+      {std::string(81, 'a'), std::string(77, 'a') + "..."},
+      {"two\nlines\tand\r", "two\\nlines\\tand\\r"},
+      {std::string("nul\0bell\x07", 9), "nul\\x00bell\\x07"},
+      {"ñandú", "ñandú"},  // whole UTF-8 characters count as one each
+      {"bad \xFF byte \xC3", "bad ? byte ?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::excerpt(c.text), c.shown) << c.text;
+  // Eighty characters of two bytes each are kept whole, and the cut never splits one.
+  std::string wide;
+  for (int i = 0; i < 100; ++i) wide += "é";
+  std::string kept;
+  for (int i = 0; i < 77; ++i) kept += "é";
+  EXPECT_EQ(platform::excerpt(wide), kept + "...");
+}
+
+}  // namespace
