@@ -9,6 +9,8 @@
 #include "alloc/alloc_counter.h"
 #include "battle/battle_control.h"
 #include "collection/capsules.h"
+#include "battle/hud.h"
+#include "combat/combo_manager.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "game/game.h"
@@ -31,7 +33,7 @@ constexpr int kCountedFrames = 120;
 struct Arena {
   shell::GlobalsScope globals;
   platform::Engine engine;
-  Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage) {
+  Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
     engine.log().setEcho(false);
     game::setup(engine);
     roster::cargarDatosDeLuchadores();
@@ -42,6 +44,7 @@ struct Arena {
     g.battle_data.intro_enabled = false;
     g.battle_data.play_mode = play_mode;
     g.background_selected = stage;
+    g.battle_data.max_time = max_time;
     // Both sides the player's and nobody at the keys: the fighters hover where they took flight.
     g.battle_control_cpu = {false, false};
     engine.start(shell::rooms::kBattle);
@@ -111,6 +114,27 @@ TEST(BattleFrameAllocations, ChargingKiAllocatesNothingAFrame) {
   ASSERT_EQ(arena.fighter(0)->state, combat::FighterState::CARGA) << "the fighter is charging";
   EXPECT_EQ(arena.countFrames(), 0);
   EXPECT_EQ(arena.fighter(0)->state, combat::FighterState::CARGA);
+}
+
+// Texts drawn every frame: the combo counters' damage, both move names, the clock; and the rage
+// sprite.
+TEST(BattleFrameAllocations, TheHudWithEveryPartOnAllocatesNothing) {
+  Arena arena({0, 1}, {60, 61}, 0, 0, 99);
+  arena.run(kWarmUpFrames);
+  ASSERT_TRUE(arena.fighting());
+  for (int side : {0, 1}) {
+    combat::ComboManager* combo = arena.fighter(side)->comboManager();
+    ASSERT_NE(combo, nullptr);
+    combo->total_hits_success = 12;
+    combo->total_damage_dealt = 345;
+  }
+  arena.fighter(0)->volmunMode = true;
+  battle::obj_hud* hud = battle::battleHud();
+  hud->showNamePower("Rafaga celestial de energia", 1000000, 0);
+  hud->showNamePower("Destruccion total de los cielos", 1000000, 1);
+  arena.run(2);
+  EXPECT_EQ(arena.countFrames(), 0);
+  EXPECT_GE(battle::battleControl()->time, 0) << "the clock was on";
 }
 
 TEST(BattleFrameAllocations, EveryStageStandsWithoutAllocating) {
