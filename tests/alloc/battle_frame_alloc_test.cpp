@@ -15,6 +15,7 @@
 #include "combat/player_base.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
+#include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/roster.h"
@@ -135,6 +136,22 @@ TEST(BattleFrameAllocations, TheHudWithEveryPartOnAllocatesNothing) {
   arena.run(2);
   EXPECT_EQ(arena.countFrames(), 0);
   EXPECT_GE(battle::battleControl()->time, 0) << "the clock was on";
+}
+
+// A sequence between its keys and messages: its element, its manager and its track objects step
+// and draw on what they made at its start. Sequence 42 holds the opponent through ten blows.
+TEST(BattleFrameAllocations, APlayingSequenceAllocatesNothingBetweenItsEvents) {
+  Arena arena({0}, {60}, 0, 0);
+  arena.run(kWarmUpFrames);
+  combat::PlayerBase* caster = arena.fighter(0);
+  ASSERT_NE(moves::start_sequence(*caster, 42, caster->x, caster->y), nullptr);
+  arena.run(3);  // its track objects are made at its first frame and its zoom sent at its second
+  // Up to frame 30 only light blows land: bursts drawn by the element, nothing made, nothing sent.
+  EXPECT_EQ(arena.countFrames(27), 0);
+  EXPECT_NE(battle::battleControl(), nullptr);
+  int managers = 0;
+  arena.engine.world().each<moves::SequenceManager>([&](moves::SequenceManager& m) { managers += !m.finished; });
+  EXPECT_EQ(managers, 1) << "the sequence still plays";
 }
 
 TEST(BattleFrameAllocations, EveryStageStandsWithoutAllocating) {
