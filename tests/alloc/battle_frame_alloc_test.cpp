@@ -154,13 +154,22 @@ TEST(BattleFrameAllocations, APlayingSequenceAllocatesNothingBetweenItsEvents) {
   EXPECT_EQ(managers, 1) << "the sequence still plays";
 }
 
-TEST(BattleFrameAllocations, EveryStageStandsWithoutAllocating) {
-  for (int stage = 0; stage < 25; ++stage) {
+// Five stages a test, so that the stages run side by side.
+class StageAllocations : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageAllocations, EveryStageStandsWithoutAllocating) {
+  for (int stage = GetParam(); stage < GetParam() + 5; ++stage) {
     Arena arena({0}, {60}, 0, stage);
     arena.run(kWarmUpFrames);
     ASSERT_TRUE(arena.fighting()) << "stage " << stage;
     EXPECT_EQ(arena.countFrames(), 0) << "stage " << stage;
   }
 }
+
+// The 25 stages, 0 to 24.
+INSTANTIATE_TEST_SUITE_P(Stages, StageAllocations, ::testing::Range(0, 25, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "_" + std::to_string(info.param + 4);
+                         });
 
 }  // namespace
