@@ -12,6 +12,7 @@
 
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
+#include "moves/move_sequence_uses.h"
 #include "platform/art_gen.h"
 #include "platform/art_generator.h"
 #include "platform/art_paint.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   }
+  platform::setMoveSequenceUses(moves::sequenceUses());
   Printer printer;
   bool failed = false;
   for (int n : numbers) {

@@ -55,6 +55,18 @@ void obj_hud::onCreate() {
   shell::global().cinematic_mode = false;
   shell::global().cinematic_bar_height = 0;
   alarm[kAlarmRage] = 1;
+  sprites_ = {.battle_bar = platform::spriteIndex("spr_hud_battle_bar"),
+              .ki_bar = platform::spriteIndex("spr_ki_bar_hud"),
+              .hp = platform::spriteIndex("spr_hud_hp"),
+              .life_bar_back = platform::spriteIndex("spr_hud_life_bar_back"),
+              .bar_life = platform::spriteIndex("spr_hud_bar_life"),
+              .hit_counter = platform::spriteIndex("spr_hud_hitCounter"),
+              .hits_text = platform::spriteIndex("spr_hud_hitsText"),
+              .tech_level = platform::spriteIndex("spr_gui_tech_level"),
+              .change_char = platform::spriteIndex("spr_hud_change_char"),
+              .thunder = platform::spriteIndex("spr_hud_thunder_max_power"),
+              .time = platform::spriteIndex("spr_hud_time"),
+              .character_empty = platform::spriteIndex("spr_hud_characterEmpty")};
 }
 
 combat::PlayerBase* obj_hud::shown(int side) const {
@@ -136,7 +148,7 @@ void obj_hud::setRightReplacementIndex(int from) {
 int obj_hud::getCardFromReplacement(int id) const {
   const auto& roster = shell::global().character;
   if (id < 0 || id >= static_cast<int>(roster.size()) || roster[id].marco.empty())
-    return platform::spriteIndex("spr_hud_characterEmpty");
+    return sprites_.character_empty;
   return platform::spriteIndex(roster[id].marco);
 }
 

@@ -87,6 +87,12 @@ class obj_hud : public platform::Instance {
   void drawMoveNames() const;
   void drawPortraits() const;
   void drawRageAndClock() const;
+
+  // The HUD's sprites, resolved once at creation: a frame draws without a name look-up.
+  struct Sprites {
+    int battle_bar = -1, ki_bar = -1, hp = -1, life_bar_back = -1, bar_life = -1, hit_counter = -1, hits_text = -1,
+        tech_level = -1, change_char = -1, thunder = -1, time = -1, character_empty = -1;
+  } sprites_;
 };
 
 // The running battle's HUD, or nullptr.

@@ -14,8 +14,6 @@
 namespace battle {
 namespace {
 
-int sprite(const char* name) { return platform::spriteIndex(name); }
-
 void drawScaled(int spr, double frame, double x, double y, double xscale, double yscale,
                 uint32_t colour = platform::c_white) {
   platform::drawSpriteExt(spr, frame, x, y, xscale, yscale, 0, colour, 1);
@@ -39,7 +37,7 @@ void obj_hud::onDrawGui() {
   if (!visibility) return;
   // The frames come in two layers: the dark slots (frame 1) under the bars, the rims (frame 0)
   // over them.
-  const int frame = sprite("spr_hud_battle_bar");
+  const int frame = sprites_.battle_bar;
   drawScaled(frame, 1, 50, 100, 3, 3);
   drawScaled(frame, 1, 1865, 100, -3, 3);
   drawKiBars();
@@ -56,7 +54,7 @@ void obj_hud::onDrawGui() {
 }
 
 void obj_hud::drawKiBars() const {
-  const int bar = sprite("spr_ki_bar_hud");
+  const int bar = sprites_.ki_bar;
   for (int side = 0; side < 2; ++side) {
     const combat::PlayerBase* f = shown(side);
     if (!f) continue;
@@ -71,7 +69,7 @@ void obj_hud::drawKiBars() const {
 }
 
 void obj_hud::drawHpBars() const {
-  const int hp_bar = sprite("spr_hud_hp");
+  const int hp_bar = sprites_.hp;
   struct Side {
     double x, top, bottom, trail_width;
   };
@@ -90,7 +88,7 @@ void obj_hud::drawHpBars() const {
 }
 
 void obj_hud::drawPips() const {
-  const int back = sprite("spr_hud_life_bar_back"), filled = sprite("spr_hud_bar_life");
+  const int back = sprites_.life_bar_back, filled = sprites_.bar_life;
   auto row = [&](int spr, int count, int side) {
     for (int i = 0; i < count; ++i) {
       const int place = i % 6;
@@ -108,7 +106,7 @@ void obj_hud::drawPips() const {
 }
 
 void obj_hud::drawComboCounters() const {
-  const int digits = sprite("spr_hud_hitCounter"), label = sprite("spr_hud_hitsText");
+  const int digits = sprites_.hit_counter, label = sprites_.hits_text;
   struct Place {
     double label_x, label_y, one_x, tens_x, units_x, damage_x;
   };
@@ -133,7 +131,7 @@ void obj_hud::drawComboCounters() const {
 }
 
 void obj_hud::drawTechLevels() const {
-  const int tech = sprite("spr_gui_tech_level");
+  const int tech = sprites_.tech_level;
   for (int side = 0; side < 2; ++side) {
     const combat::PlayerBase* f = shown(side);
     if (!f) continue;
@@ -148,7 +146,7 @@ void obj_hud::drawTechLevels() const {
 void obj_hud::drawReserveCards() const {
   const obj_battle_control* control = battleControl();
   if (!control) return;
-  const int panel = sprite("spr_hud_change_char");
+  const int panel = sprites_.change_char;
   if (show_changes_left && left_team_replacement_index != -1) {
     const PlayerInBattleData& r = control->_players_in_battle[0][left_team_replacement_index];
     drawScaled(panel, 0, 51, 301, 3, 3);
@@ -176,16 +174,16 @@ void obj_hud::drawMoveNames() const {
 void obj_hud::drawPortraits() const {
   for (int side = 0; side < 2; ++side) {
     const combat::PlayerBase* f = shown(side);
-    if (f && !f->marco.empty()) drawScaled(sprite(f->marco.c_str()), 0, side == 0 ? 73 : 1724, 33, 3, 3);
+    if (f && !f->marco.empty()) drawScaled(platform::spriteIndex(f->marco), 0, side == 0 ? 73 : 1724, 33, 3, 3);
   }
 }
 
 void obj_hud::drawRageAndClock() const {
   if (const combat::PlayerBase* p1 = shown(0); p1 && p1->volmunMode)
-    drawScaled(sprite("spr_hud_thunder_max_power"), _image_index, 412, 204, 4, 4);
+    drawScaled(sprites_.thunder, _image_index, 412, 204, 4, 4);
   const obj_battle_control* control = battleControl();
   if (!control || control->time < 0) return;
-  drawScaled(sprite("spr_hud_time"), 0, 923, 180, 8, 8);
+  drawScaled(sprites_.time, 0, 923, 180, 8, 8);
   shell::dibujarTextoNeutro(std::to_string(control->time), 860, 150, 20, 2);
 }
 

@@ -65,6 +65,7 @@ void AnimationController::onAlarm(int index) {
 
 void obj_efffect_carga::onCreate() {
   sprite_index = platform::spriteIndex("spr_mini_dust");
+  pulse_sprite = platform::spriteIndex("spr_mini_dust_pulse");
   image_speed = 0.3;
   image_xscale = 0.6;
   visible = false;
@@ -88,8 +89,7 @@ void obj_efffect_carga::onDraw() {
   if (!fighter) return;
   const double xs = fighter->image_xscale, ys = fighter->image_yscale, angle = fighter->image_angle;
   platform::drawSpriteExt(sprite_index, image_index, x, y, xs / 2, ys / 2, angle, platform::c_white, 1);
-  platform::drawSpriteExt(platform::spriteIndex("spr_mini_dust_pulse"), image_index, x, y, xs, ys, angle,
-                          platform::c_white, 1);
+  platform::drawSpriteExt(pulse_sprite, image_index, x, y, xs, ys, angle, platform::c_white, 1);
 }
 
 void obj_gfx_sparks::onCreate() {

@@ -55,6 +55,7 @@ class obj_efffect_carga : public platform::Instance {
   GAME_OBJECT(obj_efffect_carga, platform::Instance)
  public:
   int delegate = platform::noone;
+  int pulse_sprite = -1;  // the pulse drawn over the dust, resolved at creation
 
   void onCreate() override;
   void onEndStep() override;

@@ -34,6 +34,13 @@ void clearArrows() {
 
 void MobileDeviceDrawer::onCreate() {
   depth = kDepth;
+  sprites_ = {.pause = platform::spriteIndex(kPauseSprite),
+              .action = platform::spriteIndex(kActionSprite),
+              .joystick = platform::spriteIndex(kJoystickSprite),
+              .punch = platform::spriteIndex("spr_device_button_punch"),
+              .ki = platform::spriteIndex("spr_device_button_ki"),
+              .block = platform::spriteIndex("spr_device_button_block"),
+              .charge = platform::spriteIndex("spr_device_button_charge")};
   stick_x = joystick_base_x;
   stick_y = joystick_base_y;
   init_mobile_device_layout();
@@ -142,7 +149,7 @@ void MobileDeviceDrawer::stepJoystick() {
 void MobileDeviceDrawer::stepPauseButton() {
   const platform::Input::Touch& pointer = platform::engine().input().touch(0);
   if (!visible || !pointer.pressed) return;
-  const double s = platform::spriteWidth(platform::spriteIndex(kPauseSprite)) * pause_button_position.scale;
+  const double s = platform::spriteWidth(sprites_.pause) * pause_button_position.scale;
   const double x = pause_button_position.x, y = pause_button_position.y;
   if (shell::verifyMouseTap(x, y, x + s, y + s)) openPauseConfirmation();
 }
@@ -166,24 +173,25 @@ void MobileDeviceDrawer::openPauseConfirmation() {
 void MobileDeviceDrawer::onDrawGui() {
   if (!visible) return;
   const double a = mobile_device_alpha;
-  auto button = [a](const char* sprite, int frame, const shell::ButtonPlacement& p) {
-    platform::drawSpriteExt(platform::spriteIndex(sprite), frame, p.x, p.y, p.scale, p.scale, 0, platform::c_white, a);
+  auto button = [a](int sprite, int frame, const shell::ButtonPlacement& p) {
+    platform::drawSpriteExt(sprite, frame, p.x, p.y, p.scale, p.scale, 0, platform::c_white, a);
   };
   const shell::TouchButtons& b = mobile_button_positions;
-  button(kPauseSprite, 0, pause_button_position);
+  const Sprites& s = sprites_;
+  button(s.pause, 0, pause_button_position);
   if (tech_mode) {
-    button(kActionSprite, kFrameChargeChord, b.punch);
-    button(kActionSprite, kFrameChargeChord, b.ki_attack);
-    button(kActionSprite, kFrameChargeChord, b.block);
+    button(s.action, kFrameChargeChord, b.punch);
+    button(s.action, kFrameChargeChord, b.ki_attack);
+    button(s.action, kFrameChargeChord, b.block);
   } else {
-    button("spr_device_button_punch", 0, b.punch);
-    button("spr_device_button_ki", 2, b.ki_attack);
-    button("spr_device_button_block", 1, b.block);
+    button(s.punch, 0, b.punch);
+    button(s.ki, 2, b.ki_attack);
+    button(s.block, 1, b.block);
   }
-  button(kActionSprite, kFrameRush, b.dash);
-  if (canTransform) button(kActionSprite, kFrameTransform, b.transform);
-  button("spr_device_button_charge", 3, b.charge);
-  const int stick = platform::spriteIndex(kJoystickSprite);
+  button(s.action, kFrameRush, b.dash);
+  if (canTransform) button(s.action, kFrameTransform, b.transform);
+  button(s.charge, 3, b.charge);
+  const int stick = s.joystick;
   platform::drawSpriteExt(stick, 0, joystick_base_x, joystick_base_y, kJoystickScale, kJoystickScale, 0,
                           platform::c_white, kJoystickBaseAlpha);
   if (finger)

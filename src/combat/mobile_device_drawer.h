@@ -62,6 +62,11 @@ class MobileDeviceDrawer : public platform::Instance, public shell::ConfirmParen
   void releaseJoystick();
   void stepPauseButton();
   void openPauseConfirmation();
+
+  // The overlay's sprites, resolved once at creation: a frame draws without a name look-up.
+  struct Sprites {
+    int pause = -1, action = -1, joystick = -1, punch = -1, ki = -1, block = -1, charge = -1;
+  } sprites_;
 };
 
 // The live overlay, or nullptr (a battle without one: every call below then does nothing).

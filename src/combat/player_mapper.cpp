@@ -32,7 +32,7 @@ void PlayerBase::playerMapperData(const roster::CharacterRecord& record) {
     transformation_data.reset();
     can_transform = false;
   }
-  tech_data_1 = record.tech_data_1;
+  tech_data_1 = record.technique();
   hp = max_hp = stats.hp;
   attack_speed = stats.attackSpeedOrDefault();
   rol_type = 1;  // no record carries a `rol_type` (their `role` is another field)

@@ -4,6 +4,7 @@
 
 #include "combat/player_base.h"
 #include "moves/move_fields.h"
+#include "moves/move_sequence_uses.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -89,6 +90,8 @@ void defineDataMoves(platform::TimelineRegistry& timelines) {
   // Copied for each engine: an argument keeps the sprite or sound index it resolved, which is
   // that engine's own.
   defineMoveData(timelines, set);
+  // The sequences the moves start take their timing from the same data.
+  platform::setMoveSequenceUses(sequenceUses());
 }
 
 }  // namespace moves

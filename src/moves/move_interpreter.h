@@ -13,7 +13,8 @@ namespace moves {
 // Defines every move of the set. (A transformation's end is its starter's: `transform` adds it to
 // each run, 2 steps after the last moment.)
 void defineMoveData(platform::TimelineRegistry& timelines, const MoveSet& set);
-// The moves compiled into the game; their load errors are logged, one line each.
+// The moves compiled into the game; their load errors are logged, one line each. The sequence
+// assets get the timing of the moves that play them.
 void defineDataMoves(platform::TimelineRegistry& timelines);
 
 // Runs one statement as `run.self`; a subject that does not exist skips it.

@@ -1,5 +1,6 @@
 #include "moves/move_json.h"
 
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,10 @@ const char* typeName(ArgType t) {
     case ArgType::Anchor: return "anchor";
     case ArgType::State: return "state";
     case ArgType::Word: return "word";
+    case ArgType::BuffStat: return "stat";
+    case ArgType::SoundOrNone: return "sound or none";
+    case ArgType::NumberOrSelf: return "number or self";
+    case ArgType::Timeline: return "timeline";
   }
   return "word";
 }
@@ -58,6 +63,8 @@ std::string movesTableJson() {
     for (const ParamSpec& p : op.params) {
       Json param = {{"name", p.name}, {"type", typeName(p.type)}};
       if (p.fallback) param["default"] = p.fallback;
+      if (p.min != std::numeric_limits<int>::min()) param["min"] = p.min;
+      if (p.max != std::numeric_limits<int>::max()) param["max"] = p.max;
       params.push_back(param);
     }
     Json row = {{"op", op.name}, {"acts_on", subjectName(op.subject)}, {"params", params}};

@@ -5,11 +5,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "combat/buffs.h"
 #include "combat/fighter_state.h"
 #include "moves/move_data_files.h"
 #include "moves/move_fields.h"
@@ -26,8 +29,13 @@ namespace {
 using Text = std::string_view;
 
 constexpr int kSequenceCount = 88;
-constexpr int kStateCount = 68;
+constexpr int kStateCount = combat::FighterState::kCount;
 constexpr size_t kMaxParams = 32;
+constexpr int kNoTimeline = -4;
+
+// A buff's stat in data: its BuffStat code is its place here.
+constexpr const char* kBuffStats[] = {"ATK", "DEF", "KI", "SPC", "SPD", "ATK_SPD", "KI_DMG", "KI_CHG", "DASH", "ULT"};
+static_assert(std::size(kBuffStats) == combat::BuffStat::kCount);
 
 Text trim(Text s) {
   size_t a = 0, b = s.size();
@@ -92,9 +100,12 @@ bool parseNumber(Text s, double& out) {
   return end && *end == '\0' && std::isfinite(out);
 }
 
+// A whole number an int holds: 1e12 is none (casting it would be undefined), nor is 2.5.
 bool parseInt(Text s, int& out) {
   double d = 0;
-  if (!parseNumber(s, d) || d != static_cast<int>(d)) return false;
+  if (!parseNumber(s, d) || d != std::trunc(d) || d < std::numeric_limits<int>::min() ||
+      d > std::numeric_limits<int>::max())
+    return false;
   out = static_cast<int>(d);
   return true;
 }
@@ -141,14 +152,37 @@ int stateCode(Text s) {
 const char* const kAnchors[] = {"self",        "enemy",       "self_top",    "enemy_top",  "self_left",
                                 "self_right",  "room_center", "room_middle", "room_floor", "view_topleft"};
 
+int buffStatCode(Text s) {
+  int code = -1;
+  if (parseInt(s, code)) return code >= 0 && code < combat::BuffStat::kCount ? code : -1;
+  for (int c = 0; c < combat::BuffStat::kCount; ++c)
+    if (s == kBuffStats[c]) return c;
+  return -1;
+}
+
+// "outside 1 or more", "outside 0 to 2": the range of a whole number, for a refusal.
+std::string rangeText(const ParamSpec& p) {
+  if (p.max == std::numeric_limits<int>::max()) return std::to_string(p.min) + " or more";
+  return std::to_string(p.min) + " to " + std::to_string(p.max);
+}
+
 // Reads one argument of a type; an empty string when it reads, else the reason.
 std::string readArg(Text text, ArgType type, Arg& arg) {
   arg = Arg{};
   // Only the kinds read back by name keep their text.
   if (type != ArgType::Number && type != ArgType::Int && type != ArgType::Bool && type != ArgType::Frames &&
-      type != ArgType::Sequence && type != ArgType::State)
+      type != ArgType::Sequence && type != ArgType::State && type != ArgType::BuffStat &&
+      type != ArgType::NumberOrSelf && type != ArgType::Timeline)
     arg.word = text;
   switch (type) {
+    case ArgType::NumberOrSelf:
+      if (text == "self") {
+        arg.kind = Arg::Kind::Word;
+        arg.word = text;
+        return "";
+      }
+      if (!readArg(text, ArgType::Number, arg).empty()) return quoted(text) + " is not a number, aim, facing or self";
+      return "";
     case ArgType::Number: {
       if (parseNumber(text, arg.number)) return "";
       Text s = text;
@@ -197,6 +231,10 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       arg.kind = Arg::Kind::Word;
       if (text == "sfx") return "";
       [[fallthrough]];
+    case ArgType::SoundOrNone:
+      arg.kind = Arg::Kind::Word;
+      if (type == ArgType::SoundOrNone && text == "none") return "";
+      [[fallthrough]];
     case ArgType::Sound:
       arg.kind = Arg::Kind::Word;
       return knownSound(text) ? "" : "unknown sound " + quoted(text);
@@ -233,6 +271,21 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       const int code = stateCode(text);
       if (code < 0) return quoted(text) + " is not a fighter state";
       arg.number = code;
+      return "";
+    }
+    case ArgType::BuffStat: {
+      const int code = buffStatCode(text);
+      if (code < 0)
+        return quoted(text) + " is not a buff stat (ATK, DEF, KI, SPC, SPD, ATK_SPD, KI_DMG, KI_CHG, DASH, ULT or 0 to 9)";
+      arg.number = code;
+      return "";
+    }
+    case ArgType::Timeline: {
+      int v = 0;
+      if (!parseInt(text, v)) return quoted(text) + " is not a whole number";
+      if (v != kNoTimeline && (v < 0 || v >= kTimelineNumberCount))
+        return std::string(text) + " is outside -4 or 0 to " + std::to_string(kTimelineNumberCount - 1);
+      arg.number = v;
       return "";
     }
     case ArgType::Word:
@@ -329,6 +382,8 @@ std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name
     else return name + ": missing " + param.name;
     Arg arg;
     if (std::string e = readArg(text, param.type, arg); !e.empty()) return name + " " + param.name + ": " + e;
+    if (param.type == ArgType::Int && (arg.number < param.min || arg.number > param.max))
+      return name + " " + param.name + ": " + std::string(text) + " is outside " + rangeText(param);
     st.args.push_back(std::move(arg));
   }
   return "";

@@ -2,6 +2,7 @@
 // The op table of move data: every op a moment may call, its parameters with their defaults,
 // what it acts on and what runs it. A line of data names an op and gives its arguments; the
 // loader checks them against this table and the interpreter runs the op's binding.
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +29,11 @@ enum class ArgType {
   Anchor,    // a point: self, enemy, self_top, enemy_top, self_left, self_right, room_center,
              // room_middle, room_floor, view_topleft
   State,     // a fighter state by name (DEFENDING_CINEMATIC) or code (32)
-  Word,      // a free word (a stat name, a buff kind)
+  Word,      // a free word (a sprite kind)
+  BuffStat,  // a buff's stat by name (ATK, DEF, KI, SPC, SPD, ATK_SPD, KI_DMG, KI_CHG, DASH, ULT) or code (0 to 9)
+  SoundOrNone,   // a sound, or none
+  NumberOrSelf,  // a number (or a symbol, as Number), or self: the caster's own
+  Timeline,      // a timeline number, 0 to 456, or -4 for none
 };
 
 // What the op acts on: a fighter (self by default, or enemy.), an instance a moment made or a
@@ -54,7 +59,13 @@ struct ParamSpec {
   const char* name;
   ArgType type;
   const char* fallback;  // the default as written in data; nullptr when required
+  // A whole number's range, both ends in: a value outside is refused at load.
+  int min = std::numeric_limits<int>::min();
+  int max = std::numeric_limits<int>::max();
 };
+
+// The largest colour: 24 bits, blue in the high byte.
+inline constexpr int kColourMax = 0xFFFFFF;
 
 class OpCall;
 using OpFn = void (*)(OpCall&);

@@ -119,16 +119,11 @@ void repeatEnergy(OpCall& c) {
   c.made(manager->id());
 }
 
+// The sound and the angle were read at load: a sound or none, a number or self.
 void energyCinematic(OpCall& c) {
-  const std::string& sound = c.word(4);
-  const int sound_index = sound == "none" ? platform::noone : platform::engine().audio().sound(sound);
+  const int sound_index = c.word(4) == "none" ? platform::noone : c.sound(4);
   std::optional<double> angle;
-  if (c.word(5) != "self") {
-    char* end = nullptr;
-    const double a = std::strtod(c.word(5).c_str(), &end);
-    if (end && *end == '\0' && end != c.word(5).c_str()) angle = a;
-    else platform::engine().log().write("generateEnergyCinematic: angle \"" + c.word(5) + "\" is not a number; the caster's");
-  }
+  if (c.word(5) != "self") angle = c.num(5);
   made(c, combat::generateEnergyCinematic(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.integer(3), sound_index,
                                           angle));
 }
@@ -139,7 +134,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   // Big ki balls; the ball is `last` for the setters that follow.
   t.push_back({"dispararKiSpecial", F,
                {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "15"}, {"return", A::Bool, "true"},
-                {"impact", A::Int, "2"}, {"state_change", A::Bool, "true"}, {"offset", A::Number, "16"}},
+                {"impact", A::Int, "2", 0, 11}, {"state_change", A::Bool, "true"}, {"offset", A::Number, "16"}},
                bigKi});
   t.push_back({"crearKiGrande", F,
                {{"sprite", A::Sprite, nullptr}, {"start_scale", A::Number, "1"}, {"max_scale", A::Number, "1"},
@@ -152,14 +147,14 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   t.push_back({"createInactiveBigKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
                 {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.1"}, {"scale", A::Number, "1"},
-                {"impact", A::Int, "7"}},
+                {"impact", A::Int, "7", 0, 11}},
                inactiveKi});
   t.push_back({"redirectAllKiToEnemy", F, {{"speed", A::Number, nullptr}},
                [](OpCall& c) { c.fighter().redirectAllKiToEnemy(c.num(0)); }});
   t.push_back({"redirectKiBigToEnemy", F, {{"enter_state", A::Bool, "true"}},
                [](OpCall& c) { c.fighter().redirectKiBigToEnemy(c.self(), c.flag(0)); }});
   t.push_back({"initWithData", F,
-               {{"sprite", A::Sprite, nullptr}, {"max", A::Int, "5"}, {"every", A::Int, "15"},
+               {{"sprite", A::Sprite, nullptr}, {"max", A::Int, "5", 1}, {"every", A::Int, "15", 1},
                 {"damage", A::Number, "25"}, {"sound", A::Sound, "snd_kiShot"}},
                repeatEnergy});
 
@@ -172,7 +167,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                }});
   t.push_back({"setHomingKi", I, {{"rate", A::Number, "1"}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setHomingKi(c.num(0)); }); }});
-  t.push_back({"setColor", I, {{"colour", A::Int, nullptr}},
+  t.push_back({"setColor", I, {{"colour", A::Int, nullptr, 0, kColourMax}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setColor(static_cast<uint32_t>(c.integer(0))); }); }});
   t.push_back({"setScale", I, {{"scale", A::Number, nullptr}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setScale(c.num(0)); }); }});
@@ -196,7 +191,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                  const double angle = platform::engine().random().integer(0, 360);
                  onBall(c, [&](combat::KiBig& b) { b.setDirection(angle); });
                }});
-  t.push_back({"setStaticKi", I, {{"life", A::Int, "50"}, {"hits", A::Int, "8"}, {"every", A::Int, "4"}},
+  t.push_back({"setStaticKi", I, {{"life", A::Int, "50", 1}, {"hits", A::Int, "8", 1}, {"every", A::Int, "4", 1}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.setStaticKi(c.integer(0), c.integer(1), c.integer(2)); }); }});
   t.push_back({"setProyectileType", I,
                {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"gravity", A::Number, "0.3"}},
@@ -210,7 +205,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                }});
   t.push_back({"moveToEnemy", I, {{"speed", A::Number, nullptr}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.moveToEnemy(c.num(0)); }); }});
-  t.push_back({"addCondition", I, {{"condition", A::Int, nullptr}},
+  t.push_back({"addCondition", I, {{"condition", A::Int, nullptr, 0, 2}},
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.addCondition(c.integer(0)); }); }});
   t.push_back({"expandPower", I,
                {{"start", A::Number, nullptr}, {"max", A::Number, nullptr}, {"growth", A::Number, nullptr}},
@@ -219,7 +214,7 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { onBall(c, [&](combat::KiBig& b) { b.addAdvantage(c.num(0)); }); }});
   t.push_back({"setSound", I, {{"sound", A::Sound, nullptr}},
                [](OpCall& c) { onKind<combat::obj_special_energy>(c, [&](auto& b) { b.setSound(c.sound(0)); }); }});
-  t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr}},
+  t.push_back({"setLifeTime", I, {{"life", A::Int, nullptr, 1}},
                [](OpCall& c) { onKind<combat::obj_special_energy>(c, [&](auto& b) { b.setLifeTime(c.integer(0)); }); }});
   t.push_back({"setBloomEffect", I, {},
                [](OpCall& c) { onKind<combat::obj_special_energy>(c, [](auto& b) { b.setBloomEffect(); }); }});
@@ -228,35 +223,35 @@ void addEnergyOps(std::vector<OpSpec>& t) {
 
   // Beams.
   t.push_back({"dispararEnergiaEspecial", F,
-               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"type", A::Int, "1"}},
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"type", A::Int, "1", 0, 2}},
                beam});
   t.push_back({"dispararEnergiaEspecialDirection", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"direction", A::Number, "aim"},
-                {"type", A::Int, "1"}},
+                {"type", A::Int, "1", 0, 2}},
                beamDirection});
   t.push_back({"dispararEnergiaEspecialRotable", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"length", A::Number, "200"},
-                {"type", A::Int, "0"}},
+                {"type", A::Int, "0", 0, 2}},
                beamRotable});
   t.push_back({"dispararFakeEnergy", F,
                {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"angle", A::Number, "0"},
-                {"life", A::Int, "85"}, {"type", A::Int, "1"}},
+                {"life", A::Int, "85", 1}, {"type", A::Int, "1", 0, 2}},
                fakeBeam});
   t.push_back({"dispararFakeEnergyFromPoint", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
-                {"dy", A::Number, "0"}, {"angle", A::Number, "0"}, {"life", A::Int, "85"}, {"type", A::Int, "1"},
+                {"dy", A::Number, "0"}, {"angle", A::Number, "0"}, {"life", A::Int, "85", 1}, {"type", A::Int, "1", 0, 2},
                 {"xscale", A::Number, "1"}},
                fakeBeamFromPoint});
   // The sound is a name or none; the angle a number or self (the caster's own).
   t.push_back({"generateEnergyCinematic", F,
-               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"timeline", A::Int, "-4"},
-                {"life", A::Int, "85"}, {"sound", A::Word, "none"}, {"angle", A::Word, "self"}},
+               {{"sprite", A::Sprite, nullptr}, {"offset", A::Number, "0"}, {"timeline", A::Timeline, "-4"},
+                {"life", A::Int, "85", 1}, {"sound", A::SoundOrNone, "none"}, {"angle", A::NumberOrSelf, "self"}},
                energyCinematic});
 
   // Triggers: the rest of the move plays only if they connect.
-  t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "6"}, {"life", A::Int, "-1"}},
+  t.push_back({"generateTriggerKi", F, {{"sprite", A::Sprite, nullptr}, {"speed", A::Number, "6"}, {"life", A::Int, "-1", -1}},
                [](OpCall& c) { combat::generateTriggerKi(c.fighter(), c.sprite(0), c.num(1), c.integer(2)); }});
-  t.push_back({"generateTriggerPunch", F, {{"type", A::Int, "2"}},
+  t.push_back({"generateTriggerPunch", F, {{"type", A::Int, "2", 1, 5}},
                [](OpCall& c) { combat::generateTriggerPunch(c.fighter(), c.integer(0)); }});
 
   // Expanding areas, zones and the cone.
@@ -274,18 +269,19 @@ void addEnergyOps(std::vector<OpSpec>& t) {
   t.push_back({"generateExplosionInZone", F,
                {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"radius", A::Number, "50"}},
                explosionInZone});
-  t.push_back({"shootKiInZone", F, {{"colour", A::Int, "16777215"}}, 
+  t.push_back({"shootKiInZone", F, {{"colour", A::Int, "16777215", 0, kColourMax}}, 
                [](OpCall& c) { combat::shootKiInZone(c.fighter(), static_cast<uint32_t>(c.integer(0))); }});
   t.push_back({"createKiSquareZone", F,
-               {{"half_width", A::Number, nullptr}, {"damage", A::Number, nullptr}, {"colour", A::Int, "16711680"},
+               {{"half_width", A::Number, nullptr}, {"damage", A::Number, nullptr}, {"colour", A::Int, "16711680", 0, kColourMax},
                 {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"sprite", A::Sprite, "spr_squareki_blue"}},
                squareZone});
   // The particles' speed is also how fast the cone's hit area travels, and their life how far.
   t.push_back({"createSpecialKiTriangleIncremental", F,
-               {{"start_width", A::Number, nullptr}, {"end_width", A::Number, nullptr}, {"life", A::Int, nullptr},
+               {{"start_width", A::Number, nullptr}, {"end_width", A::Number, nullptr}, {"life", A::Int, nullptr, 1},
                 {"particle", A::Sprite, nullptr}, {"rate", A::Number, "1"}, {"at", A::Anchor, "self"},
                 {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"angle", A::Number, "aim"},
-                {"colour", A::Int, "16777215"}, {"size", A::Number, "0.4"}, {"particle_life", A::Int, "15"},
+                {"colour", A::Int, "16777215", 0, kColourMax}, {"size", A::Number, "0.4"},
+                {"particle_life", A::Int, "15", 1},
                 {"speed_min", A::Number, "5"}, {"speed_max", A::Number, "10"}, {"spread", A::Number, "10"}},
                triangle});
   t.push_back({"generateImpulseExplosion", F, {{"radius", A::Number, nullptr}},

@@ -19,13 +19,6 @@ using A = ArgType;
 using combat::PlayerBase;
 constexpr Subject F = Subject::Fighter;
 
-int buffStat(const std::string& w) {
-  static const char* const kNames[] = {"ATK", "DEF", "KI", "SPC", "SPD", "ATK_SPD", "KI_DMG", "KI_CHG", "DASH"};
-  for (int i = 0; i < 9; ++i)
-    if (w == kNames[i]) return i;
-  return std::atoi(w.c_str());
-}
-
 // Puts `who` at the anchor plus the offset, in room pixels.
 void place(OpCall& c) {
   PlayerBase& f = c.fighter();
@@ -58,17 +51,17 @@ void addFighterOps(std::vector<OpSpec>& t) {
                  if (s >= 0) f.sprite_index = s;
                }});
   t.push_back({"nextFrame", F, {}, [](OpCall& c) { c.fighter().image_index += 1; }});
-  t.push_back({"repeatAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}},
+  t.push_back({"repeatAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2", 1}},
                [](OpCall& c) { c.fighter().repeatAnimations(c.frames(0), c.integer(1)); }});
   t.push_back({"stopRepeatAnimations", F, {}, [](OpCall& c) { c.fighter().stopRepeatAnimations(); }});
-  t.push_back({"timeForanimationWithAlarm", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, nullptr}},
+  t.push_back({"timeForanimationWithAlarm", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, nullptr, 1}},
                [](OpCall& c) { c.fighter().image_speed = timeForanimationWithAlarm(c.sprite(0), c.integer(1)); }});
-  t.push_back({"playOver", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, "8"}},
+  t.push_back({"playOver", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, "8", 1}},
                [](OpCall& c) { playOver(c.fighter(), c.sprite(0), c.integer(1)); }});
 
   // State.
   t.push_back({"toNormalstate", F, {}, [](OpCall& c) { c.fighter().toNormalstate(); }});
-  t.push_back({"changeStateToNormalRetarded", F, {{"steps", A::Int, nullptr}},
+  t.push_back({"changeStateToNormalRetarded", F, {{"steps", A::Int, nullptr, 1}},
                [](OpCall& c) { c.fighter().changeStateToNormalRetarded(c.integer(0)); }});
   t.push_back({"changeState", F, {{"state", A::State, nullptr}},
                [](OpCall& c) { c.fighter().changeState(c.integer(0)); }});
@@ -77,7 +70,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"stopAllPhysics", F, {}, [](OpCall& c) { c.fighter().stopAllPhysics(); }});
   t.push_back({"activarUltraRage", F, {}, [](OpCall& c) { c.fighter().activarUltraRage(); }});
   t.push_back({"activarVuelo", F, {}, [](OpCall& c) { c.fighter().activarVuelo(); }});
-  t.push_back({"executeTimeline", F, {{"number", A::Int, nullptr}},
+  t.push_back({"executeTimeline", F, {{"number", A::Int, nullptr, 0, 456}},
                [](OpCall& c) { c.fighter().executeTimeline(c.integer(0)); }});
 
   // Facing, aiming and motion.
@@ -142,15 +135,15 @@ void addFighterOps(std::vector<OpSpec>& t) {
                {{"damage", A::Number, "5"},
                 {"direction", A::Number, "0"},
                 {"speed", A::Number, "0"},
-                {"type", A::Int, "2"},
-                {"time", A::Int, "-1"}},
+                {"type", A::Int, "2", 1, 8},
+                {"time", A::Int, "-1", -1}},
                [](OpCall& c) { hurtInCinematic(c.fighter(), c.num(0), c.num(1), c.num(2), c.integer(3), c.integer(4)); }});
   t.push_back({"heridaLeve", F,
-               {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"stun", A::Int, "10"},
+               {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"stun", A::Int, "10", -1},
                 {"enter_hurt", A::Bool, "true"}},
                [](OpCall& c) { c.fighter().heridaLeve(c.num(0), c.num(1), c.integer(2), c.flag(3)); }});
   t.push_back({"heridaGrave", F,
-               {{"speed", A::Number, nullptr}, {"direction", A::Number, nullptr}, {"stun", A::Int, "40"}},
+               {{"speed", A::Number, nullptr}, {"direction", A::Number, nullptr}, {"stun", A::Int, "40", 0}},
                [](OpCall& c) { c.fighter().heridaGrave(c.num(0), c.num(1), c.integer(2)); }});
   t.push_back({"quitarHp", F, {{"amount", A::Number, nullptr}},
                [](OpCall& c) { combat::quitarHp(c.fighter(), c.num(0)); }});
@@ -159,7 +152,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
                }});
   t.push_back({"generateImpact", F, {{"direction", A::Number, nullptr}, {"speed", A::Number, nullptr}},
                [](OpCall& c) { combat::generateImpact(c.fighter(), c.num(0), c.num(1)); }});
-  t.push_back({"createConditionPunch", F, {{"condition", A::Int, "0"}, {"direction", A::Number, "0"}},
+  t.push_back({"createConditionPunch", F, {{"condition", A::Int, "0", 0, 2}, {"direction", A::Number, "0"}},
                [](OpCall& c) { combat::createConditionPunch(c.fighter(), c.integer(0), c.fighter().enemy(), c.num(1)); }});
   t.push_back({"fakeHurt", F, {{"a", A::Number, "0"}, {"b", A::Number, "0"}, {"c", A::Number, "0"}},
                [](OpCall&) {}});
@@ -178,7 +171,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
 
   // The waits.
   t.push_back({"changeToDashTml", F,
-               {{"sprite", A::Sprite, nullptr}, {"image_speed", A::Number, "0"}, {"life", A::Int, "25"},
+               {{"sprite", A::Sprite, nullptr}, {"image_speed", A::Number, "0"}, {"life", A::Int, "25", 1},
                 {"speed", A::Number, "15"}},
                [](OpCall& c) { changeToDashTml(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.num(3)); }});
   t.push_back({"aumentarHitCounter", F, {{"damage", A::Number, "0"}},
@@ -187,19 +180,19 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"bareDash", F, {}, [](OpCall& c) { c.fighter().changeState(combat::FighterState::TRIGGER_DASH_TML); }});
   t.push_back({"changeToKiWithTml", F, {}, [](OpCall& c) { changeToKiWithTml(c.fighter()); }});
   t.push_back({"activateDashImpact", F,
-               {{"damage", A::Number, nullptr}, {"speed", A::Number, nullptr}, {"life", A::Int, "15"},
+               {{"damage", A::Number, nullptr}, {"speed", A::Number, nullptr}, {"life", A::Int, "15", 1},
                 {"rotate", A::Bool, "false"}, {"rotation", A::Number, "0"}, {"direction", A::Number, "aim"}},
                [](OpCall& c) {
                  c.fighter().activateDashImpact(c.num(0), c.num(1), c.integer(2), c.flag(3), c.num(4), c.num(5));
                }});
-  t.push_back({"activateSpecialCounterPhysic", F, {{"wait", A::Int, "20"}},
+  t.push_back({"activateSpecialCounterPhysic", F, {{"wait", A::Int, "20", 1}},
                [](OpCall& c) { c.fighter().activateSpecialCounterPhysic(c.integer(0)); }});
 
-  // Buffs: a stat by name (ATK, DEF, KI ...), an amount, a time in frames (-1 for good).
-  t.push_back({"crearBufferPower", F, {{"stat", A::Word, "ATK"}, {"number", A::Number, "0"}, {"time", A::Int, "-1"}},
+  // Buffs: a stat by name (ATK, DEF, KI ...) or code, an amount, a time in frames (-1 for good).
+  t.push_back({"crearBufferPower", F, {{"stat", A::BuffStat, "ATK"}, {"number", A::Number, "0"}, {"time", A::Int, "-1", -1}},
                [](OpCall& c) {
                  auto* stats = c.fighter().world().get<combat::StatsManager>(c.fighter().stats_manager);
-                 if (stats) stats->addPowerBuff(combat::crearBufferPower(buffStat(c.word(0)), c.num(1), c.integer(2)));
+                 if (stats) stats->addPowerBuff(combat::crearBufferPower(c.integer(0), c.num(1), c.integer(2)));
                }});
 }
 

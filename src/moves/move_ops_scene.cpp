@@ -79,9 +79,9 @@ void addSceneOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { battle::fijarCamara(c.fighter().id(), -1, c.num(0), c.flag(1)); }});
   t.push_back({"desfijarCamara", N, {}, [](OpCall&) { battle::desfijarCamara(); }});
   t.push_back({"setZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { battle::setZoom(c.num(0)); }});
-  t.push_back({"temblarCamara", N, {{"frames", A::Int, nullptr}}, [](OpCall& c) { battle::temblarCamara(c.integer(0)); }});
+  t.push_back({"temblarCamara", N, {{"frames", A::Int, nullptr, 0}}, [](OpCall& c) { battle::temblarCamara(c.integer(0)); }});
   t.push_back({"fijarPosition", N,
-               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"frames", A::Int, "-1"},
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"frames", A::Int, "-1", -1},
                 {"zoom", A::Number, "1"}, {"instant", A::Bool, "false"}},
                [](OpCall& c) {
                  double x = 0, y = 0;
@@ -93,7 +93,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { battle::setSequenceZoomForced(c.num(0)); }});
 
   // Sound. The play handle is `last` for a kept field (sfx = last).
-  t.push_back({"sound_play", N, {{"sound", A::Sound, nullptr}, {"priority", A::Int, "1"}, {"gain", A::Number, "0.5"}},
+  t.push_back({"sound_play", N, {{"sound", A::Sound, nullptr}, {"priority", A::Int, "1", 0}, {"gain", A::Number, "0.5"}},
                [](OpCall& c) { c.run().last_sound = platform::engine().audio().play(c.sound(0), c.integer(1), false, c.num(2)); }});
   t.push_back({"sound_play_voice", N, {{"sound", A::Sound, nullptr}},
                [](OpCall& c) { c.run().last_sound = roster::sound_play_voice(c.sound(0)); }});
@@ -103,7 +103,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                }});
 
   // Effects at a point (an anchor plus an offset) or at a fighter.
-  t.push_back({"createGFXImpact", F, {{"kind", A::Int, "1"}},
+  t.push_back({"createGFXImpact", F, {{"kind", A::Int, "1", 1, 9}},
                [](OpCall& c) { combat::createGFXImpact(c.self(), c.fighter(), c.integer(0)); }});
   t.push_back({"createTemporalAnimation", N,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
@@ -115,7 +115,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                  if (e) c.made(e->id());
                }});
   t.push_back({"createTemporalGFX", N,
-               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, nullptr}, {"at", A::Anchor, "self"},
+               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, nullptr, 1}, {"at", A::Anchor, "self"},
                 {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"xscale", A::Number, "1"}, {"angle", A::Number, "0"},
                 {"image_speed", A::Number, "0.3"}, {"depth", A::Int, "1"}},
                [](OpCall& c) {
@@ -132,7 +132,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                  combat::createExplosion(x, y);
                }});
   t.push_back({"createXplosionKi", N,
-               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16777215"}},
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16777215", 0, kColourMax}},
                [](OpCall& c) {
                  double x = 0, y = 0;
                  point(c, 0, x, y);
@@ -151,15 +151,15 @@ void addSceneOps(std::vector<OpSpec>& t) {
                  if (auto* p = combat::particleSystem(c.self().world())) p->createDustMini(x, y);
                }});
   t.push_back({"createBurstEffect", F,
-               {{"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680"}, {"life", A::Int, "200"},
+               {{"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680", 0, kColourMax}, {"life", A::Int, "200", 1},
                 {"size", A::Number, "7"}, {"alpha_start", A::Number, "0.5"}, {"alpha_end", A::Number, "2"}},
                [](OpCall& c) {
                  combat::createBurstEffect(c.fighter(), c.num(0), c.num(1), static_cast<uint32_t>(c.integer(2)),
                                            c.integer(3), c.num(4), c.num(5), c.num(6));
                }});
   t.push_back({"createBurst", N,
-               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680"},
-                {"life", A::Int, "200"}, {"size", A::Number, "7"}, {"alpha_start", A::Number, "0.5"},
+               {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"colour", A::Int, "16711680", 0, kColourMax},
+                {"life", A::Int, "200", 1}, {"size", A::Number, "7"}, {"alpha_start", A::Number, "0.5"},
                 {"alpha_end", A::Number, "2"}},
                [](OpCall& c) {
                  double x = 0, y = 0;
@@ -167,14 +167,14 @@ void addSceneOps(std::vector<OpSpec>& t) {
                  if (auto* p = combat::particleSystem(c.self().world()))
                    p->createBurst(x, y, static_cast<uint32_t>(c.integer(3)), c.integer(4), c.num(5), c.num(6), c.num(7));
                }});
-  t.push_back({"createCharacterBoost", F, {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "200"}, {"size", A::Number, "2"}},
+  t.push_back({"createCharacterBoost", F, {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "200", 1}, {"size", A::Number, "2"}},
                [](OpCall& c) {
                  combat::createCharacterBoost(c.fighter().x, c.fighter().y, c.sprite(0), c.integer(1), 1, c.num(2));
                }});
-  t.push_back({"createAnimeLines", F, {{"life", A::Int, "10"}},
+  t.push_back({"createAnimeLines", F, {{"life", A::Int, "10", 1}},
                [](OpCall& c) { combat::createAnimeLines(c.fighter(), c.integer(0)); }});
   t.push_back({"createBackgroundEffect", F,
-               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "10"}, {"image_speed", A::Number, "0.3"}, {"depth", A::Int, "0"}},
+               {{"sprite", A::Sprite, nullptr}, {"life", A::Int, "10", 1}, {"image_speed", A::Number, "0.3"}, {"depth", A::Int, "0"}},
                [](OpCall& c) {
                  if (auto* e = combat::createBackgroundEffect(c.fighter(), c.integer(3), c.sprite(0), c.integer(1), c.num(2)))
                    c.made(e->id());
@@ -183,7 +183,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                  if (auto* e = combat::createExpandablePlayer(c.fighter())) c.made(e->id());
                }});
   // The fighter's scale grows to `scale` by 0.1 every `every` frames.
-  t.push_back({"addScale", F, {{"scale", A::Number, nullptr}, {"every", A::Int, "1"}},
+  t.push_back({"addScale", F, {{"scale", A::Number, nullptr}, {"every", A::Int, "1", 1}},
                [](OpCall& c) { combat::addScale(c.self(), c.fighter().id(), c.num(0), c.integer(1)); }});
   t.push_back({"createFlashEffect", N, {},
                [](OpCall& c) { battle::createFlashEffect(c.self().world()); }});
@@ -195,7 +195,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                [](OpCall&) { onBackdrop([](battle::obj_background& b) { b.blackmode = true; }); }});
   t.push_back({"desoscurecerFondo", N, {},
                [](OpCall&) { onBackdrop([](battle::obj_background& b) { b.blackmode = false; }); }});
-  t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr}},
+  t.push_back({"oscurecerFondoHasta", N, {{"steps", A::Int, nullptr, 1}},
                [](OpCall& c) { onBackdrop([&](battle::obj_background& b) { b.blackFor(c.integer(0)); }); }});
   t.push_back({"enableCinematicMode", N, {{"height", A::Number, "120"}}, [](OpCall& c) { enableCinematicMode(c.num(0)); }});
   t.push_back({"disableCinematicMode", N, {}, [](OpCall&) { disableCinematicMode(); }});
@@ -242,9 +242,9 @@ void addSceneOps(std::vector<OpSpec>& t) {
   // Frame players: the fighter's drawer over the whole display, and the view's player.
   t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}},
                [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
-  t.push_back({"setIndex", F, {{"frame", A::Int, nullptr}},
+  t.push_back({"setIndex", F, {{"frame", A::Int, nullptr, 0}},
                [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
-  t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}}, [](OpCall& c) {
+  t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2", 1}}, [](OpCall& c) {
                  onDrawer(c, [&](CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
                }});
   t.push_back({"stopRepeatCinematicAnimations", F, {},
@@ -254,7 +254,7 @@ void addSceneOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { startSpecialCinematic(c.fighter().id(), c.sprite(0)); }});
   t.push_back({"nextSpecialCinematicFrame", N, {}, [](OpCall&) { nextSpecialCinematicFrame(); }});
   t.push_back({"prevSpecialCinematicFrame", N, {}, [](OpCall&) { prevSpecialCinematicFrame(); }});
-  t.push_back({"repeatSpecialCinematicFrames", N, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2"}},
+  t.push_back({"repeatSpecialCinematicFrames", N, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2", 1}},
                [](OpCall& c) { repeatSpecialCinematicFrames(c.frames(0), c.integer(1)); }});
   t.push_back({"stopSpecialCinematic", N, {}, [](OpCall&) { stopSpecialCinematic(); }});
 

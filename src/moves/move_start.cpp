@@ -1,5 +1,6 @@
 #include "moves/move_start.h"
 
+#include <optional>
 #include <vector>
 
 #include "combat/player_base.h"
@@ -18,9 +19,10 @@ bool plays(const roster::CharacterRecord& r, int number, MoveSlot slot) {
   switch (slot) {
     case MoveSlot::Special:
       return r.special_1.time_line == number || r.special_2.time_line == number || r.ultimate.time_line == number;
-    case MoveSlot::Tech:
-      return (r.tech_data_1 && r.tech_data_1->timeline_tech == number) ||
-             (r.tech_data_2 && r.tech_data_2->timeline_tech == number);
+    case MoveSlot::Tech: {
+      const std::optional<roster::TechData> tech = r.technique();
+      return (tech && tech->timeline_tech == number) || (r.tech_data_2 && r.tech_data_2->timeline_tech == number);
+    }
     case MoveSlot::Transform:
       return r.transformation_data && r.transformation_data->timeline_transform == number;
     case MoveSlot::Intro:

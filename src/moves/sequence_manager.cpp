@@ -91,10 +91,7 @@ void SequenceManager::updateImageXscale() {
     platform::layerSequenceXscale(sequence_id, caster->image_xscale < 0 ? -1 : 1);
 }
 
-bool SequenceManager::ownsTrack(int instance) const {
-  const std::vector<int> made = platform::layerSequenceInstances(sequence_id);
-  return std::find(made.begin(), made.end(), instance) != made.end();
-}
+bool SequenceManager::ownsTrack(int instance) const { return platform::layerSequenceMadeInstance(sequence_id, instance); }
 
 platform::Instance* SequenceManager::ownTrack(const std::string& object) const {
   for (int id : platform::layerSequenceInstances(sequence_id, object))

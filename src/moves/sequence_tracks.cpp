@@ -1,7 +1,5 @@
 #include "moves/sequence_tracks.h"
 
-#include <algorithm>
-
 #include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
 #include "moves/sequence_manager.h"
@@ -32,10 +30,7 @@ void SequenceTarget::onBroadcast(const std::string& message) {
   if (message.rfind("temblar", 0) != 0 || (message.size() > 7 && message[7] != '_')) return;
   // Only its own sequence shakes it.
   const int source = platform::sequenceMessageSource();
-  if (source != platform::noone) {
-    const std::vector<int> made = platform::layerSequenceInstances(source);
-    if (std::find(made.begin(), made.end(), id()) == made.end()) return;
-  }
+  if (source != platform::noone && !platform::layerSequenceMadeInstance(source, id())) return;
   sprite_index = platform::spriteIndex("spr_osgrim_defeat_air");
 }
 

@@ -143,6 +143,11 @@ std::vector<int> layerSequenceInstances(int element, const std::string& object) 
   return e ? e->trackInstances(object) : std::vector<int>{};
 }
 
+bool layerSequenceMadeInstance(int element, int instance) {
+  const SequenceElement* e = findElement(element);
+  return e && e->madeInstance(instance);
+}
+
 void layerSequenceSpeedscale(int element, double speed) {
   if (SequenceElement* e = findElement(element)) e->speed_scale = std::isfinite(speed) ? speed : 0;
 }
@@ -163,6 +168,10 @@ std::vector<int> SequenceElement::trackInstances(const std::string& object) cons
   for (const Made& m : made_)
     if (object.empty() || asset_->instances[m.track].object == object) out.push_back(m.id);
   return out;
+}
+
+bool SequenceElement::madeInstance(int instance) const {
+  return std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return m.id == instance; });
 }
 
 void SequenceElement::toRoom(double ax, double ay, double& rx, double& ry) const {
@@ -189,35 +198,38 @@ void SequenceElement::onStep() {
   // Forward, the frames after the last head through the new one; backward the other way round.
   // The first step passes frame 0 itself and a finishing one every frame past its end, so a
   // message keyed on the first or last frame (or beyond it) is never lost.
-  std::vector<Span> spans;
+  // At most two spans (a loop's wrap), kept on the stack: a playing sequence allocates nothing a step.
+  Span spans[2];
+  int count = 1;
   const bool forward = speed_scale >= 0;
   if (asset_->loop) {
     if (head >= length || head < 0) {
       wrapped = true;
       head -= length * std::floor(head / length);
       if (head >= length) head = 0;  // rounding right under the length
-      if (forward) spans = {{from, length, first, false}, {0, head, true, true}};
-      else spans = {{0, from, true, first}, {head, length, true, false}};
+      count = 2;
+      if (forward) spans[0] = {from, length, first, false}, spans[1] = {0, head, true, true};
+      else spans[0] = {0, from, true, first}, spans[1] = {head, length, true, false};
     } else if (forward) {
-      spans = {{from, head, first, true}};
+      spans[0] = {from, head, first, true};
     } else {
-      spans = {{head, from, true, false}};
+      spans[0] = {head, from, true, false};
     }
   } else if (head >= length - 1) {
     head = length - 1;
     finished = true;
-    spans = {{from, INFINITY, first, true}};
+    spans[0] = {from, INFINITY, first, true};
   } else if (head < 0) {
     head = 0;  // played backwards to its start
     finished = true;
-    spans = {{-INFINITY, from, true, first}};
+    spans[0] = {-INFINITY, from, true, first};
   } else if (forward) {
-    spans = {{from, head, first, true}};
+    spans[0] = {from, head, first, true};
   } else {
-    spans = {{head, from, true, first}};
+    spans[0] = {head, from, true, first};
   }
   updateInstances(wrapped);
-  for (const Span& span : spans) passEvents(span);
+  for (int i = 0; i < count; ++i) passEvents(spans[i]);
 }
 
 void SequenceElement::passEvents(const Span& span) {

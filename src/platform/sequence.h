@@ -116,6 +116,8 @@ class SequenceElement : public Instance {
   // The instances its instance tracks have made, in the order made (of one object only, unless
   // `object` is empty); some may since have gone, after their last key.
   std::vector<int> trackInstances(const std::string& object = {}) const;
+  // Whether one of its instance tracks made that instance (a look-up without a list).
+  bool madeInstance(int instance) const;
   // Where a point of the asset's own pixels stands in the room.
   void toRoom(double ax, double ay, double& rx, double& ry) const;
   // A key's angle as it shows in the room (mirroring turns it the other way).
@@ -172,6 +174,9 @@ void layerSequenceAngle(int element, double angle);
 // The instances the element's instance tracks made (see SequenceElement::trackInstances); empty
 // for an element that does not exist.
 std::vector<int> layerSequenceInstances(int element, const std::string& object = {});
+// Whether the element's instance tracks made that instance; false for no element. What a track
+// object asks each step, so it builds no list.
+bool layerSequenceMadeInstance(int element, int instance);
 // Sequence frames advanced a game step.
 void layerSequenceSpeedscale(int element, double speed);
 // Whether a sequence that does not loop has played to its end; a paused one never has. An

@@ -240,6 +240,17 @@ SequenceAsset storyScene(const StoryScene& scene) {
   return a;
 }
 
+std::vector<MoveSequenceUse>& moveUses() {
+  static std::vector<MoveSequenceUse> uses;
+  return uses;
+}
+
+const MoveSequenceUse* moveUseOf(int number) {
+  for (const MoveSequenceUse& use : moveUses())
+    if (use.sequence == number) return &use;
+  return nullptr;
+}
+
 std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
   std::vector<std::unique_ptr<SequenceAsset>> assets;
   for (int i = 0; i < kSequenceAssetCount; ++i) {
@@ -251,10 +262,12 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
       case 76: assets.push_back(std::make_unique<SequenceAsset>(punchBasics())); break;
       case 77: assets.push_back(std::make_unique<SequenceAsset>(recover())); break;
       case 78: assets.push_back(std::make_unique<SequenceAsset>(specialMove())); break;
-      default:
-        if (auto move = moveSequenceAsset(i)) assets.push_back(std::move(move));
+      default: {
+        const MoveSequenceUse* use = moveUseOf(i);
+        if (auto move = use ? moveSequenceAsset(*use) : nullptr) assets.push_back(std::move(move));
         else assets.push_back(std::make_unique<SequenceAsset>(slate(i)));
         break;
+      }
     }
     for (const StoryScene& scene : storyScenes())
       if (scene.number == i) assets.back() = std::make_unique<SequenceAsset>(storyScene(scene));
@@ -262,10 +275,30 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
   return assets;
 }
 
+bool g_built = false;
+
+std::vector<std::unique_ptr<SequenceAsset>>& builtAssets() {
+  static std::vector<std::unique_ptr<SequenceAsset>> assets = [] {
+    g_built = true;
+    return buildAssets();
+  }();
+  return assets;
+}
+
 }  // namespace
 
+void setMoveSequenceUses(const std::vector<MoveSequenceUse>& uses) {
+  if (uses == moveUses()) return;
+  moveUses() = uses;
+  if (!g_built) return;
+  // In place: a playing element holds its asset by address.
+  std::vector<std::unique_ptr<SequenceAsset>> fresh = buildAssets();
+  std::vector<std::unique_ptr<SequenceAsset>>& assets = builtAssets();
+  for (size_t i = 0; i < assets.size(); ++i) *assets[i] = std::move(*fresh[i]);
+}
+
 const SequenceAsset* sequenceAsset(int number) {
-  static const auto assets = buildAssets();
+  const std::vector<std::unique_ptr<SequenceAsset>>& assets = builtAssets();
   if (number < 0 || number >= static_cast<int>(assets.size())) return nullptr;
   return assets[number].get();
 }

@@ -1,4 +1,5 @@
-// The sequences that moves play, one generated from each row of the table below: the caster's
+// The sequences that moves play, one generated from each row of the table below and timed by the
+// move data's use of it (its length, its hits, where it starts): the caster's
 // own art striking the opponent, bursts where the move's hits land, and the track objects that
 // carry the hidden caster, hold the opponent and point the camera. The move deals its own hits
 // and damage; a sequence only draws, paces the camera and marks the heavy hits.
@@ -28,115 +29,102 @@ enum class At { Self, Enemy };
 // The move's hurt types: what the opponent's reaction and the burst look like.
 enum HurtType { kLight = 1, kHeavy = 2, kEnergy = 7, kSword = 8 };
 
-struct Hit {
-  int frame;  // sequence frames after the start: the step of the move's hit less the starter's
-  int type;   // the move's hurt type (a knock-back from `heridaGrave` counts as heavy)
-  bool heavy() const { return type == kHeavy; }
-};
+using Hit = MoveSequenceHit;
+bool heavy(const Hit& h) { return h.type == kHeavy; }
 
-struct MoveSequence {
+// How a sequence looks; its timing comes from the move that plays it.
+struct MoveSequenceArt {
   int number;
   const char* name;
   Kind kind;
-  At at;
   const char* stem;       // the caster's sprites are "spr_" + stem + "_" + pose
   const char* signature;  // the move's own art for the closing blow or the release; "" for a punch
-  int length;             // the rest of the move from the starter, plus a short follow-through
   double zoom;            // the close-up it opens with (smaller is closer)
-  std::vector<Hit> hits;
   int knock = -1;  // a move that hits nothing itself: the frame the sequence knocks the opponent up
-  bool releases_caster = false;  // the caster knocks itself back at the last hit: let it fly
 };
 
-// Lengths and hit frames follow the move data (the starter's step, its hits' steps, its end).
-// number, asset, kind, where the move starts it, caster's stem, closing art, length, close-up zoom,
-// hits {frame, hurt type}[, knock-up frame, caster let go]  // the move
-const std::vector<MoveSequence>& moveSequences() {
-  static const std::vector<MoveSequence> rows = {
-  {0, "seq_tiveno_ult", Kind::Strike, At::Enemy, "tiveno", "spr_tiveno_ult", 30, 0.37,  // 16
-    {{4, 2}, {8, 2}, {12, 2}, {28, 2}}},
-  {1, "seq_vennith_ult", Kind::Strike, At::Self, "vennith", "spr_vennith_spc2", 24, 0.37,  // 20
-    {{4, 1}, {8, 1}, {12, 2}}},
-  {2, "seq_osgrim_ult", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 14, 0.3,  // 23
-    {{4, 1}, {8, 1}, {12, 2}}},
-  {3, "seq_osgrim_spc1", Kind::Strike, At::Enemy, "osgrim", "spr_osgrim_spc2", 18, 0.3,  // 21
-    {{4, 1}, {8, 1}, {12, 1}, {16, 2}}},
-  {4, "seq_velkor_ult", Kind::Strike, At::Enemy, "velkor", "spr_velkor_spc2", 26, 0.3, {{4, 2}}},  // 26
-  {9, "seq_kestrum_spc2", Kind::Strike, At::Enemy, "kestrum", "spr_kestrum_spc2", 30, 0.37,  // 36
-    {{4, 2}, {8, 2}}},
-  {10, "seq_tharvakleg_intro", Kind::Entrance, At::Self, "tharvakleg", "", 12, 0.3, {}},  // 45
-  {11, "seq_tharvakleg_spc1", Kind::Charge, At::Self, "tharvakleg", "spr_tharvakleg_spc1", 12, 0.3, {}},  // 46
-  {12, "seq_tharvakleg_spc2", Kind::Strike, At::Self, "tharvakleg", "spr_tharvakleg_rush", 10, 0.3,  // 47
-    {{0, 1}, {4, 2}}},
-  {13, "seq_tharvakleg_ult", Kind::Strike, At::Enemy, "tharvakleg", "spr_tharvakleg_ult", 6, 0.37,  // 48
-    {{0, 1}, {4, 2}}},
-  {14, "seq_tharvakog_spc2", Kind::Charge, At::Self, "tharvakog", "spr_tharvakog_spc2", 12, 0.3, {}},  // 50
-  {15, "seq_tharvakog1_spc1", Kind::Charge, At::Self, "tharvakog1", "spr_tharvakog1_spc1", 12, 0.3, {}},  // 51
-  {20, "seq_wimbry_spc2", Kind::Strike, At::Self, "wimbry", "spr_wimbry_spc1", 23, 0.37,  // 68
-    {{4, 1}, {8, 1}, {12, 2}, {16, 2}}},
-  {22, "seq_nexol2_ult", Kind::Strike, At::Self, "nexol2", "spr_nexol2_spc2", 14, 0.37, {{12, 2}}, -1, true},  // 76
-  {23, "seq_nexoljr_ult", Kind::Strike, At::Enemy, "nexoljr", "spr_nexoljr_spc2", 24, 0.3,  // 86
-    {{4, 1}, {12, 2}}},
-  {24, "seq_nexolp_intro", Kind::Entrance, At::Self, "nexolp", "", 12, 0.3, {}},  // 87
-  {25, "seq_nexolp_spc2", Kind::Strike, At::Self, "nexolp", "spr_nexolp_spc2", 34, 0.37,  // 89
-    {{4, 2}, {16, 2}, {28, 2}}},
-  {26, "seq_brevmor_spc1", Kind::Charge, At::Self, "brevmor", "spr_brevmor_spc1", 12, 0.3, {}},  // 97
-  {27, "seq_brevmor_ult", Kind::Charge, At::Self, "brevmor", "spr_brevmor_ult", 12, 0.3, {}},  // 98
-  {28, "seq_quarrox_ult", Kind::Charge, At::Self, "quarrox", "spr_quarrox_ult", 12, 0.37, {}},  // 106
-  {29, "seq_quarrox2_ult", Kind::Charge, At::Self, "quarrox2", "spr_quarrox2_spc1", 12, 0.43, {}},  // 109
-  {30, "seq_tobbel_spc1", Kind::Charge, At::Self, "tobbel", "spr_tobbel_spc1", 12, 0.3, {}},  // 118
-  {31, "seq_tobbel_spc2", Kind::Strike, At::Self, "tobbel", "spr_tobbel_ult", 32, 0.37,  // 119
-    {{4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 2}}},
-  {32, "seq_fwobbin_spc2", Kind::Strike, At::Self, "fwobbin", "spr_fwobbin_ult", 26, 0.37, {{4, 2}}},  // 143
-  {35, "seq_zorrith1_ult", Kind::Charge, At::Self, "zorrith1", "spr_zorrith1_spc2", 12, 0.3, {}},  // 154
-  {37, "seq_zorrith4_intro", Kind::Entrance, At::Self, "zorrith4", "", 12, 0.3, {}},  // 166
-  {38, "seq_zorrith4_ult", Kind::Charge, At::Self, "zorrith4", "spr_zorrith4_ult", 16, 0.3, {}},  // 169
-  {39, "seq_tessik_spc1", Kind::Charge, At::Self, "tessik", "spr_tessik_spc1", 12, 0.3, {}},  // 183
-  {41, "seq_tessik_ult", Kind::Strike, At::Self, "tessik", "spr_tessik_spc2", 11, 0.3, {{4, 1}, {8, 2}}},  // 185
-  {42, "seq_pelloq_tvrk2_spc2", Kind::Strike, At::Enemy, "tpelloq2", "spr_tpelloq2_spc1", 90, 0.3,  // 196
-    {{4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {28, 1}, {32, 1}, {36, 2}, {48, 2}}},
-  {43, "seq_tpelloq2_ult", Kind::Strike, At::Self, "tpelloq2", "spr_tpelloq2_ult", 69, 0.37,  // 392
-    {{4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {28, 1}, {32, 1}, {36, 1}, {40, 1}, {44, 1}, {48, 1}, {52, 2}}},
-  {44, "seq_tarquobase_ultimate", Kind::Strike, At::Self, "tarquobase", "spr_tarquobase_spc2", 18, 0.43,  // 201
-    {{4, 1}, {12, 1}, {16, 2}}, -1, true},
-  {45, "seq_tarquoinidm_spc2", Kind::Strike, At::Enemy, "tarquoinidm", "spr_tarquoinidm_ult", 24, 0.35,  // 213
-    {{4, 1}, {8, 1}, {12, 2}}},
-  {46, "seq_tarquonvrk1_intro", Kind::Entrance, At::Self, "tarquom", "", 12, 0.3, {}},  // 223
-  {47, "seq_tarquonvrk1_spc1", Kind::Charge, At::Self, "tarquom", "spr_tarquom_spc1", 12, 0.3, {}},  // 224
-  {48, "seq_tarquom_spc2", Kind::Strike, At::Self, "tarquom", "spr_tarquom_spc1", 14, 0.37,  // 216
-    {{4, 1}, {8, 2}, {12, 2}}},
-  {49, "seq_zimbrel1_ult", Kind::Strike, At::Self, "zimbrel1", "spr_zimbrel1_spc2", 6, 0.3, {}, 2},  // 231
-  {50, "seq_zimbrel_ult", Kind::Strike, At::Self, "zimbrel", "spr_zimbrel_ult", 21, 0.37, {}, 9},  // 228
-  {51, "seq_ommet_ult", Kind::Strike, At::Enemy, "ommet", "spr_ommet_ult", 36, 0.3, {{0, 1}, {4, 2}}},  // 235
-  {52, "seq_kcalvex_ult", Kind::Strike, At::Self, "kcalvex1", "spr_kcalvex1_ult", 15, 0.43, {{8, 2}}},  // 272
-  {53, "seq_mquarrox_intro", Kind::Entrance, At::Self, "mquarrox", "", 20, 0.3, {}},  // 279
-  {54, "seq_mquarrox_ult", Kind::Charge, At::Self, "mquarrox", "spr_mquarrox_ult", 12, 0.3, {}},  // 282
-  {55, "seq_brenaltmid_spc2", Kind::Strike, At::Enemy, "brenaltfin", "spr_brenaltfin_spc2", 24, 0.37,  // 326
-    {{12, 2}}},
-  {56, "seq_ulgrend_spc2", Kind::Charge, At::Self, "ulgrend", "spr_ulgrend_spc3", 32, 0.3, {}},  // 332
-  {63, "seq_vintrel1_ult", Kind::Strike, At::Self, "vintrel1", "spr_vintrel1_ult_1", 43, 0.3,  // 361
-    {{4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {36, 2}}},
-  {64, "seq_smorvash_spc2", Kind::Strike, At::Enemy, "smorvash", "spr_smorvash_ult", 52, 0.3,  // 374
-    {{4, 1}, {8, 2}, {16, 2}, {20, 2}}},
-  {65, "seq_tpelloq_ult", Kind::Strike, At::Self, "tpelloq", "spr_tpelloq_ult", 29, 0.3,  // 386
-    {{4, 1}, {8, 1}, {12, 2}}},
-  {66, "seq_tpelloq1_ult", Kind::Charge, At::Self, "tpelloq1", "spr_tpelloq1_spc1", 44, 0.3, {}},  // 390
-  {67, "seq_tpelloq2_intro", Kind::Entrance, At::Self, "tpelloq2", "", 38, 0.3, {}},  // 391
-  {68, "seq_calvexarm1_ult", Kind::Strike, At::Self, "calvexarm1", "spr_calvexarm1_spc2", 18, 0.37,  // 399
-    {{4, 1}, {8, 1}, {16, 2}}},
-  {69, "seq_hexmir_intro", Kind::Entrance, At::Self, "hexmir", "", 38, 0.3, {}},  // 406
-  {70, "seq_hexmir_spc1", Kind::Charge, At::Self, "hexmir", "spr_hexmir_spc1", 28, 0.3, {}},  // 407
-  {71, "seq_hexmir_ult", Kind::Strike, At::Self, "hexmir", "spr_hexmir_spc2", 24, 0.35,  // 409
-    {{4, 2}, {12, 2}, {20, 2}}},
-  {80, "seq_nessira_spc1", Kind::Strike, At::Self, "nessira1", "", 46, 0.37, {{12, 2}, {24, 2}}},  // 418
-  {81, "seq_nessira_spc2", Kind::Strike, At::Self, "nessira1", "", 54, 0.3,  // 419
-    {{4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {28, 1}, {32, 2}}},
-  {82, "seq_vankro_intro", Kind::Entrance, At::Self, "vankro", "", 44, 0.3, {}},  // 421
-  {83, "seq_vankro_spc2", Kind::Charge, At::Self, "vankro", "spr_vankro_spc2", 44, 0.3, {}},  // 423
-  {84, "seq_xcalvex_spc1", Kind::Charge, At::Self, "xcalvex", "spr_xcalvex_ult", 32, 0.3, {}},  // 426
-  {85, "seq_fendrik_spc2", Kind::Strike, At::Enemy, "fendrik", "spr_fendrik_spc2", 38, 0.3,  // 436
-    {{4, 7}, {8, 7}, {12, 7}, {16, 2}}},
-  {86, "seq_pelkin2_ult", Kind::Strike, At::Enemy, "pelkin2", "spr_pelkin2_spc2", 68, 0.35, {{36, 2}}},  // 456
+// A strike ends a little after the move; a charge or an entrance runs this many frames past the
+// move's release (its fire or hand-on), so the caster comes back just after its ki leaves.
+constexpr int kStrikeFollowThrough = 2;
+constexpr int kFollowThrough = 8;
+
+// The art and the timing together.
+struct MoveSequence : MoveSequenceArt {
+  MoveSequence(const MoveSequenceArt& art, const MoveSequenceUse& use)
+      : MoveSequenceArt(art),
+        at(use.at_enemy ? At::Enemy : At::Self),
+        length(use.rest + (art.kind == Kind::Strike ? kStrikeFollowThrough : kFollowThrough)),
+        hits(use.hits),
+        releases_caster(use.caster_knocked) {}
+  At at;
+  int length;  // the rest of the move from the starter, plus the follow-through
+  std::vector<Hit> hits;
+  bool releases_caster;  // the caster knocks itself back at the last hit: let it fly
+};
+
+// number, asset, kind, caster's stem, closing art, close-up zoom[, knock-up frame]  // the move
+const std::vector<MoveSequenceArt>& moveSequences() {
+  static const std::vector<MoveSequenceArt> rows = {
+      {0, "seq_tiveno_ult", Kind::Strike, "tiveno", "spr_tiveno_ult", 0.37},  // 16
+      {1, "seq_vennith_ult", Kind::Strike, "vennith", "spr_vennith_spc2", 0.37},  // 20
+      {2, "seq_osgrim_ult", Kind::Strike, "osgrim", "spr_osgrim_spc2", 0.3},  // 23
+      {3, "seq_osgrim_spc1", Kind::Strike, "osgrim", "spr_osgrim_spc2", 0.3},  // 21
+      {4, "seq_velkor_ult", Kind::Strike, "velkor", "spr_velkor_spc2", 0.3},  // 26
+      {9, "seq_kestrum_spc2", Kind::Strike, "kestrum", "spr_kestrum_spc2", 0.37},  // 36
+      {10, "seq_tharvakleg_intro", Kind::Entrance, "tharvakleg", "", 0.3},  // 45
+      {11, "seq_tharvakleg_spc1", Kind::Charge, "tharvakleg", "spr_tharvakleg_spc1", 0.3},  // 46
+      {12, "seq_tharvakleg_spc2", Kind::Strike, "tharvakleg", "spr_tharvakleg_rush", 0.3},  // 47
+      {13, "seq_tharvakleg_ult", Kind::Strike, "tharvakleg", "spr_tharvakleg_ult", 0.37},  // 48
+      {14, "seq_tharvakog_spc2", Kind::Charge, "tharvakog", "spr_tharvakog_spc2", 0.3},  // 50
+      {15, "seq_tharvakog1_spc1", Kind::Charge, "tharvakog1", "spr_tharvakog1_spc1", 0.3},  // 51
+      {20, "seq_wimbry_spc2", Kind::Strike, "wimbry", "spr_wimbry_spc1", 0.37},  // 68
+      {22, "seq_nexol2_ult", Kind::Strike, "nexol2", "spr_nexol2_spc2", 0.37},  // 76
+      {23, "seq_nexoljr_ult", Kind::Strike, "nexoljr", "spr_nexoljr_spc2", 0.3},  // 86
+      {24, "seq_nexolp_intro", Kind::Entrance, "nexolp", "", 0.3},  // 87
+      {25, "seq_nexolp_spc2", Kind::Strike, "nexolp", "spr_nexolp_spc2", 0.37},  // 89
+      {26, "seq_brevmor_spc1", Kind::Charge, "brevmor", "spr_brevmor_spc1", 0.3},  // 97
+      {27, "seq_brevmor_ult", Kind::Charge, "brevmor", "spr_brevmor_ult", 0.3},  // 98
+      {28, "seq_quarrox_ult", Kind::Charge, "quarrox", "spr_quarrox_ult", 0.37},  // 106
+      {29, "seq_quarrox2_ult", Kind::Charge, "quarrox2", "spr_quarrox2_spc1", 0.43},  // 109
+      {30, "seq_tobbel_spc1", Kind::Charge, "tobbel", "spr_tobbel_spc1", 0.3},  // 118
+      {31, "seq_tobbel_spc2", Kind::Strike, "tobbel", "spr_tobbel_ult", 0.37},  // 119
+      {32, "seq_fwobbin_spc2", Kind::Strike, "fwobbin", "spr_fwobbin_ult", 0.37},  // 143
+      {35, "seq_zorrith1_ult", Kind::Charge, "zorrith1", "spr_zorrith1_spc2", 0.3},  // 154
+      {37, "seq_zorrith4_intro", Kind::Entrance, "zorrith4", "", 0.3},  // 166
+      {38, "seq_zorrith4_ult", Kind::Charge, "zorrith4", "spr_zorrith4_ult", 0.3},  // 169
+      {39, "seq_tessik_spc1", Kind::Charge, "tessik", "spr_tessik_spc1", 0.3},  // 183
+      {41, "seq_tessik_ult", Kind::Strike, "tessik", "spr_tessik_spc2", 0.3},  // 185
+      {42, "seq_pelloq_tvrk2_spc2", Kind::Strike, "tpelloq2", "spr_tpelloq2_spc1", 0.3},  // 196
+      {43, "seq_tpelloq2_ult", Kind::Strike, "tpelloq2", "spr_tpelloq2_ult", 0.37},  // 392
+      {44, "seq_tarquobase_ultimate", Kind::Strike, "tarquobase", "spr_tarquobase_spc2", 0.43},  // 201
+      {45, "seq_tarquoinidm_spc2", Kind::Strike, "tarquoinidm", "spr_tarquoinidm_ult", 0.35},  // 213
+      {46, "seq_tarquonvrk1_intro", Kind::Entrance, "tarquom", "", 0.3},  // 223
+      {47, "seq_tarquonvrk1_spc1", Kind::Charge, "tarquom", "spr_tarquom_spc1", 0.3},  // 224
+      {48, "seq_tarquom_spc2", Kind::Strike, "tarquom", "spr_tarquom_spc1", 0.37},  // 216
+      {49, "seq_zimbrel1_ult", Kind::Strike, "zimbrel1", "spr_zimbrel1_spc2", 0.3, 2},  // 231
+      {50, "seq_zimbrel_ult", Kind::Strike, "zimbrel", "spr_zimbrel_ult", 0.37, 9},  // 228
+      {51, "seq_ommet_ult", Kind::Strike, "ommet", "spr_ommet_ult", 0.3},  // 235
+      {52, "seq_kcalvex_ult", Kind::Strike, "kcalvex1", "spr_kcalvex1_ult", 0.43},  // 272
+      {53, "seq_mquarrox_intro", Kind::Entrance, "mquarrox", "", 0.3},  // 279
+      {54, "seq_mquarrox_ult", Kind::Charge, "mquarrox", "spr_mquarrox_ult", 0.3},  // 282
+      {55, "seq_brenaltmid_spc2", Kind::Strike, "brenaltfin", "spr_brenaltfin_spc2", 0.37},  // 326
+      {56, "seq_ulgrend_spc2", Kind::Charge, "ulgrend", "spr_ulgrend_spc3", 0.3},  // 332
+      {63, "seq_vintrel1_ult", Kind::Strike, "vintrel1", "spr_vintrel1_ult_1", 0.3},  // 361
+      {64, "seq_smorvash_spc2", Kind::Strike, "smorvash", "spr_smorvash_ult", 0.3},  // 374
+      {65, "seq_tpelloq_ult", Kind::Strike, "tpelloq", "spr_tpelloq_ult", 0.3},  // 386
+      {66, "seq_tpelloq1_ult", Kind::Charge, "tpelloq1", "spr_tpelloq1_spc1", 0.3},  // 390
+      {67, "seq_tpelloq2_intro", Kind::Entrance, "tpelloq2", "", 0.3},  // 391
+      {68, "seq_calvexarm1_ult", Kind::Strike, "calvexarm1", "spr_calvexarm1_spc2", 0.37},  // 399
+      {69, "seq_hexmir_intro", Kind::Entrance, "hexmir", "", 0.3},  // 406
+      {70, "seq_hexmir_spc1", Kind::Charge, "hexmir", "spr_hexmir_spc1", 0.3},  // 407
+      {71, "seq_hexmir_ult", Kind::Strike, "hexmir", "spr_hexmir_spc2", 0.35},  // 409
+      {80, "seq_nessira_spc1", Kind::Strike, "nessira1", "", 0.37},  // 418
+      {81, "seq_nessira_spc2", Kind::Strike, "nessira1", "", 0.3},  // 419
+      {82, "seq_vankro_intro", Kind::Entrance, "vankro", "", 0.3},  // 421
+      {83, "seq_vankro_spc2", Kind::Charge, "vankro", "spr_vankro_spc2", 0.3},  // 423
+      {84, "seq_xcalvex_spc1", Kind::Charge, "xcalvex", "spr_xcalvex_ult", 0.3},  // 426
+      {85, "seq_fendrik_spc2", Kind::Strike, "fendrik", "spr_fendrik_spc2", 0.3},  // 436
+      {86, "seq_pelkin2_ult", Kind::Strike, "pelkin2", "spr_pelkin2_spc2", 0.35},  // 456
   };
   return rows;
 }
@@ -148,9 +136,6 @@ constexpr int kDash = 6;                // frames of the dash into the first blo
 constexpr int kBlow = 6;                // frames a blow is held before a long gap
 constexpr int kLongGap = 10;            // frames between blows past which the caster steps back on guard
 constexpr double kCameraY = -16;
-// A charge or an entrance runs this many frames past the move's release (its fire or hand-on),
-// so the caster comes back just after its ki leaves.
-constexpr int kFollowThrough = 8;
 
 int framesOf(const std::string& sprite) {
   auto spec = findArtSpec(sprite);
@@ -170,7 +155,7 @@ std::string zoomText(double zoom) {
 // Builds one asset, keeping every key inside its length.
 class Builder {
  public:
-  explicit Builder(const MoveSequence& row) : row_(row), last_(row.length - 1) {
+  explicit Builder(const MoveSequence& row) : last_(row.length - 1) {
     asset_.name = row.name;
     asset_.length = row.length;
   }
@@ -238,7 +223,6 @@ class Builder {
   void moment(int frame, std::string function) { asset_.moments.push_back({clamp(frame), std::move(function)}); }
 
  private:
-  const MoveSequence& row_;
   int last_;
   SequenceAsset asset_;
 };
@@ -309,7 +293,7 @@ SequenceAsset strike(const MoveSequence& row) {
   std::vector<SequenceKey> held{at(0, target, 0)};
   double drift = 0;
   for (const Hit& h : hits) {
-    const double push = h.heavy() ? 14 : 6;
+    const double push = heavy(h) ? 14 : 6;
     held.push_back(at(h.frame, target + drift, 0));
     if (h.frame == closing.frame) break;
     held.push_back(at(h.frame + 1, target + drift + push, 0));
@@ -324,8 +308,8 @@ SequenceAsset strike(const MoveSequence& row) {
 
   for (const Hit& h : hits) {
     const double x = target - 16 + drift / 2;
-    b.burst(burstOf(h.type), h.frame, x, kContactY, h.heavy() ? 1 : 0.8);
-    if (h.heavy()) b.message(h.frame, "heavyHurt");
+    b.burst(burstOf(h.type), h.frame, x, kContactY, heavy(h) ? 1 : 0.8);
+    if (heavy(h)) b.message(h.frame, "heavyHurt");
   }
   b.burst("spr_gfx_white_spark", closing.frame, target - 12, kContactY, 1.5);
   b.message(1, zoomText(row.zoom));  // after the move's own sequence zoom
@@ -376,9 +360,10 @@ SequenceAsset entrance(const MoveSequence& row) {
 
 }  // namespace
 
-std::unique_ptr<SequenceAsset> moveSequenceAsset(int number) {
-  for (const MoveSequence& row : moveSequences()) {
-    if (row.number != number) continue;
+std::unique_ptr<SequenceAsset> moveSequenceAsset(const MoveSequenceUse& use) {
+  for (const MoveSequenceArt& art : moveSequences()) {
+    if (art.number != use.sequence) continue;
+    const MoveSequence row(art, use);
     switch (row.kind) {
       case Kind::Strike: return std::make_unique<SequenceAsset>(strike(row));
       case Kind::Charge: return std::make_unique<SequenceAsset>(charge(row));

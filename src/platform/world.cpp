@@ -175,9 +175,10 @@ void World::sortDrawOrder() {
     draw_order_stale_ = false;
   }
   // Depths change freely in game code; the order is checked every frame and re-sorted only
-  // when it broke.
+  // when it broke. Creation order breaks every tie, so a plain sort is stable enough and, unlike
+  // std::stable_sort, needs no buffer from the heap.
   if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
-    std::stable_sort(draw_order_.begin(), draw_order_.end(), before);
+    std::sort(draw_order_.begin(), draw_order_.end(), before);
 }
 
 void World::runDrawPhase(const std::function<void(Instance&)>& event) {

@@ -117,6 +117,14 @@ struct CharacterRecord {
   KiConfig ki_config;
   std::string marco;
   std::optional<int> hability = {};  // AbilityId
+
+  // The fighter's technique: `tech_data_1`, or else the older `tech_1` of the one record that
+  // still keeps its technique there (56's teleport), read as the same entry.
+  std::optional<TechData> technique() const {
+    if (tech_data_1) return tech_data_1;
+    if (tech_1) return TechData{.timeline_tech = tech_1->timeline, .cost = tech_1->cost_tech, .name = tech_1->name};
+    return std::nullopt;
+  }
 };
 
 }  // namespace roster

@@ -1,5 +1,6 @@
 #include "shell/sprite_text.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/draw.h"
@@ -51,57 +52,64 @@ long frameIn(int sprite_frames, char32_t c, Rule rule) {
   return f >= 0 && f < sprite_frames ? f : kNoFrame;
 }
 
+// The fonts' names held as strings: a look-up by a literal longer than the short-string buffer
+// would allocate on every text drawn.
+const std::string kFont = "spr_font", kFontMenu = "spr_font_menu", kFontMenuSimple = "spr_font_menu_2",
+                  kFontMinimal = "spr_minimal_font", kFontGame = "spr_font_game";
+
 template <class Rule>
-void drawScaled(const char* sprite_name, std::string_view text, double x, double y, double spacing, double scale,
-                double alpha, Rule rule, uint32_t tint = platform::c_white) {
+void drawScaled(const std::string& sprite_name, std::string_view text, double x, double y, double spacing,
+                double scale, double alpha, Rule rule, uint32_t tint = platform::c_white) {
   if (text.empty()) return;
   const int sprite = platform::spriteIndex(sprite_name);
   const int frames = platform::spriteFrames(sprite);
   const double advance = spacing * scale;
-  const std::u32string codes = utf8CodePoints(text);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    long f = frameIn(frames, codes[i], rule);
-    if (f == kNoFrame) continue;
-    platform::drawSpriteExt(sprite, static_cast<double>(f), x + static_cast<double>(i) * advance, y, scale, scale, 0,
-                            tint, alpha);
-  }
+  std::size_t i = 0;
+  forEachCodePoint(text, [&](char32_t c) {
+    const long f = frameIn(frames, c, rule);
+    if (f != kNoFrame)
+      platform::drawSpriteExt(sprite, static_cast<double>(f), x + static_cast<double>(i) * advance, y, scale, scale, 0,
+                              tint, alpha);
+    ++i;
+  });
 }
 
 }  // namespace
 
 void dibujarTextoNeutro(const std::string& text, double x, double y, double spacing, double scale) {
-  drawScaled("spr_font", text, x, y, spacing, scale, 1, neutralFrame);
+  drawScaled(kFont, text, x, y, spacing, scale, 1, neutralFrame);
 }
 
 void dibujarTextoNeutroTinted(const std::string& text, double x, double y, double spacing, double scale,
                               uint32_t colour, double alpha) {
-  drawScaled("spr_font", text, x, y, spacing, scale, alpha, neutralFrame, colour);
+  drawScaled(kFont, text, x, y, spacing, scale, alpha, neutralFrame, colour);
 }
 
 void dibuarTextoMenu(const std::string& text, double x, double y, double spacing, double scale) {
-  drawScaled("spr_font_menu", text, x, y, spacing, scale, 1, menuFrame);
+  drawScaled(kFontMenu, text, x, y, spacing, scale, 1, menuFrame);
 }
 
 void dibuarTextoMenuSimple(const std::string& text, double x, double y, double spacing, double scale, double alpha) {
-  drawScaled("spr_font_menu_2", text, x, y, spacing, scale, alpha, menuSimpleFrame);
+  drawScaled(kFontMenuSimple, text, x, y, spacing, scale, alpha, menuSimpleFrame);
 }
 
 void dibujarTextoMinimalista(const std::string& text, double x, double y, double spacing, double scale) {
-  drawScaled("spr_minimal_font", text, x, y, spacing, scale, 1, minimalFrame);
+  drawScaled(kFontMinimal, text, x, y, spacing, scale, 1, minimalFrame);
 }
 
 void dibujarTexto(const std::string& text, double x, double y, double advance, double width, double height) {
   if (text.empty()) return;
-  const int sprite = platform::spriteIndex("spr_font_game");
+  const int sprite = platform::spriteIndex(kFontGame);
   const int frames = platform::spriteFrames(sprite);
-  const std::u32string codes = utf8CodePoints(text);
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    long f = frameIn(frames, codes[i], gameFrame);
-    if (f == kNoFrame) continue;
+  std::size_t i = 0;
+  forEachCodePoint(text, [&](char32_t c) {
+    const long f = frameIn(frames, c, gameFrame);
     // Opaque like the scaled fonts: no caller sets a draw alpha for this font.
-    platform::drawSpriteStretchedExt(sprite, static_cast<double>(f), x + advance * static_cast<double>(i), y, width,
-                                     height, platform::c_white, 1);
-  }
+    if (f != kNoFrame)
+      platform::drawSpriteStretchedExt(sprite, static_cast<double>(f), x + advance * static_cast<double>(i), y, width,
+                                       height, platform::c_white, 1);
+    ++i;
+  });
 }
 
 }  // namespace shell

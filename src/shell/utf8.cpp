@@ -1,15 +1,8 @@
 #include "shell/utf8.h"
 
 namespace shell {
-namespace {
 
-struct Decoded {
-  char32_t code;
-  std::size_t bytes;
-};
-
-// The character starting at byte i; a malformed sequence reads as one U+FFFD.
-Decoded decodeAt(std::string_view text, std::size_t i) {
+Utf8Char utf8DecodeAt(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   if (lead < 0x80) return {lead, 1};
   std::size_t len = 0;
@@ -27,24 +20,22 @@ Decoded decodeAt(std::string_view text, std::size_t i) {
   return {valid ? cp : kReplacementCharacter, n};  // a cut-short sequence resumes at the byte that broke it
 }
 
-}  // namespace
-
 std::u32string utf8CodePoints(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const Decoded d = decodeAt(text, i);
-    out += d.code;
-    i += d.bytes;
-  }
+  forEachCodePoint(text, [&](char32_t c) { out += c; });
   return out;
 }
 
-std::size_t utf8Length(std::string_view text) { return utf8CodePoints(text).size(); }
+std::size_t utf8Length(std::string_view text) {
+  std::size_t n = 0;
+  forEachCodePoint(text, [&](char32_t) { ++n; });
+  return n;
+}
 
 std::string utf8Prefix(std::string_view text, std::size_t characters) {
   std::size_t i = 0;
-  for (std::size_t n = 0; n < characters && i < text.size(); ++n) i += decodeAt(text, i).bytes;
+  for (std::size_t n = 0; n < characters && i < text.size(); ++n) i += utf8DecodeAt(text, i).bytes;
   return std::string(text.substr(0, i));
 }
 

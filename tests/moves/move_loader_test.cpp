@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -157,6 +158,8 @@ TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
           case moves::ArgType::State: line += " VOLANDO"; break;
           case moves::ArgType::Bool: line += " true"; break;
           case moves::ArgType::Word: line += " KI"; break;
+          // 3, or the nearest whole number its range takes.
+          case moves::ArgType::Int: line += " " + std::to_string(std::clamp(3, p.min, p.max)); break;
           default: line += " 3"; break;
         }
       }

@@ -2,6 +2,7 @@
 // of its move, drawn with its caster's art, with its track objects and messages in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -10,9 +11,11 @@
 
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
+#include "moves/move_sequence_uses.h"
 #include "platform/art_generator.h"
 #include "platform/art_manifest.h"
 #include "platform/sequence.h"
+#include "platform/sequence_assets_moves.h"
 #include "roster/roster.h"
 
 using namespace platform;
@@ -78,6 +81,8 @@ std::vector<SequenceUse> sequenceUses() {
 
 const std::vector<SequenceUse>& uses() {
   static const auto all = sequenceUses();
+  // The assets are timed as the game times them when it defines its moves.
+  platform::setMoveSequenceUses(moves::sequenceUses());
   return all;
 }
 
@@ -188,6 +193,32 @@ TEST(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
     }
     for (const Hit& h : u.hits) EXPECT_TRUE(bursts.count(h.frame)) << a.name << ": no burst at frame " << h.frame;
   }
+}
+
+// The data times the art: a move made longer, or given another hit, changes its sequence, which
+// is rebuilt where it stands.
+TEST(MoveSequences, TheirTimingIsTheMoveDatasOwn) {
+  ASSERT_FALSE(uses().empty());
+  const SequenceAsset* tiveno = sequenceAsset(0);
+  // tml_tiveno_ult (16): heavy hits 4, 8, 12 and 28 frames after its starter, its end at 28, and
+  // a strike's two frames after.
+  EXPECT_EQ(tiveno->length, 30);
+  std::vector<MoveSequenceUse> changed = moves::sequenceUses();
+  auto it = std::find_if(changed.begin(), changed.end(), [](const MoveSequenceUse& u) { return u.sequence == 0; });
+  ASSERT_NE(it, changed.end());
+  EXPECT_EQ(it->rest, 28);
+  EXPECT_EQ(it->hits, (std::vector<MoveSequenceHit>{{4, 2}, {8, 2}, {12, 2}, {28, 2}}));
+  it->rest = 40;
+  it->hits.push_back({36, 1});
+  setMoveSequenceUses(changed);
+  EXPECT_EQ(sequenceAsset(0), tiveno) << "rebuilt in place";
+  EXPECT_EQ(tiveno->length, 42);
+  bool light_at_36 = false;
+  for (const SequenceSpriteTrack& t : tiveno->tracks)
+    light_at_36 = light_at_36 || (t.sprite == "spr_hit_light" && t.keys.front().frame == 36);
+  EXPECT_TRUE(light_at_36) << "a burst at the new hit";
+  setMoveSequenceUses(moves::sequenceUses());
+  EXPECT_EQ(tiveno->length, 30);
 }
 
 // The caster's art: fighter sprites whose look is the look of a record that plays a move

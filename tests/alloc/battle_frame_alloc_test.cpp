@@ -1,0 +1,175 @@
+// A steady battle frame allocates nothing: once the fight runs and nothing new happens (no hit,
+// no spawn, no state change), a frame's logic and drawing reuse what they made. Counted over a
+// run of frames, never timed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alloc/alloc_counter.h"
+#include "battle/battle_control.h"
+#include "collection/capsules.h"
+#include "battle/hud.h"
+#include "combat/combo_manager.h"
+#include "combat/fighter_state.h"
+#include "combat/player_base.h"
+#include "game/game.h"
+#include "modes/saga_data.h"
+#include "moves/sequence_manager.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "roster/roster.h"
+#include "shell/globals.h"
+#include "shell/rooms.h"
+
+namespace {
+
+using alloc_check::AllocationCounter;
+
+// The go signal comes at about frame 130; by 300 every first-use asset of a standing fight is
+// made.
+constexpr int kWarmUpFrames = 300;
+constexpr int kCountedFrames = 120;
+
+struct Arena {
+  shell::GlobalsScope globals;
+  platform::Engine engine;
+  Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
+    engine.log().setEcho(false);
+    game::setup(engine);
+    roster::cargarDatosDeLuchadores();
+    modes::createSagaData();
+    shell::Globals& g = globals.get();
+    g.capsules = collection::createCapsuleData();
+    g.team = {std::move(side0), std::move(side1)};
+    g.battle_data.intro_enabled = false;
+    g.battle_data.play_mode = play_mode;
+    g.background_selected = stage;
+    g.battle_data.max_time = max_time;
+    // Both sides the player's and nobody at the keys: the fighters hover where they took flight.
+    g.battle_control_cpu = {false, false};
+    engine.start(shell::rooms::kBattle);
+  }
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) engine.step();
+  }
+  // Allocations over the counted frames.
+  long countFrames(int frames = kCountedFrames) {
+    AllocationCounter counter;
+    run(frames);
+    return counter.count();
+  }
+  combat::PlayerBase* fighter(int side) {
+    battle::obj_battle_control* control = battle::battleControl();
+    return control ? engine.world().get<combat::PlayerBase>(side == 0 ? control->player1 : control->player2) : nullptr;
+  }
+  bool fighting() {
+    battle::obj_battle_control* control = battle::battleControl();
+    return control && control->battle_state == battle::BattleState::FIGHT && fighter(0) && fighter(1);
+  }
+};
+
+// The counter itself: it sees an allocation made while it lives, and none after.
+TEST(AllocationCounter, CountsWhatIsAllocatedWhileItLives) {
+  static std::vector<int>* volatile kept = nullptr;
+  long inside = 0;
+  {
+    AllocationCounter counter;
+    kept = new std::vector<int>(64);
+    inside = counter.count();
+  }
+  EXPECT_EQ(inside, 2) << "the vector and its storage";
+  delete kept;
+  AllocationCounter later;
+  EXPECT_EQ(later.count(), 0);
+}
+
+struct Standing {
+  const char* what;
+  std::vector<int> side0, side1;
+  int play_mode;
+};
+
+TEST(BattleFrameAllocations, AStandingFightAllocatesNothing) {
+  const Standing cases[] = {
+      {"1 v 1", {0}, {60}, 0},
+      // The reserve cards of both sides are on screen.
+      {"5 v 5, one a side in the ring", {0, 1, 2, 3, 4}, {60, 61, 62, 63, 64}, 0},
+      {"2 v 2, a large fighter against one with an addon and an ability", {15, 45}, {121, 126}, 0},
+  };
+  for (const Standing& c : cases) {
+    Arena arena(c.side0, c.side1, c.play_mode, 0);
+    arena.run(kWarmUpFrames);
+    ASSERT_TRUE(arena.fighting()) << c.what;
+    EXPECT_EQ(arena.countFrames(), 0) << c.what << ": allocations over " << kCountedFrames << " frames";
+  }
+}
+
+TEST(BattleFrameAllocations, ChargingKiAllocatesNothingAFrame) {
+  Arena arena({0}, {60}, 0, 0);
+  arena.run(kWarmUpFrames);
+  arena.fighter(0)->ki = 0;  // a full fighter does not charge
+  arena.engine.input().keyEvent(platform::vk::space, true);
+  // The charge's start makes its effects and logs its state; the frames after only repeat.
+  arena.run(60);
+  ASSERT_EQ(arena.fighter(0)->state, combat::FighterState::CARGA) << "the fighter is charging";
+  EXPECT_EQ(arena.countFrames(), 0);
+  EXPECT_EQ(arena.fighter(0)->state, combat::FighterState::CARGA);
+}
+
+// Texts drawn every frame: the combo counters' damage, both move names, the clock; and the rage
+// sprite.
+TEST(BattleFrameAllocations, TheHudWithEveryPartOnAllocatesNothing) {
+  Arena arena({0, 1}, {60, 61}, 0, 0, 99);
+  arena.run(kWarmUpFrames);
+  ASSERT_TRUE(arena.fighting());
+  for (int side : {0, 1}) {
+    combat::ComboManager* combo = arena.fighter(side)->comboManager();
+    ASSERT_NE(combo, nullptr);
+    combo->total_hits_success = 12;
+    combo->total_damage_dealt = 345;
+  }
+  arena.fighter(0)->volmunMode = true;
+  battle::obj_hud* hud = battle::battleHud();
+  hud->showNamePower("Rafaga celestial de energia", 1000000, 0);
+  hud->showNamePower("Destruccion total de los cielos", 1000000, 1);
+  arena.run(2);
+  EXPECT_EQ(arena.countFrames(), 0);
+  EXPECT_GE(battle::battleControl()->time, 0) << "the clock was on";
+}
+
+// A sequence between its keys and messages: its element, its manager and its track objects step
+// and draw on what they made at its start. Sequence 42 holds the opponent through ten blows.
+TEST(BattleFrameAllocations, APlayingSequenceAllocatesNothingBetweenItsEvents) {
+  Arena arena({0}, {60}, 0, 0);
+  arena.run(kWarmUpFrames);
+  combat::PlayerBase* caster = arena.fighter(0);
+  ASSERT_NE(moves::start_sequence(*caster, 42, caster->x, caster->y), nullptr);
+  arena.run(3);  // its track objects are made at its first frame and its zoom sent at its second
+  // Up to frame 30 only light blows land: bursts drawn by the element, nothing made, nothing sent.
+  EXPECT_EQ(arena.countFrames(27), 0);
+  EXPECT_NE(battle::battleControl(), nullptr);
+  int managers = 0;
+  arena.engine.world().each<moves::SequenceManager>([&](moves::SequenceManager& m) { managers += !m.finished; });
+  EXPECT_EQ(managers, 1) << "the sequence still plays";
+}
+
+// Five stages a test, so that the stages run side by side.
+class StageAllocations : public ::testing::TestWithParam<int> {};
+
+TEST_P(StageAllocations, EveryStageStandsWithoutAllocating) {
+  for (int stage = GetParam(); stage < GetParam() + 5; ++stage) {
+    Arena arena({0}, {60}, 0, stage);
+    arena.run(kWarmUpFrames);
+    ASSERT_TRUE(arena.fighting()) << "stage " << stage;
+    EXPECT_EQ(arena.countFrames(), 0) << "stage " << stage;
+  }
+}
+
+// The 25 stages, 0 to 24.
+INSTANTIATE_TEST_SUITE_P(Stages, StageAllocations, ::testing::Range(0, 25, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "_" + std::to_string(info.param + 4);
+                         });
+
+}  // namespace
