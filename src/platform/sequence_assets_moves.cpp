@@ -170,7 +170,7 @@ std::string zoomText(double zoom) {
 // Builds one asset, keeping every key inside its length.
 class Builder {
  public:
-  explicit Builder(const MoveSequence& row) : row_(row), last_(row.length - 1) {
+  explicit Builder(const MoveSequence& row) : last_(row.length - 1) {
     asset_.name = row.name;
     asset_.length = row.length;
   }
@@ -238,7 +238,6 @@ class Builder {
   void moment(int frame, std::string function) { asset_.moments.push_back({clamp(frame), std::move(function)}); }
 
  private:
-  const MoveSequence& row_;
   int last_;
   SequenceAsset asset_;
 };
