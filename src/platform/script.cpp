@@ -1,6 +1,8 @@
 #include "platform/script.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -9,20 +11,26 @@
 namespace platform {
 namespace {
 
+// The last frame a script may name; the run counts one past it, and a frame past what a long
+// holds would wrap.
+constexpr long kLastFrame = 1'000'000'000;
+
 bool toLong(const std::string& s, long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
+  if (*end != '\0' || errno == ERANGE) return false;
   out = v;
   return true;
 }
 
+// A finite number: a place or a deflection that is not a number would poison every sum it reaches.
 bool toDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   char* end = nullptr;
   double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0') return false;
+  if (*end != '\0' || !std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -64,7 +72,7 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
     if (frameWord.empty() || frameWord[0] == '#') continue;
     Event e;
     e.line = lineNo;
-    if (!toLong(frameWord, e.frame) || e.frame < 0) return fail("bad frame number '" + frameWord + "'");
+    if (!toLong(frameWord, e.frame) || e.frame < 0 || e.frame > kLastFrame) return fail("bad frame number '" + frameWord + "'");
     words >> verb;
     e.verb = verb;
     if (verb == "text") {
