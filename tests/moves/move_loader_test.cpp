@@ -71,6 +71,26 @@ TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
   }
 }
 
+// Numbers past what a whole number holds are refused like any other, never cast.
+TEST(MoveLoader, NumbersPastAWholeNumberAreRefused) {
+  const BadCase cases[] = {
+      {"whole argument", "move 8 a\nm0 @0: dispararKiSpecial spr_bigKi_1 17 impact=1e20\n", 2,
+       "\"1e20\" is not a whole number"},
+      {"negative whole argument", "move 8 a\nm0 @0: last.setColor -3e9\n", 2, "\"-3e9\" is not a whole number"},
+      {"timeline number", "move 1e20 a\n", 1, "\"1e20\" is not a timeline number"},
+      {"state code", "move 8 a\nm0 @0: enemy.changeState 3e9\n", 2, "is not a fighter state"},
+      {"frame list", "move 8 a\nm0 @0: repeatAnimations [0,1e20] 2\n", 2, "is not a frame list"},
+      {"sequence number", "move 8 a\nm0 @0: start_sequence_special 1e20\n", 2, "\"1e20\" is not a sequence number"},
+  };
+  for (const BadCase& c : cases) {
+    MoveSet set;
+    EXPECT_FALSE(moves::loadMoveText("t.txt", c.text, set)) << c.what;
+    ASSERT_EQ(set.errors.size(), 1u) << c.what;
+    EXPECT_EQ(set.errors[0].line, c.line) << c.what;
+    EXPECT_NE(set.errors[0].reason.find(c.reason), std::string::npos) << c.what << ": " << set.errors[0].message();
+  }
+}
+
 TEST(MoveLoader, ANumberDefinedInAnEarlierFileIsARepeat) {
   MoveSet set;
   ASSERT_TRUE(moves::loadMoveText("a.txt", "move 8 one\nm0 @0:\n", set));
