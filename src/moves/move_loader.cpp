@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -94,7 +95,10 @@ bool parseNumber(Text s, double& out) {
 
 bool parseInt(Text s, int& out) {
   double d = 0;
-  if (!parseNumber(s, d) || d != static_cast<int>(d)) return false;
+  // Range first: casting a number an int cannot hold is undefined.
+  if (!parseNumber(s, d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max() ||
+      d != static_cast<int>(d))
+    return false;
   out = static_cast<int>(d);
   return true;
 }
