@@ -39,6 +39,18 @@ inline long count(const platform::Image& im, Rect r, const std::function<bool(Rg
   return n;
 }
 
+// The mean colour of `r`'s sampled pixels.
+inline Rgb mean(const platform::Image& im, Rect r, int stride = 2) {
+  long n = 0, sr = 0, sg = 0, sb = 0;
+  for (int y = std::max(0, r.top); y < std::min(im.height, r.bottom); y += stride)
+    for (int x = std::max(0, r.left); x < std::min(im.width, r.right); x += stride) {
+      const Rgb p = pixel(im, x, y);
+      ++n, sr += p.r, sg += p.g, sb += p.b;
+    }
+  if (n == 0) return {};
+  return {static_cast<int>(sr / n), static_cast<int>(sg / n), static_cast<int>(sb / n)};
+}
+
 // The share (0 to 1) of the sampled pixels of `r` that differ between two pictures of one size.
 inline double changed(const platform::Image& a, const platform::Image& b, Rect r, int stride = 2) {
   long n = 0, differ = 0;
