@@ -188,7 +188,7 @@ TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
 TEST(MoveLoader, TheBuiltInDataLoadsCleanOnMoveNumbersOnly) {
   const MoveSet& set = moves::builtInMoves();
   for (const moves::LoadError& e : set.errors) ADD_FAILURE() << e.message();
-  EXPECT_GE(set.moves.size(), 3u);
+  EXPECT_EQ(set.moves.size(), 425u) << "one a \"move\" line of src/moves/data";
   for (const moves::MoveDef& m : set.moves) EXPECT_EQ(moves::numberUse(m.number), moves::NumberUse::Move) << m.number;
 }
 
