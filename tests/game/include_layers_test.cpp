@@ -149,7 +149,9 @@ TEST(IncludeLayersTest, TheRuleReadsTheLayersFromTheGroundUp) {
 
 TEST(IncludeLayersTest, EveryFolderOfSrcHasALayer) {
   for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "src")) {
-    if (entry.is_directory()) EXPECT_TRUE(kLayer.count(entry.path().filename().string())) << entry.path();
+    if (entry.is_directory()) {
+      EXPECT_TRUE(kLayer.count(entry.path().filename().string())) << entry.path();
+    }
   }
 }
 
