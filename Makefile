@@ -16,7 +16,7 @@ WERROR    ?=
 
 # Configures DIR with the given flags unless it is; then sets GAME_WERROR as WERROR asks.
 define configure
-	@test -f $(1)/CMakeCache.txt || $(2) cmake -S . -B $(1) $(GENERATOR) $(3)
+	@test -f $(1)/CMakeCache.txt || $(2) cmake -S . -B $(1) $(GENERATOR) $(3) $(if $(WERROR),-DGAME_WERROR=$(WERROR))
 	@test -z "$(WERROR)" || grep -qx 'GAME_WERROR:BOOL=$(WERROR)' $(1)/CMakeCache.txt || \
 	  cmake -S . -B $(1) -DGAME_WERROR=$(WERROR) >/dev/null
 endef
