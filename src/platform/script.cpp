@@ -12,6 +12,10 @@
 namespace platform {
 namespace {
 
+// The last frame a script may name; the run counts one past it, and a frame past what a long
+// holds would wrap.
+constexpr long kLastFrame = 1'000'000'000;
+
 bool toLong(const std::string& s, long& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -76,7 +80,8 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
     if (frameWord.empty() || frameWord[0] == '#') continue;
     Event e;
     e.line = lineNo;
-    if (!toLong(frameWord, e.frame) || e.frame < 0) return fail("bad frame number " + quoted(frameWord));
+    if (!toLong(frameWord, e.frame) || e.frame < 0 || e.frame > kLastFrame)
+      return fail("bad frame number " + quoted(frameWord));
     words >> verb;
     e.verb = verb;
     if (verb == "text") {

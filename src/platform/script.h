@@ -4,7 +4,7 @@
 //   wheel up|down                      touch down|up|move <id> <x> <y> text <characters>
 //   pad down|up <code> [<slot>]        pad connect|disconnect [<slot>]
 //   axis <code> <value> [<slot>]       screenshot <file>               quit
-// Frame 0 is the first step. "press" and "click" go down on their frame and up on the next.
+// Frame 0 is the first step, and a billion the last a script may name; numbers are finite. "press" and "click" go down on their frame and up on the next.
 // Touch 0 is also the mouse's left button (pointer 0). Pads default to slot 0; axis codes are
 // the sticks (32785 to 32788) and the triggers (32775, 32776).
 #include <string>

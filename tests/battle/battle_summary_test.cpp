@@ -205,7 +205,9 @@ TEST_P(SummaryOk, AcceptedFromFadeFrame29) {
   }
   EXPECT_EQ(room(), c.leaves ? shell::rooms::kSagaMap : shell::rooms::kBattleSummary);
   EXPECT_EQ(playing("snd_hud_acept"), c.leaves);
-  if (c.leaves) EXPECT_FALSE(playing("sndtrack_win_battle")) << "the screen's music ends with it";
+  if (c.leaves) {
+    EXPECT_FALSE(playing("sndtrack_win_battle")) << "the screen's music ends with it";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -117,8 +117,12 @@ TEST_F(CoreBossTest, RaysAgainstTheTargetsStates) {
       EXPECT_GT(particles->system()->count(), dust) << c.name << ": the dust explosion";
       EXPECT_TRUE(engine().audio().isPlaying(engine().audio().sound("snd_explosion"))) << c.name;
     }
-    if (c.hp_lost > 0) EXPECT_NE(p.state, S::VOLANDO) << "hurt";
-    if (c.block) EXPECT_EQ(p.state, S::BLOCK) << "a block takes nothing";
+    if (c.hp_lost > 0) {
+      EXPECT_NE(p.state, S::VOLANDO) << "hurt";
+    }
+    if (c.block) {
+      EXPECT_EQ(p.state, S::BLOCK) << "a block takes nothing";
+    }
   }
 }
 

@@ -65,8 +65,12 @@ TEST_F(BackdropTest, FogAndLavaRowsRepeatEvery256FramesWithoutAGap) {
       EXPECT_GE(xs.back() + 256, kRoomW) << "no gap at the right edge, frame " << frame;
       for (size_t i = 1; i < xs.size(); ++i) ASSERT_EQ(xs[i] - xs[i - 1], 256);
       seen[frame] = xs;
-      if (frame > 256) EXPECT_EQ(seen[frame - 256], xs) << c.sprite << " frame " << frame;
-      if (frame > 1 && frame % 256 != 0) EXPECT_EQ(xs.front() - seen[frame - 1].front(), 1) << "1 px right a frame";
+      if (frame > 256) {
+        EXPECT_EQ(seen[frame - 256], xs) << c.sprite << " frame " << frame;
+      }
+      if (frame > 1 && frame % 256 != 0) {
+        EXPECT_EQ(xs.front() - seen[frame - 1].front(), 1) << "1 px right a frame";
+      }
     }
     drawer->destroy();
   }
@@ -87,7 +91,9 @@ TEST_F(BackdropTest, PlanetLayerBobsOnACycleOf100Steps) {
   for (size_t i = 0; i < ys.size(); ++i) {
     EXPECT_GE(ys[i], rest);
     EXPECT_LE(ys[i], rest + 50);
-    if (i >= 100) EXPECT_NEAR(ys[i], ys[i - 100], 1e-9) << i;
+    if (i >= 100) {
+      EXPECT_NEAR(ys[i], ys[i - 100], 1e-9) << i;
+    }
   }
   EXPECT_GT(*std::max_element(ys.begin(), ys.end()) - rest, 45) << "it does move";
   EXPECT_LE(drawer->percent, 1);

@@ -2,6 +2,9 @@
 // against a block, the bloom finisher, facing, frame groups, pause, the sweeping and fake beams,
 // and a win clearing every beam.
 #include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "combat/beam_zone_fixture.h"
@@ -9,8 +12,10 @@
 #include "combat/ki_small.h"
 #include "combat/special_energy.h"
 #include "game/curves.h"
+#include "moves/move_loader.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
+#include "platform/render.h"
 
 namespace {
 
@@ -277,6 +282,50 @@ TEST_F(BeamTest, TheSweepingBeamHoldsItsLengthAndSwingsAboutItsBaseAngle) {
   const int id = beam->id();
   steps(1);
   EXPECT_FALSE(engine.world().exists(id)) << "40 frames";
+}
+
+// What a sprite's width divisor does: the beam is drawn that thick, its sprite's width over the
+// divisor to each side, and its clash collider leads its tip by the same; the divisors run from
+// 1.5 to 12, and a sprite without one of its own is drawn a fifth of its width to each side.
+TEST_F(BeamTest, EveryBeamTheMovesFireIsDrawnAsThickAsItsClashColliderLeadsItsTip) {
+  std::set<std::string> sprites = {"spr_ki_1"};  // not a beam sprite: the default
+  for (const moves::MoveDef& move : moves::builtInMoves().moves)
+    for (const moves::MomentDef& moment : move.moments)
+      for (const moves::Statement& st : moment.statements)
+        if (st.op && std::string(st.op->name) == "dispararEnergiaEspecial") sprites.insert(st.args[0].word);
+  ASSERT_GE(sprites.size(), 10u);
+  auto recorder = std::make_unique<platform::RecordingRenderer>();
+  platform::RecordingRenderer* rec = recorder.get();
+  engine.setRenderer(std::move(recorder));
+  for (const std::string& name : sprites) {
+    resetPair(400, 900);
+    human->faceToEnemy();
+    human->angleToEnemy();
+    obj_special_energy* beam = fire(BeamType::CONTINUOUS, name.c_str());
+    ASSERT_NE(beam, nullptr) << name;
+    steps(20);
+    ASSERT_TRUE(engine.world().exists(beam->id())) << name;
+    ASSERT_DOUBLE_EQ(beam->draw_scale, 1) << name << ": grown in";
+    const int index = sprite(name.c_str());
+    double half = -1;
+    for (const platform::DrawCommand& c : rec->commands())
+      if (c.sprite == index && c.kind == platform::DrawKind::SpriteCorners)
+        half = std::hypot(c.x - c.x4, c.y - c.y4) / 2;  // a quad's near edge
+    ASSERT_GT(half, 0) << name << ": drawn";
+    const double width = platform::spriteWidth(index);
+    const double divisor = width / half;
+    EXPECT_GE(divisor, 1.5 - 1e-9) << name;
+    EXPECT_LE(divisor, 12 + 1e-9) << name;
+    if (name == "spr_ki_1") {
+      EXPECT_NEAR(divisor, 5, 1e-9) << "the default";
+    }
+    const platform::Instance* clash = engine.world().find(beam->clash_collisioner);
+    ASSERT_NE(clash, nullptr) << name;
+    EXPECT_NEAR(std::hypot(clash->x - beam->xFin, clash->y - beam->yFin), half, 1e-6)
+        << name << ": the collider leads the tip by the drawn half-thickness";
+    beam->destroy();
+    steps(1);
+  }
 }
 
 TEST_F(BeamTest, AFakeBeamTakesTheDivisorOfItsOwnSpriteHitsEveryFiveAndLeavesItsCasterAlone) {

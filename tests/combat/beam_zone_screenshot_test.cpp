@@ -15,11 +15,23 @@
 #include "combat/triangle_ki.h"
 #include "combat/zones.h"
 #include "platform/draw.h"
+#include "platform/picture_checks.h"
 #include "platform/sdl_renderer.h"
 
 namespace {
 
 namespace S = combat::FighterState;
+using testing_picture::count;
+using testing_picture::Rgb;
+
+bool red(Rgb p) { return p.r > 200 && p.g < 140 && p.b < 140; }
+bool yellow(Rgb p) { return p.r > 200 && p.g > 180 && p.b < 130; }
+bool green(Rgb p) { return p.g > 170 && p.r < 150 && p.b < 150; }
+bool pink_tint(Rgb p) { return p.r > p.g + 5; }  // the stage is green and blue
+bool purple(Rgb p) { return p.r > p.g + 40 && p.b > p.g + 40; }
+bool fire(Rgb p) { return p.r > 200 && p.r > p.b + 40 && p.g > 120; }
+bool ki_cyan(Rgb p) { return p.g > p.r + 40 && p.b > p.r + 40 && std::abs(p.g - p.b) < 25; }
+bool blue(Rgb p) { return p.b > 200 && p.r < 120 && p.g < 200; }
 
 // Names what the picture shows, under the fighters.
 class Caption : public platform::Instance {
@@ -63,12 +75,21 @@ class BeamZoneScreenshot : public testing_combat::ArenaTest {
     // backdrop goes to the back as a stage's would.
     if (auto* backdrop = engine.world().first<battle::obj_background>()) backdrop->depth = 10000;
   }
-  void keep(const std::string& name) {
-    const char* dir = std::getenv("BEAM_ZONE_SCREENSHOT");
-    const std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path();
-    ASSERT_TRUE(sdl->screenshot((out / name).string()));
-  }
+  platform::Image keep(const std::string& name) { return testing_picture::Shots(sdl, "BEAM_ZONE_SCREENSHOT").take(name); }
   int sprite(const char* name) { return engine.sprites().index(name); }
+  // A box of the picture about a point of the room, through the camera that framed it.
+  testing_picture::Rect around(double x, double y, double half_width, double half_height) const {
+    const battle::CameraRect v = battle::cameraRect();
+    const double sx = 1920 / v.width, sy = 1080 / v.height;
+    const double px = (x - v.left) * sx, py = (y - v.top) * sy;
+    return {static_cast<int>(px - half_width * sx), static_cast<int>(py - half_height * sy),
+            static_cast<int>(px + half_width * sx), static_cast<int>(py + half_height * sy)};
+  }
+  // The span between the two fighters at their height, `inset` room pixels in from each.
+  testing_picture::Rect between(double inset, double half_height) const {
+    const double mid = (human->x + cpu->x) / 2;
+    return around(mid, human->y, std::abs(cpu->x - human->x) / 2 - inset, half_height);
+  }
 
   platform::SdlRenderer* sdl = nullptr;
   combat::PlayerBase* human = nullptr;
@@ -80,7 +101,11 @@ TEST_F(BeamZoneScreenshot, ABeamHittingItsTarget) {
   combat::dispararEnergiaEspecial(*human, sprite("spr_spcKi_large_red"), 35)->setDamage(1);
   steps(70);
   EXPECT_LT(cpu->hp, cpu->max_hp);
-  keep("energy_beam.png");
+  const platform::Image im = keep("energy_beam.png");
+  // Red all the way across, and at the target.
+  for (double x = human->x + 150; x < cpu->x; x += 150)
+    EXPECT_GT(count(im, around(x, human->y, 30, 40), red), 20) << "the beam at x " << x;
+  EXPECT_GT(count(im, around(cpu->x, cpu->y, 60, 40), red), 20) << "the beam at its target";
 }
 
 TEST_F(BeamZoneScreenshot, ABeamClashWithItsBar) {
@@ -92,7 +117,15 @@ TEST_F(BeamZoneScreenshot, ABeamClashWithItsBar) {
   auto* clash = engine.world().first<battle::EnergyClashManager>();
   clash->balance_power_actual = 62;
   steps(60);  // the camera's third view, both fighters
-  keep("energy_beam_clash.png");
+  const platform::Image im = keep("energy_beam_clash.png");
+  // Each beam on its caster's side of the meeting point, and neither on the other's.
+  const double mid = (human->x + cpu->x) / 2;
+  const testing_picture::Rect left = around((human->x + mid) / 2 + 40, human->y, 100, 40);
+  const testing_picture::Rect right = around((cpu->x + mid) / 2 - 40, cpu->y, 100, 40);
+  EXPECT_GT(count(im, left, yellow), 50) << "the left fighter's yellow beam";
+  EXPECT_GT(count(im, right, green), 50) << "the right fighter's green beam";
+  EXPECT_EQ(count(im, left, green), 0);
+  EXPECT_EQ(count(im, right, yellow), 0);
 }
 
 TEST_F(BeamZoneScreenshot, TheGrowingCircle) {
@@ -100,25 +133,41 @@ TEST_F(BeamZoneScreenshot, TheGrowingCircle) {
   cpu->x = human->x + 220;
   combat::createExpandableKiArea(*human, human->x, human->y, sprite("spr_kiExp_pink"), 5, 0.1, 1, 5, 0.3);
   steps(30);
-  keep("energy_zone_circle.png");
+  const platform::Image im = keep("energy_zone_circle.png");
+  // The stage shows pink through it, about the caster and out to the other fighter, and green past it.
+  EXPECT_GT(count(im, around(human->x, human->y - 150, 60, 40), pink_tint), 500) << "above the caster";
+  EXPECT_GT(count(im, around(human->x + 150, human->y, 40, 40), pink_tint), 300) << "toward the fighter inside it";
+  EXPECT_EQ(count(im, around(cpu->x + 500, cpu->y, 60, 60), pink_tint), 0) << "not past its edge";
 }
 
 TEST_F(BeamZoneScreenshot, TheExplosionChargingThenBursting) {
   stage("the explosion: KiExplosionZone charging at the right fighter, then its blast");
   combat::shootKiInZone(*human, 8388736);
   steps(12);
-  keep("energy_zone_explosion_charge.png");
+  const double target_x = cpu->x, target_y = cpu->y;
+  const platform::Image charging = keep("energy_zone_explosion_charge.png");
+  // Purple rings (the zone's colour) about the right fighter, none about the caster, no fire yet.
+  EXPECT_GT(count(charging, around(target_x, target_y, 150, 150), purple), 300) << "charging";
+  EXPECT_EQ(count(charging, around(human->x, human->y, 150, 150), purple), 0);
+  EXPECT_LT(count(charging, around(target_x, target_y, 150, 150), fire), 20);  // the fighter's skin, no blast
   steps(24);
-  keep("energy_zone_explosion.png");
+  const platform::Image burst = keep("energy_zone_explosion.png");
+  EXPECT_GT(count(burst, around(target_x, target_y, 150, 150), fire), 100) << "the blast where it charged";
+  EXPECT_LT(cpu->hp, cpu->max_hp);
 }
 
 TEST_F(BeamZoneScreenshot, TheBandWideningOverTheRightFighter) {
   stage("the band: KiSquareZone over the right fighter's column, widening");
   combat::createKiSquareZone(*human, cpu->x, 20, 70, 15, 16711680, sprite("spr_squareki_blue"));
   steps(30);
-  keep("energy_zone_band_preview.png");
+  const platform::Image preview = keep("energy_zone_band_preview.png");
   steps(80);
-  keep("energy_zone_band.png");
+  const platform::Image band = keep("energy_zone_band.png");
+  // Blue over the right fighter's column, above and below it, wider at the end; none at the left.
+  const testing_picture::Rect column = around(cpu->x, cpu->y, 200, 400);
+  EXPECT_GT(count(band, around(cpu->x, cpu->y - 250, 20, 40), blue), 20) << "above the fighter";
+  EXPECT_GT(count(band, column, blue), count(preview, column, blue)) << "widening";
+  EXPECT_EQ(count(band, around(human->x, human->y, 60, 200), blue), 0);
 }
 
 TEST_F(BeamZoneScreenshot, TheCone) {
@@ -128,7 +177,10 @@ TEST_F(BeamZoneScreenshot, TheCone) {
   combat::createSpecialKiTriangleIncremental(*human, human->getXOffset(50), human->getYOffset(50), human->image_angle,
                                              10, 180, 0, 80, 1, sprite("spr_ki_1"), 0xFFFFFF, 2, 30, 15, 15, 20);
   steps(40);
-  keep("energy_cone.png");
+  const platform::Image im = keep("energy_cone.png");
+  // Ki from the caster's hands toward the right fighter, none behind the caster.
+  EXPECT_GT(count(im, between(60, 60), ki_cyan), 100) << "the cone between the fighters";
+  EXPECT_EQ(count(im, around(human->x - 300, human->y, 100, 100), ki_cyan), 0) << "behind the caster";
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ TEST_F(HabilityCatalogueTest, RegenerationGivesAPointPerIntervalUntilFull) {
     steps(1);
     EXPECT_EQ(c.resource(), c.after_one);
     steps(c.idle_frames);
-    if (c.idle_frames) EXPECT_EQ(c.resource(), c.after_one);
+    if (c.idle_frames) {
+      EXPECT_EQ(c.resource(), c.after_one);
+    }
   }
 }
 
@@ -180,8 +182,9 @@ TEST_F(HabilityCatalogueTest, ThresholdsFireOnceAtTheirShareOfHealth) {
     steps(2);
     for (auto [stat, value] : c.totals) EXPECT_EQ(total(stat), value) << stat;
     ability->onLeaveBattle();
-    if (c.id != A::CORAJE_DEL_CAMPEON_MUNDIAL)
+    if (c.id != A::CORAJE_DEL_CAMPEON_MUNDIAL) {
       for (auto [stat, value] : c.totals) EXPECT_EQ(total(stat), 0) << "taken back when it ends";
+    }
   }
 }
 

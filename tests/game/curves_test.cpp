@@ -18,6 +18,18 @@ TEST(Curves, GameCurveHoldsTheArrowChannelAndLoops) {
     EXPECT_GE(v, 0);
     EXPECT_LE(v, 1);
   }
+  // A swell: 0 at both ends, the full 1 half-way, rising then falling alike, and flat where the
+  // phase wraps, so what bobs on it turns back without a jolt.
+  EXPECT_NEAR(registry.sample(0, "curva1", 0), 0, 1e-9);
+  EXPECT_NEAR(registry.sample(0, "curva1", 0.5), 1, 1e-9);
+  EXPECT_NEAR(registry.sample(0, "curva1", 1), 0, 1e-9);
+  for (int i = 1; i <= 50; ++i) {
+    const double p = i / 100.0;
+    EXPECT_GT(registry.sample(0, "curva1", p), registry.sample(0, "curva1", p - 0.01)) << "rising at " << p;
+    EXPECT_NEAR(registry.sample(0, "curva1", 1 - p), registry.sample(0, "curva1", p), 1e-9) << "falling alike at " << p;
+  }
+  EXPECT_LT(registry.sample(0, "curva1", 0.02), 0.02) << "flat at the wrap";
+  EXPECT_LT(registry.sample(0, "curva1", 0.98), 0.02) << "flat at the wrap";
   EXPECT_DOUBLE_EQ(registry.sample(0, "missing", 0.5), 0);
   EXPECT_DOUBLE_EQ(registry.sample(9, "curva1", 0.5), 0);
 }

@@ -54,7 +54,13 @@ TEST_F(NexolTest, OkMakesTheRecordAndOpensTheSelection) {
   steps(1);
   EXPECT_EQ(room(), shell::rooms::kSelectCharacter);
   ASSERT_TRUE(g().nexol_tournament_data);
-  EXPECT_EQ(data(), modes::createNexolTournamentData(2));
+  // A hard tournament: sixteen entrants, the first round the round of sixteen, nothing drawn yet.
+  modes::NexolTournamentData hard;
+  hard.dificult = 2;
+  hard.max_players = 16;
+  hard.actual_round = 16;
+  hard.initial_round = 16;
+  EXPECT_EQ(data(), hard);
   EXPECT_EQ(g().battle_type, battle::BattleType::NEXOL_TOURNAMENT);
   EXPECT_EQ(g().battle_data.dificult, 2);
   EXPECT_EQ(g().battle_data.max_player_to_select, 1);
@@ -93,7 +99,10 @@ TEST_F(NexolTest, FacilRunsEightEntrantsThenBoss57ThenChampion) {
   for (int round : {8, 4, 2}) {
     ASSERT_EQ(data().actual_round, round);
     const int opponent = match()->opponent;
-    EXPECT_EQ(opponent, modes::nexolCurrentBracket(data())[1]);
+    // The player stands first in every round's list, against the second.
+    const std::vector<int>& list = round == 8 ? data().cuarters : round == 4 ? data().semifinal : data().final;
+    EXPECT_EQ(list[0], player);
+    EXPECT_EQ(opponent, list[1]);
     EXPECT_NE(opponent, player);
     fightByEnter();
     EXPECT_EQ(g().team[0], Ids{player});

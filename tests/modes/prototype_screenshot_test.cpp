@@ -7,6 +7,7 @@
 
 #include "modes/prototype_boss.h"
 #include "modes/prototype_rooms.h"
+#include "platform/picture_checks.h"
 #include "platform/sdl_renderer.h"
 #include "shell/screens_fixture.h"
 
@@ -35,7 +36,7 @@ TEST_F(PrototypePictureTest, TheBossRoomComposesWithAShotInFlight) {
   steps(24);
   ASSERT_EQ(engine().world().count<modes::DamageObject>(), 1);
   const auto path = pictureDir() / "prototype_boss.png";
-  ASSERT_TRUE(sdl->screenshot(path.string()));
+  testing_picture::Shots(sdl, "PROTOTYPE_SCREENSHOT").take("prototype_boss.png");  // no placeholder, many colours
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 
@@ -50,7 +51,7 @@ TEST_F(PrototypePictureTest, TheRunnerRoomComposesWithAnObstacleComing) {
   engine().input().keyEvent(platform::vk::up, false);
   steps(6);
   const auto path = pictureDir() / "prototype_snake_way.png";
-  ASSERT_TRUE(sdl->screenshot(path.string()));
+  testing_picture::Shots(sdl, "PROTOTYPE_SCREENSHOT").take("prototype_snake_way.png");  // no placeholder, many colours
   EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "modes/tournament_fixture.h"
 #include "platform/ondemand_renderer.h"
+#include "platform/picture_checks.h"
 #include "platform/sdl_renderer.h"
 
 namespace {
@@ -16,29 +17,33 @@ using testing_modes::TournamentTest;
 TEST_F(TournamentTest, OptionScreenAndBracketCompose) {
   auto pictures = platform::SdlRenderer::createSoftware(engine());
   ASSERT_TRUE(pictures);
+  platform::SdlRenderer* sdl = pictures.get();
   // Only the frames looked at are composed.
   auto on_demand = std::make_unique<platform::OnDemandRenderer>(engine(), std::move(pictures));
-  auto* sdl = on_demand.get();
+  testing_picture::Shots shots(*on_demand, sdl, "TOURNAMENT_SCREENSHOT");
   engine().setRenderer(std::move(on_demand));
-  const char* keep = std::getenv("TOURNAMENT_SCREENSHOT");
-  const std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path();
-  auto shot = [&](const char* name) { ASSERT_TRUE(sdl->screenshot((dir / name).string())); };
+  auto shot = [&](const char* name) { return shots.take(name); };
+  using testing_picture::changed;
+  using testing_picture::mean;
 
   enterOptions();
   steps(150);
-  shot("tournament_intro.png");
+  const platform::Image intro = shot("tournament_intro.png");
   readyOptions();
   steps(80);
-  shot("tournament_options.png");
+  const platform::Image options = shot("tournament_options.png");
+  EXPECT_GT(changed(intro, options, {}), 0.1) << "the options come in after the intro";
 
   pickAndEnter(0);
   steps(60);
-  shot("tournament_pan.png");
+  const platform::Image pan = shot("tournament_pan.png");
   panOut();
-  shot("tournament_browse.png");
+  const platform::Image browse = shot("tournament_browse.png");
+  EXPECT_GT(changed(pan, browse, {}), 0.2) << "the view pans out over the bracket";
   key(13);
   steps(1);
-  shot("tournament_versus.png");
+  const platform::Image versus = shot("tournament_versus.png");
+  EXPECT_GT(changed(browse, versus, {}), 0.3) << "the versus screen stands over the bracket";
 
   t().actual_round = 4;
   t().actual_result = 0;
@@ -50,7 +55,14 @@ TEST_F(TournamentTest, OptionScreenAndBracketCompose) {
   t().actual_result = 0;
   enterBracket();
   steps(30);
-  shot("tournament_champion.png");
+  const platform::Image champion = shot("tournament_champion.png");
+  // The champion's portrait stands large and lit in the middle, over the dimmed bracket.
+  const testing_picture::Rect portrait{845, 430, 1075, 650};
+  EXPECT_GT(testing_picture::colours(champion, portrait), 40);
+  EXPECT_GT(mean(champion, portrait).sum(), 300);
+  EXPECT_LT(mean(champion, {820, 970, 1900, 1075}).sum(), 150) << "the bracket dimmed";
+  EXPECT_GT(testing_picture::count(champion, {680, 140, 1240, 200}, [](testing_picture::Rgb p) { return p.sum() > 600; }), 300)
+      << "the banner";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "modes/tower_fixture.h"
+#include "platform/picture_checks.h"
 #include "platform/sdl_renderer.h"
 
 namespace {
@@ -17,12 +18,11 @@ TEST_F(TowerTest, ScreensCompose) {
   ASSERT_TRUE(pictures);
   auto* sdl = pictures.get();
   engine().setRenderer(std::move(pictures));
-  const char* keep = std::getenv("TOWER_SCREENSHOT");
-  const std::filesystem::path dir = keep ? keep : std::filesystem::temp_directory_path();
+  testing_picture::Shots shots(sdl, "TOWER_SCREENSHOT");
   enterOptions();
   clickCentre(Options::kModeRow);
   steps(1);
-  ASSERT_TRUE(sdl->screenshot((dir / "tower_options.png").string()));
+  const platform::Image tower_options = shots.take("tower_options.png");
   clickCentre(Options::kOk);
   steps(1);
   run()->players = {0, 1};
@@ -30,13 +30,21 @@ TEST_F(TowerTest, ScreensCompose) {
   climb();
   endBattle(true);
   steps(60);
-  ASSERT_TRUE(sdl->screenshot((dir / "tower_climb.png").string()));
+  const platform::Image tower_climb = shots.take("tower_climb.png");
+  using testing_picture::count;
+  using testing_picture::mean;
+  auto light = [](testing_picture::Rgb p) { return p.sum() > 600; };
+  EXPECT_GT(count(tower_climb, {40, 1000, 440, 1050}, light), 100) << "the count of wins, lower left";
   climb();
   steps(1);
-  ASSERT_TRUE(sdl->screenshot((dir / "tower_versus.png").string()));
+  const platform::Image tower_versus = shots.take("tower_versus.png");
   endBattle(false);
   steps(1);
-  ASSERT_TRUE(sdl->screenshot((dir / "tower_end.png").string()));
+  const platform::Image tower_end = shots.take("tower_end.png");
+  // A lost challenge dims the tower under its banner.
+  EXPECT_GT(count(tower_end, {550, 270, 1370, 330}, light), 300) << "the banner";
+  EXPECT_LT(mean(tower_end, {0, 100, 500, 700}).sum() * 2, mean(tower_climb, {0, 100, 500, 700}).sum()) << "dimmed";
+  EXPECT_LT(count(tower_end, {40, 1000, 440, 1050}, light), 10) << "the count of wins under the veil";
 }
 
 }  // namespace

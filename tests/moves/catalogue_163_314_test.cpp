@@ -181,7 +181,7 @@ class CatalogueRunTest : public testing_moves::MoveRunTest {};
 
 TEST_F(CatalogueRunTest, TheKiBuffOfTheTechniqueOutlastsItForItsFrames) {
   auto* stats = engine.world().get<combat::StatsManager>(human->stats_manager);
-  if (!stats) GTEST_SKIP() << "the fixture's fighter has no stats manager";
+  ASSERT_NE(stats, nullptr) << "every fighter has a stats manager";
   const double before = stats->buff_totals[combat::BuffStat::KI];
   human->changeState(S::IN_TECH);
   human->image_speed = 0;

@@ -122,7 +122,7 @@ TEST_F(EdgeRunTest, ABareDashTakesTheSetUpDashOrTheLastTimelineDash) {
 // The techniques' buffs: 323 (DEF) and 164 (KI) give +5 that outlasts the move for 300 frames.
 TEST_F(EdgeRunTest, TheTechniqueBuffsOutlastTheMoveForTheirFrames) {
   auto* stats = engine.world().get<combat::StatsManager>(human->stats_manager);
-  if (!stats) GTEST_SKIP() << "the fixture's fighter has no stats manager";
+  ASSERT_NE(stats, nullptr) << "every fighter has a stats manager";
   struct Case {
     int number;
     int stat;

@@ -24,6 +24,17 @@ struct BadCase {
   const char* reason;  // a fragment of the reason
 };
 
+// The file is refused whole, with one error at the case's line giving its reason.
+void expectRefused(const BadCase& c) {
+  MoveSet set;
+  EXPECT_FALSE(moves::loadMoveText("t.txt", c.text, set)) << c.what;
+  ASSERT_EQ(set.errors.size(), 1u) << c.what;
+  EXPECT_TRUE(set.moves.empty()) << c.what << ": a faulty file keeps none of its moves";
+  EXPECT_EQ(set.errors[0].file, "t.txt") << c.what;
+  EXPECT_EQ(set.errors[0].line, c.line) << c.what;
+  EXPECT_NE(set.errors[0].reason.find(c.reason), std::string::npos) << c.what << ": " << set.errors[0].message();
+}
+
 TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
   const BadCase cases[] = {
       {"unknown op", "move 8 a\nm0 @0: fly 3\n", 2, "unknown op \"fly\""},
@@ -61,15 +72,21 @@ TEST(MoveLoader, EachFaultStopsTheFileWithItsLineAndReason) {
       {"repeated number", "move 8 a\nm0 @0:\n\nmove 8 b\n", 4, "timeline 8 is already defined at t.txt:1"},
       {"bad mark", "move 8 a sideways\n", 1, "the only mark after a name is transform"},
   };
-  for (const BadCase& c : cases) {
-    MoveSet set;
-    EXPECT_FALSE(moves::loadMoveText("t.txt", c.text, set)) << c.what;
-    ASSERT_EQ(set.errors.size(), 1u) << c.what;
-    EXPECT_TRUE(set.moves.empty()) << c.what << ": a faulty file keeps none of its moves";
-    EXPECT_EQ(set.errors[0].file, "t.txt") << c.what;
-    EXPECT_EQ(set.errors[0].line, c.line) << c.what;
-    EXPECT_NE(set.errors[0].reason.find(c.reason), std::string::npos) << c.what << ": " << set.errors[0].message();
-  }
+  for (const BadCase& c : cases) expectRefused(c);
+}
+
+// Numbers past what a whole number holds are refused like any other, never cast.
+TEST(MoveLoader, NumbersPastAWholeNumberAreRefused) {
+  const BadCase cases[] = {
+      {"whole argument", "move 8 a\nm0 @0: dispararKiSpecial spr_bigKi_1 17 impact=1e20\n", 2,
+       "\"1e20\" is not a whole number"},
+      {"negative whole argument", "move 8 a\nm0 @0: last.setColor -3e9\n", 2, "\"-3e9\" is not a whole number"},
+      {"timeline number", "move 1e20 a\n", 1, "\"1e20\" is not a timeline number"},
+      {"state code", "move 8 a\nm0 @0: enemy.changeState 3e9\n", 2, "is not a fighter state"},
+      {"frame list", "move 8 a\nm0 @0: repeatAnimations [0,1e20] 2\n", 2, "is not a frame list"},
+      {"sequence number", "move 8 a\nm0 @0: start_sequence_special 1e20\n", 2, "\"1e20\" is not a sequence number"},
+  };
+  for (const BadCase& c : cases) expectRefused(c);
 }
 
 TEST(MoveLoader, ANumberDefinedInAnEarlierFileIsARepeat) {
@@ -171,7 +188,7 @@ TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
 TEST(MoveLoader, TheBuiltInDataLoadsCleanOnMoveNumbersOnly) {
   const MoveSet& set = moves::builtInMoves();
   for (const moves::LoadError& e : set.errors) ADD_FAILURE() << e.message();
-  EXPECT_GE(set.moves.size(), 3u);
+  EXPECT_EQ(set.moves.size(), 425u) << "one a \"move\" line of src/moves/data";
   for (const moves::MoveDef& m : set.moves) EXPECT_EQ(moves::numberUse(m.number), moves::NumberUse::Move) << m.number;
 }
 

@@ -43,8 +43,18 @@ TEST(Script, BadLinesAreRejectedWithFileAndLine) {
       {"1 move 10 -inf\n", "t.script:1: expected: move <x> <y>"},
       {"99999999999999999999 quit\n", "t.script:1: bad frame number '99999999999999999999'"},
       {"1 screenshot /no/such/dir/shot.png\n", "t.script:1: screenshot: the directory /no/such/dir does not exist"},
+      // Frames the run could not count up to (its last frame is one past the last event).
+      {"9223372036854775807 quit\n", "t.script:1: bad frame number '9223372036854775807'"},
+      {"1000000001 quit\n", "t.script:1: bad frame number '1000000001'"},
+      // Numbers that are no place or deflection.
+      {"1 mouse click nan 10\n", "t.script:1: bad coordinates"},
+      {"1 move 10 inf\n", "t.script:1: expected: move <x> <y>"},
+      {"1 touch down 0 1e999 0\n", "t.script:1: bad coordinates"},
+      {"1 axis 32785 -nan\n", "t.script:1: bad axis value '-nan' (-1 to 1)"},
+      {"1 key down 1e2\n", "t.script:1: bad key code '1e2'"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseError(c.text), c.error) << c.text;
+  EXPECT_EQ(parseError("1000000000 quit\n"), "") << "a billion frames is the longest run";
   auto missing = Script::load("/nonexistent/file.script");
   EXPECT_EQ(std::get<std::string>(missing), "/nonexistent/file.script: cannot read the script");
   // A directory would read as an empty script, and a named pipe would wait for a writer.

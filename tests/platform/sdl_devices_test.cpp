@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -143,11 +146,50 @@ TEST(SdlEvents, APadPluggedInAtRunTimeTakesSlotZeroAndLeavesWhenUnplugged) {
 
 std::string readAll(const std::string& path) { return readFile(path).value_or(""); }
 
+// Environment variables set for one scope and put back as they were at its end, so no test
+// after this one meets them.
+class EnvScope {
+ public:
+  EnvScope() = default;
+  EnvScope(const EnvScope&) = delete;
+  EnvScope& operator=(const EnvScope&) = delete;
+  void set(const std::string& name, const std::string& value) {
+    if (!saved_.count(name)) {
+      const char* old = std::getenv(name.c_str());
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    setenv(name.c_str(), value.c_str(), 1);
+  }
+  ~EnvScope() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// The loudest 16-bit sample of raw mixed audio.
+int loudest(const std::string& mixed) {
+  int top = 0;
+  for (size_t i = 0; i + 1 < mixed.size(); i += 2) {
+    int16_t s = static_cast<int16_t>(static_cast<unsigned char>(mixed[i]) | static_cast<unsigned char>(mixed[i + 1]) << 8);
+    top = std::max(top, std::abs(static_cast<int>(s)));
+  }
+  return top;
+}
+
 TEST(SdlAudio, TheMixerPlaysGeneratedSoundAndAMissingDeviceMeansSilence) {
   auto out = std::filesystem::temp_directory_path() / ("mix_" + std::to_string(::getpid()) + ".raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "5", 1);
+  EnvScope env;
+  env.set("SDL_AUDIODRIVER", "disk");
+  env.set("SDL_DISKAUDIOFILE", out.string());
+  env.set("SDL_DISKAUDIODELAY", "5");
   {
     Audio audio;
     auto device = openSdlAudioDevice(audio.library(), audio.channels());
@@ -155,19 +197,20 @@ TEST(SdlAudio, TheMixerPlaysGeneratedSoundAndAMissingDeviceMeansSilence) {
     audio.setDevice(std::move(device));
     audio.play("snd_hud_acept", 1, false, 2);
     audio.play("sndtrck_gatebreaker", 10, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // The mixer's thread writes the file as it goes: wait for a loud stretch to be there, not for
+    // a fixed time (the deadline only bounds a mixer that writes nothing).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (std::string so_far = readAll(out.string());
+         (so_far.size() <= 4000u || loudest(so_far) <= 3000) && std::chrono::steady_clock::now() < deadline;
+         so_far = readAll(out.string()))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   std::string mixed = readAll(out.string());
   std::filesystem::remove(out);
   ASSERT_GT(mixed.size(), 4000u);
-  int top = 0;
-  for (size_t i = 0; i + 1 < mixed.size(); i += 2) {
-    int16_t s = static_cast<int16_t>(static_cast<unsigned char>(mixed[i]) | static_cast<unsigned char>(mixed[i + 1]) << 8);
-    top = std::max(top, std::abs(static_cast<int>(s)));
-  }
-  EXPECT_GT(top, 3000);
+  EXPECT_GT(loudest(mixed), 3000);
 
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  env.set("SDL_AUDIODRIVER", "no_such_driver");
   Audio audio;
   EXPECT_FALSE(openSdlAudioDevice(audio.library(), audio.channels()));
 }

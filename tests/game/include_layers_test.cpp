@@ -1,0 +1,186 @@
+// The folders of src/ stand in layers, and a file includes only its own layer and those below:
+// platform, roster, shell, combat and collection (side by side), battle, moves, modes, game.
+// The includes that still run upward are listed below, a folder and a header each, and
+// docs/architecture.md says why each pair of folders has them; the list only ever shrinks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, int> kLayer = {
+    {"platform", 0}, {"roster", 1}, {"shell", 2},  {"combat", 3}, {"collection", 3},
+    {"battle", 4},   {"moves", 5},  {"modes", 6},  {"game", 7},
+};
+
+struct Upward {
+  std::string from;    // the folder that includes
+  std::string header;  // what it includes, as written
+  bool operator<(const Upward& o) const { return std::tie(from, header) < std::tie(o.from, o.header); }
+};
+
+const std::vector<Upward> kKnownUpward = {
+    // roster -> shell
+    {"roster", "shell/globals.h"},
+    // roster -> battle, roster -> modes
+    {"roster", "battle/battle_data.h"},
+    {"roster", "modes/saga_data.h"},
+    // shell -> collection
+    {"shell", "collection/achievement_record.h"},
+    {"shell", "collection/achievements.h"},
+    {"shell", "collection/capsule_record.h"},
+    {"shell", "collection/capsules.h"},
+    {"shell", "collection/card_record.h"},
+    {"shell", "collection/cards.h"},
+    // shell -> battle
+    {"shell", "battle/battle_data.h"},
+    {"shell", "battle/battle_result.h"},
+    // shell -> modes
+    {"shell", "modes/challenge_data.h"},
+    {"shell", "modes/history_selection.h"},
+    {"shell", "modes/nexol_tournament_data.h"},
+    {"shell", "modes/saga_data.h"},
+    {"shell", "modes/story_progress.h"},
+    {"shell", "modes/survival_data.h"},
+    {"shell", "modes/tournament_data.h"},
+    // combat -> battle
+    {"combat", "battle/background.h"},
+    {"combat", "battle/background_effect.h"},
+    {"combat", "battle/battle_data.h"},
+    {"combat", "battle/camera_helpers.h"},
+    {"combat", "battle/clash_minigames.h"},
+    {"combat", "battle/hud.h"},
+    {"combat", "battle/multi_track_camera.h"},
+    // combat -> moves
+    {"combat", "moves/frame_loop.h"},
+    {"combat", "moves/frame_players.h"},
+    {"combat", "moves/move_primitives.h"},
+    {"combat", "moves/move_timeline.h"},
+    // collection -> modes
+    {"collection", "modes/story_progress.h"},
+    // battle -> moves
+    {"battle", "moves/frame_players.h"},
+    {"battle", "moves/move_interpreter.h"},
+    {"battle", "moves/move_primitives.h"},
+    {"battle", "moves/move_start.h"},
+    {"battle", "moves/move_timeline.h"},
+    {"battle", "moves/sequence_manager.h"},
+    {"battle", "moves/special_timelines.h"},
+    // battle -> modes
+    {"battle", "modes/challenge_data.h"},
+    {"battle", "modes/mision1000_result.h"},
+    {"battle", "modes/nexol_tournament.h"},
+    {"battle", "modes/saga_data.h"},
+    {"battle", "modes/selvu_tower.h"},
+    {"battle", "modes/story_progress.h"},
+    {"battle", "modes/survival_data.h"},
+    {"battle", "modes/survival_run.h"},
+    {"battle", "modes/tournament_result.h"},
+};
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// Whether `file` (a path under src/) including `header` (as written) reaches a higher layer.
+bool upward(const std::string& file, const std::string& header) {
+  auto from = kLayer.find(folderOf(file));
+  auto to = kLayer.find(folderOf(header));
+  return from != kLayer.end() && to != kLayer.end() && to->second > from->second;
+}
+
+struct Include {
+  std::string file;  // under src/
+  int line = 0;
+  std::string header;
+};
+
+std::vector<Include> includesUnderSrc() {
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const fs::path src = fs::path(GAME_SOURCE_DIR) / "src";
+  std::vector<Include> out;
+  for (const auto& entry : fs::recursive_directory_iterator(src)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string file = fs::relative(entry.path(), src).generic_string();
+    std::ifstream in(entry.path());
+    std::string text;
+    int line = 0;
+    std::smatch m;
+    while (std::getline(in, text)) {
+      ++line;
+      if (std::regex_search(text, m, kInclude)) out.push_back({file, line, m[1]});
+    }
+  }
+  return out;
+}
+
+TEST(IncludeLayersTest, TheRuleReadsTheLayersFromTheGroundUp) {
+  struct Case {
+    const char* file;
+    const char* header;
+    bool upward;
+  };
+  const Case cases[] = {
+      {"platform/draw.cpp", "roster/roster.h", true},
+      {"roster/roster.cpp", "platform/engine.h", false},
+      {"roster/roster.cpp", "shell/globals.h", true},
+      {"combat/damage.cpp", "collection/capsules.h", false},  // side by side
+      {"collection/capsules.cpp", "combat/control.h", false},
+      {"combat/damage.cpp", "battle/hud.h", true},
+      {"battle/hud.cpp", "moves/move_timeline.h", true},
+      {"moves/move_ops.cpp", "battle/hud.h", false},
+      {"moves/move_ops.cpp", "modes/saga_data.h", true},
+      {"modes/missions/a.cpp", "game/game.h", true},
+      {"game/game.cpp", "modes/saga_data.h", false},
+      {"game/game.cpp", "game/tables.h", false},
+      {"shell/texts.cpp", "moves/move_data_files.h", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(upward(c.file, c.header), c.upward) << c.file << " includes " << c.header;
+}
+
+TEST(IncludeLayersTest, EveryFolderOfSrcHasALayer) {
+  for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "src")) {
+    if (entry.is_directory()) {
+      EXPECT_TRUE(kLayer.count(entry.path().filename().string())) << entry.path();
+    }
+  }
+}
+
+TEST(IncludeLayersTest, NoFileIncludesAFolderAboveItsOwnButTheKnownOnes) {
+  const std::set<Upward> known(kKnownUpward.begin(), kKnownUpward.end());
+  std::set<Upward> seen;
+  for (const Include& inc : includesUnderSrc()) {
+    if (!upward(inc.file, inc.header)) continue;
+    const Upward u{folderOf(inc.file), inc.header};
+    seen.insert(u);
+    EXPECT_TRUE(known.count(u)) << "src/" << inc.file << ":" << inc.line << " includes " << inc.header
+                                << ", a layer above its own";
+  }
+  for (const Upward& u : kKnownUpward)
+    EXPECT_TRUE(seen.count(u)) << u.from << " no longer includes " << u.header
+                               << ": take it off the list (and its reason, if it was the last of its folders)";
+}
+
+TEST(IncludeLayersTest, TheArchitectureNotesGiveEachPairOfFoldersItsReason) {
+  std::ifstream in(fs::path(GAME_SOURCE_DIR) / "docs" / "architecture.md");
+  ASSERT_TRUE(in) << "docs/architecture.md";
+  std::stringstream doc;
+  doc << in.rdbuf();
+  std::set<std::pair<std::string, std::string>> pairs;
+  for (const Upward& u : kKnownUpward) pairs.insert({u.from, folderOf(u.header)});
+  for (const auto& [from, to] : pairs) {
+    const std::string entry = "- `" + from + "` includes `" + to + "`: ";
+    EXPECT_NE(doc.str().find(entry), std::string::npos) << "docs/architecture.md lacks the line \"" << entry << "...\"";
+  }
+}
+
+}  // namespace
