@@ -228,6 +228,7 @@ class PlayerBase : public platform::Instance {
   void onCreate() override;
   void onStep() override;
   void onEndStep() override;
+  void onPreDraw() override;
   void onAlarm(int index) override;
   void onAnimationEnd() override;
   void onDraw() override;

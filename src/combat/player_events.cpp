@@ -80,8 +80,9 @@ void PlayerBase::onStep() {
 }
 
 // The arena holds the fighter whole, in every state and frozen too: its box stays inside the room
-// by the arena's border and never sinks under the floor's top. Run before the step and again
-// after the frame's motion, so no frame's motion shows it outside.
+// by the arena's border and never sinks under the floor's top. Run before the step, again after
+// the frame's motion (before the camera frames it) and once more before the drawing, after what
+// the timelines and alarms placed, so no frame shows it outside.
 void PlayerBase::holdInArena() {
   platform::Engine& e = platform::engine();
   const double border = arenaBorder();
@@ -108,6 +109,7 @@ void PlayerBase::holdInArena() {
 }
 
 void PlayerBase::onEndStep() { holdInArena(); }
+void PlayerBase::onPreDraw() { holdInArena(); }
 
 void PlayerBase::onAlarm(int index_alarm) {
   switch (index_alarm) {

@@ -3,8 +3,13 @@
 // and no frame's motion shows it outside them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "arena_fixture.h"
 #include "fighter_fixture.h"
+#include "moves/move_timeline.h"
 #include "platform/mathutil.h"
 
 namespace {
@@ -76,6 +81,21 @@ TEST_F(ArenaLimitsTest, NoFrameOfMotionShowsAFighterOutside) {
       expectInside(*cpu, "frame " + std::to_string(frame));
     }
   }
+}
+
+TEST_F(ArenaLimitsTest, APlacementByAMoveIsHeldBeforeTheFrameIsDrawn) {
+  // Moves run after the frame's motion: a moment that puts the fighter under the floor and past
+  // the side is held before anything draws it.
+  std::vector<moves::MoveMoment> moments{{0, {[](PlayerBase& f) {
+                                           f.x = 9000;
+                                           f.y = 5000;
+                                         }}}};
+  ASSERT_TRUE(moves::defineMoveTimeline(engine.timelines(), 905, "tml_test_out_of_the_room", std::move(moments)));
+  cpu->changeState(S::IN_TECH);
+  ASSERT_TRUE(moves::startMoveTimeline(*cpu, 905));
+  steps(1);
+  EXPECT_DOUBLE_EQ(cpu->bbox().right, kRoomWidth - kBorder);
+  EXPECT_DOUBLE_EQ(cpu->bbox().bottom, kFloorTop);
 }
 
 TEST_F(ArenaLimitsTest, ALyingFighterHitDownwardSlidesAlongTheFloorNotIntoIt) {
