@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "soak_watch.h"
 
 namespace testing_battle {
 
@@ -138,7 +139,7 @@ struct SoakOutcome {
   std::string end;   // "end menu" or the room the mode went on to
   std::string note;  // why it did not end
   int frames = 0;    // battle frames played
-  int outside = 0;   // frames that ended with a fighter's box outside the arena's limits
+  int outside = 0;   // times a frame ended with a fighter's box outside the arena's limits
   std::string outside_note;  // the first of them
 };
 
@@ -170,15 +171,8 @@ inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, co
   engine.random().seed(b.seed);
   platform::Input& input = engine.input();
   input.clearAllKeys();
-  if (first) {
-    engine.start(shell::rooms::kBattle);
-  } else {
-    engine.gotoRoom(shell::rooms::kMainMenu);
-    engine.step();
-    engine.gotoRoom(shell::rooms::kBattle);
-    engine.step();
-  }
-  int held_state[2] = {-1, -1}, held_for[2] = {0, 0}, decisions[2] = {-1, -1};
+  enterBattleRoom(engine, first);
+  HeldStateWatch watch(kHeldStateFrames, /*intro_goes_on=*/false);
   for (r.frames = 1; r.frames <= frame_limit; ++r.frames) {
     // The controller counts its first step as frame 1, as the scripted actions do.
     for (const SoakKey& k : b.keys) {
@@ -210,21 +204,10 @@ inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, co
       std::string why;
       if (!insideArena(*f, border, why) && r.outside++ == 0)
         r.outside_note = why + " at frame " + std::to_string(r.frames);
-      // Flying counts as going on only while the computer keeps deciding.
-      auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f);
-      const int decided = cpu ? cpu->ia_decisions : 0;
-      const bool moving_on = f->state == combat::FighterState::VOLANDO && decided != decisions[side];
-      decisions[side] = decided;
-      if (f->state == held_state[side] && !moving_on) {
-        if (++held_for[side] >= kHeldStateFrames) {
-          r.note = "side " + std::to_string(side) + " held " + f->getState() + (f->is_paused ? " (paused)" : "") +
-                   " for " + std::to_string(held_for[side]) + " frames at frame " + std::to_string(r.frames) +
-                   ", battle step " + std::to_string(control->battle_state);
-          return r;
-        }
-      } else {
-        held_state[side] = f->state;
-        held_for[side] = 0;
+      const std::string held = watch.look(side, *f, r.frames);
+      if (!held.empty()) {
+        r.note = held + ", battle step " + std::to_string(control->battle_state);
+        return r;
       }
     }
   }
