@@ -284,6 +284,7 @@ class PlayerBase : public platform::Instance {
   void endTransformation();
   void applyTech(const roster::TechData& tech);
   int transformations = 0;  // started on this fighter; each end runs for its own start only
+  bool transformation_ending = false;  // the hand-over itself is leaving TRANSFORM
 
   // State step methods and actions.
   void estadoPunch();

@@ -99,7 +99,9 @@ void PlayerBase::transform() {
 void PlayerBase::endTransformation() {
   battle::desfijarCamara();
   if (transformation_data) updatePlayer(*this, transformation_data->index_to_transform);
+  transformation_ending = true;
   toNormalstate();
+  transformation_ending = false;
   despauseOthers(*this);
 }
 

@@ -261,6 +261,14 @@ void PlayerBase::end_state(int code) {
     case S::COUNTER_SPECIAL_ATTACKING:
       battle::desfijarCamara();
       break;
+    case S::TRANSFORM:
+      // Cut short before the hand-over (hit during the show): nobody else would let the frozen
+      // fighters and the camera go.
+      if (!transformation_ending) {
+        battle::desfijarCamara();
+        despauseOthers(*this);
+      }
+      break;
     case S::TRIGGER_DASH_TML: {
       const std::vector<int> kis = std::move(state_special_ki.ki_list);
       state_special_ki.ki_list.clear();
