@@ -220,14 +220,17 @@ void MultiTrackCamera::update() {
     x = xTo, y = yTo;
     initialized = true;
   }
-  // The framed set changed since the last update: its box may stand anywhere, and the easing
-  // brings it in.
-  if (!framing || focus_type != kept_focus_type_ || to_track != kept_to_track_) kept_in_view_ = false;
-  const Box box = clamp_to_room ? clipToRoom({box_left, box_top, box_right, box_bottom}, room_w, room_h)
-                                : Box{box_left, box_top, box_right, box_bottom};
-  if (kept_in_view_) {
-    // What was on screen stays there: a box that outgrows the view widens it at once.
-    const double fits = std::min(std::max(box.width() / base_w, box.height() / base_h), room_zoom);
+  // What was on screen stays there: the framed boxes with their border once the view has held
+  // them so, else the bare boxes once it has held those. A newly framed set may stand anywhere,
+  // and the easing brings it in.
+  if (!framing || focus_type != kept_focus_type_ || to_track != kept_to_track_) kept_ = Kept::None;
+  auto inRoom = [&](Box b) { return clamp_to_room ? clipToRoom(b, room_w, room_h) : b; };
+  const Box padded = inRoom({box_left, box_top, box_right, box_bottom});
+  const Box bare = inRoom({box_left + pad, box_top + pad, box_right - pad, box_bottom - pad});
+  const Box* keep = kept_ == Kept::Padded ? &padded : kept_ == Kept::Bare ? &bare : nullptr;
+  if (keep) {
+    // A box that outgrows the view widens it at once.
+    const double fits = std::min(std::max(keep->width() / base_w, keep->height() / base_h), room_zoom);
     camera_zoom_factor = std::max(camera_zoom_factor, fits);
   }
   view_width = base_w * camera_zoom_factor;
@@ -261,10 +264,10 @@ void MultiTrackCamera::update() {
 
   x += (xTo - x) / SMOOTHING_FACTOR + dx;
   y += (yTo - y) / SMOOTHING_FACTOR + dy;
-  if (kept_in_view_) {
+  if (keep) {
     // ...and a fighter faster than the easing pushes the view along instead of leaving it.
-    x = clampCentre(x, box.right - view_width / 2, box.left + view_width / 2);
-    y = clampCentre(y, box.bottom - view_height / 2, box.top + view_height / 2);
+    x = clampCentre(x, keep->right - view_width / 2, keep->left + view_width / 2);
+    y = clampCentre(y, keep->bottom - view_height / 2, keep->top + view_height / 2);
   }
   if (clamp_to_room) {
     x = clampCentre(x, view_width / 2, room_w - view_width / 2);
@@ -272,9 +275,12 @@ void MultiTrackCamera::update() {
   }
   kept_focus_type_ = focus_type;
   kept_to_track_ = to_track;
-  constexpr double kSlack = 1e-6;
-  kept_in_view_ = framing && box.left >= x - view_width / 2 - kSlack && box.right <= x + view_width / 2 + kSlack &&
-                  box.top >= y - view_height / 2 - kSlack && box.bottom <= y + view_height / 2 + kSlack;
+  auto shown = [&](const Box& b) {
+    constexpr double kSlack = 1e-6;
+    return b.left >= x - view_width / 2 - kSlack && b.right <= x + view_width / 2 + kSlack &&
+           b.top >= y - view_height / 2 - kSlack && b.bottom <= y + view_height / 2 + kSlack;
+  };
+  kept_ = !framing ? Kept::None : shown(padded) ? Kept::Padded : shown(bare) ? Kept::Bare : Kept::None;
   applyView();
 }
 

@@ -89,9 +89,10 @@ class MultiTrackCamera : public platform::Instance {
   void fixEasing(double zoom, bool instant);
   void applyView();
 
-  // Whether the last update ended with the padded box of what it framed on screen, and what
-  // that was: while the same set stays framed, it is kept on screen.
-  bool kept_in_view_ = false;
+  // How much of what it framed the last update ended with on screen, and what that was: while
+  // the same set stays framed, that much is kept on screen.
+  enum class Kept { None, Bare, Padded };
+  Kept kept_ = Kept::None;
   int kept_focus_type_ = 0;
   std::vector<int> kept_to_track_;
 };

@@ -131,6 +131,41 @@ TEST(CameraUpdate, FramesTheBoxPaddedWidenedAndKeptInTheRoom) {
   }
 }
 
+// The arena keeps a fighter's whole box inside the room; at a wall, the view stops at that wall
+// and the fighter is whole on screen.
+TEST(CameraUpdate, AFighterAtEachWallIsWholeOnScreen) {
+  struct Case {
+    const char* wall;
+    double x0, x1, y;  // the two figures stand on their point, 100 x 200
+    double left, top;  // where the view settles
+  };
+  // The battle room, 3840 x 1720; the resting view 960 x 540.
+  // Boxes 1000 to 1200 high, padded by 30, centre on 1100: the view's top is 1100 - 270.
+  // Boxes 1750 to 2050 across, centre on 1900: its left is 1900 - 480.
+  const Case cases[] = {{"left", 50, 400, 1200, 0, 830},
+                        {"right", 3790, 3400, 1200, 3840 - 960, 830},
+                        {"ceiling", 1800, 2000, 200, 1420, 0},
+                        {"floor", 1800, 2000, 1720, 1420, 1720 - 540}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.wall);
+    testing_battle::CameraStage run;
+    run.enter(3840, 1720, 1920, 860);
+    const std::vector<int> ids = run.fighters({k.x0, k.x1}, k.y);
+    run.steps(kSettle);
+    const battle::CameraRect v = run.camera->rect();
+    EXPECT_NEAR(v.left, k.left, 1e-6);
+    EXPECT_NEAR(v.top, k.top, 1e-6);
+    EXPECT_NEAR(v.width, 960, 1e-6);
+    for (int id : ids) {
+      const platform::BBox b = run.engine.world().find(id)->bbox();
+      EXPECT_GE(b.left, v.left);
+      EXPECT_LE(b.right, v.left + v.width);
+      EXPECT_GE(b.top, v.top);
+      EXPECT_LE(b.bottom, v.top + v.height);
+    }
+  }
+}
+
 // A room narrower than the resting view's 960 px is shown across its whole width, never past it:
 // 800 x 450, standing on the room's floor where the fighters are.
 TEST(CameraUpdate, AViewLargerThanTheRoomIsHeldAtTheRoomsSize) {
@@ -206,6 +241,39 @@ TEST_F(CameraInArena, AtRestWhatIsOnScreenStaysOnScreenHoweverFastItMoves) {
       steps(1);
       EXPECT_TRUE(onScreen(*camera)) << "update " << i;
     }
+  }
+}
+
+// Easing back from a close-up lags a fighter that keeps moving, so the border may never be
+// caught up with; the fighters themselves, once on screen, still stay there.
+TEST_F(CameraInArena, AfterAReleaseTheFightersOnceOnScreenStayThereBeforeTheBorderIs) {
+  auto* a = engine.world().find(players[0]);
+  auto* b = engine.world().find(players[1]);
+  battle::fijarCamara(players[0], -1, 0.3, true);
+  steps(5);
+  battle::desfijarCamara();
+  auto bareShown = [&] {
+    const battle::CameraRect v = camera->rect();
+    for (auto* f : {a, b}) {
+      const platform::BBox box = f->bbox();
+      if (box.left < v.left - 1e-6 || box.right > v.left + v.width + 1e-6) return false;
+    }
+    return true;
+  };
+  // Flung away while the camera eases back out, then still: the fighters come on screen a few
+  // updates before their border does.
+  for (int i = 0; i < 10; ++i) {
+    b->x += 25;
+    steps(1);
+  }
+  int waited = 0;
+  for (; waited < 60 && !bareShown(); ++waited) steps(1);
+  ASSERT_TRUE(bareShown());
+  ASSERT_FALSE(onScreen(*camera)) << "the border not yet";
+  for (int i = 0; i < 20; ++i) {
+    b->x += 40;
+    steps(1);
+    EXPECT_TRUE(bareShown()) << "update " << i;
   }
 }
 
