@@ -165,6 +165,24 @@ TEST_F(TransformTest, AHitThatEndsTheTransformationFreesTheOthersAndCostsNothing
   }
 }
 
+// A hit during the show (a hazard's ray, a mask already on its way) takes the fighter out of
+// TRANSFORM before the hand-over: the form stays, and the frozen opponent and the camera are let
+// go, or the battle would wait for them for ever.
+TEST_F(TransformTest, ATransformationCutShortLetsTheOpponentAndTheCameraGo) {
+  human->tech_level = 2;
+  human->transform();
+  ASSERT_TRUE(cpu->is_paused);
+  steps(10);
+  engine.log().clear();
+  human->heridaGrave(20, 0, 40);
+  EXPECT_NE(human->state, S::TRANSFORM);
+  EXPECT_FALSE(cpu->is_paused);
+  EXPECT_EQ(loggedCount("Desfijar"), 1);
+  steps(endStep() + 60);
+  EXPECT_EQ(human->index, 17) << "no hand-over once cut short";
+  EXPECT_FALSE(cpu->is_paused);
+}
+
 TEST_F(EnergyTest, ASmallBlastLeavesAtOnceOrAtTheEndOfItsPose) {
   cpu->x = 3000;
   for (const int mode : {1, 0}) {
