@@ -85,8 +85,15 @@ void obj_battle_control::watchIntros() {
     return;
   }
   if (!fighters_released) return;
-  for (combat::PlayerBase* f : ringFighters())
-    if (f->state == S::INTRO && !f->is_paused && !introPlaying(*f)) releaseFighter(*f);
+  // Every frame of the fight: by id, with no list made.
+  auto release = [&](int id) {
+    combat::PlayerBase* f = fighter(id);
+    if (f && f->state == S::INTRO && !f->is_paused && !introPlaying(*f)) releaseFighter(*f);
+  };
+  release(player1);
+  release(player2);
+  for (int id : enemy_players) release(id);
+  for (int id : ally_players) release(id);
 }
 
 void obj_battle_control::introEnded(combat::PlayerBase& f) {

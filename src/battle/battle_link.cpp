@@ -46,9 +46,11 @@ void despauseOthers(PlayerBase& self) {
 int battlePlayMode() { return shell::global().battle_data.play_mode; }
 
 double arenaBorder() {
-  // Without a camera (a fighter tested on its own) the border the camera keeps outside a battle.
+  // Without a battle's camera (a fighter tested on its own) the border the camera keeps outside a
+  // battle. Asked several times a frame for every fighter: the camera is found by its id.
   constexpr double kNoCameraBorder = 60;
-  const battle::MultiTrackCamera* camera = battle::battleCamera();
+  const battle::obj_battle_control* control = battle::battleControl();
+  const auto* camera = control ? control->world().get<battle::MultiTrackCamera>(control->camera_system) : nullptr;
   return camera ? camera->getRestingCameraBorder() : kNoCameraBorder;
 }
 

@@ -4,6 +4,7 @@
 // scripted actions and keys (Ctrl, which starts every computer fighter's special, among them),
 // each played until it reaches its end: the end menu, or the room its mode goes on to.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -141,6 +142,9 @@ struct SoakOutcome {
   int frames = 0;    // battle frames played
   int outside = 0;   // times a frame ended with a fighter's box outside the arena's limits
   std::string outside_note;  // the first of them
+  // Where the battle last stood: both fighters' x, y and hit points at its last battle frame, so
+  // a replay can be held to the very same fight.
+  std::array<double, 6> last{};
 };
 
 // Whether the fighter's box lies within the arena's limits: the room less the camera's resting
@@ -204,6 +208,7 @@ inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, co
       std::string why;
       if (!insideArena(*f, border, why) && r.outside++ == 0)
         r.outside_note = why + " at frame " + std::to_string(r.frames);
+      r.last[side * 3] = f->x, r.last[side * 3 + 1] = f->y, r.last[side * 3 + 2] = f->hp;
       const std::string held = watch.look(side, *f, r.frames);
       if (!held.empty()) {
         r.note = held + ", battle step " + std::to_string(control->battle_state);

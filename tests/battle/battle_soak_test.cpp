@@ -1,7 +1,8 @@
 // Every battle reaches its end: seeded computer battles of each battle type that ends, with
 // random moves, actions and keys in their first frames, each played to the end menu or to the
 // room its mode goes on to, with no frame that shows a fighter outside the arena. Two ctest
-// tests a battle type, so ctest runs them side by side.
+// tests a battle type, so ctest runs them side by side; and each type's first battle played
+// twice is the same battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +49,24 @@ TEST_P(BattleSoakTest, EveryDisturbedComputerBattleReachesItsEnd) {
   std::cout << "battle type " << type << ", shard " << shard << ": " << ended << " of " << played
             << " battles ended; the longest took " << longest << " frames (" << longest_one << ")\n";
 }
+
+class BattleReplayTest : public testing_battle::BattleTest, public ::testing::WithParamInterface<int> {
+ protected:
+  BattleReplayTest() { engine().setRenderer(std::make_unique<platform::NullRenderer>()); }
+};
+
+TEST_P(BattleReplayTest, TheSameSeedAndInputReplayTheSameBattle) {
+  const testing_battle::SoakBattle b = testing_battle::randomSoakBattle(GetParam(), 1);
+  SCOPED_TRACE(testing_battle::describe(b));
+  const testing_battle::SoakOutcome first = testing_battle::runSoakBattle(engine(), g(), b, true);
+  const testing_battle::SoakOutcome again = testing_battle::runSoakBattle(engine(), g(), b, false);
+  EXPECT_TRUE(first.ended) << first.note;
+  EXPECT_EQ(again.frames, first.frames);
+  EXPECT_EQ(again.end, first.end);
+  EXPECT_EQ(again.last, first.last) << "where both fighters stood at the last battle frame, with their hit points";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEndingType, BattleReplayTest, ::testing::ValuesIn(testing_battle::kSoakBattleTypes));
 
 INSTANTIATE_TEST_SUITE_P(EveryEndingType, BattleSoakTest,
                          ::testing::Combine(::testing::ValuesIn(testing_battle::kSoakBattleTypes),
