@@ -337,23 +337,27 @@ TEST_F(TouchTest, ChargeModeAndTheTransformButtonFollowTheFighter) {
 // On a desktop: nothing has touched the screen and the machine reports no touch screen.
 class DesktopTouchTest : public OverlayTest {
  protected:
-  std::vector<std::string> drawn(const platform::RecordingRenderer& rec) {
+  DesktopTouchTest() {
+    auto recorder = std::make_unique<platform::RecordingRenderer>();
+    rec = recorder.get();
+    engine.setRenderer(std::move(recorder));
+  }
+  // The sprites the last frame drew in the GUI layer.
+  std::vector<std::string> drawn() {
     std::vector<std::string> names;
-    for (const auto& c : rec.commands())
+    for (const auto& c : rec->commands())
       if (c.layer == platform::Layer::Gui) names.push_back(engine.sprites().info(c.sprite)->name);
     return names;
   }
+  platform::RecordingRenderer* rec = nullptr;
 };
 
 TEST_F(DesktopTouchTest, OnlyThePauseButtonShowsAndTheMouseNeitherPressesNorSteers) {
-  auto recorder = std::make_unique<platform::RecordingRenderer>();
-  platform::RecordingRenderer* rec = recorder.get();
-  engine.setRenderer(std::move(recorder));
   Overlay* o = make();
   steps(1);
   EXPECT_TRUE(o->shown());
   EXPECT_FALSE(o->touchControlsShown());
-  EXPECT_EQ(drawn(*rec), std::vector<std::string>{"spr_device_pause"});
+  EXPECT_EQ(drawn(), std::vector<std::string>{"spr_device_pause"});
   EXPECT_EQ(engine.input().virtualKeyCount(), 0);
   // The mouse's left button is pointer 0, but it is not a finger.
   const shell::ButtonPlacement punch = g().mobile_device_config.buttons.punch;
@@ -380,9 +384,6 @@ TEST_F(DesktopTouchTest, OnlyThePauseButtonShowsAndTheMouseNeitherPressesNorStee
 }
 
 TEST_F(DesktopTouchTest, TheFirstFingerBringsTheControlsForTheRestOfTheRun) {
-  auto recorder = std::make_unique<platform::RecordingRenderer>();
-  platform::RecordingRenderer* rec = recorder.get();
-  engine.setRenderer(std::move(recorder));
   Overlay* o = make();
   steps(1);
   // A finger on the joystick: the controls come, and that touch already takes the stick.
@@ -395,7 +396,7 @@ TEST_F(DesktopTouchTest, TheFirstFingerBringsTheControlsForTheRestOfTheRun) {
   up();
   steps(1);
   EXPECT_EQ(engine.input().virtualKeyCount(), 6);
-  const std::vector<std::string> names = drawn(*rec);
+  const std::vector<std::string> names = drawn();
   EXPECT_EQ(names.size(), 7u) << "pause, five buttons (no transform) and the joystick's base";
   EXPECT_EQ(std::count(names.begin(), names.end(), "Sprite1398"), 1);
   // Hidden and shown again, they stay: the run has been touched.
@@ -413,14 +414,19 @@ TEST_F(DesktopTouchTest, TheFirstFingerBringsTheControlsForTheRestOfTheRun) {
 
 namespace {
 
-class ArenaTouch : public testing_combat::ArenaTest {};
+class ArenaTouch : public testing_combat::ArenaTest {
+ protected:
+  // A battle without intros, and its overlay.
+  Overlay* battleOverlay() {
+    scope.get().battle_data.intro_enabled = false;
+    enter(0, 60);
+    auto* control = battle::battleControl();
+    return control ? engine.world().get<Overlay>(control->mobile_device) : nullptr;
+  }
+};
 
 TEST_F(ArenaTouch, OnADesktopTheBattleShowsOnlyThePauseButtonUntilAFingerTouches) {
-  scope.get().battle_data.intro_enabled = false;
-  enter(0, 60);
-  auto* control = battle::battleControl();
-  ASSERT_NE(control, nullptr);
-  auto* o = engine.world().get<Overlay>(control->mobile_device);
+  Overlay* o = battleOverlay();
   ASSERT_NE(o, nullptr);
   steps(1);
   EXPECT_TRUE(o->shown());
@@ -434,12 +440,9 @@ TEST_F(ArenaTouch, OnADesktopTheBattleShowsOnlyThePauseButtonUntilAFingerTouches
 
 TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOut) {
   engine.input().reportTouchScreen();
-  scope.get().battle_data.intro_enabled = false;
-  enter(0, 60);
-  auto* control = battle::battleControl();
-  ASSERT_NE(control, nullptr);
-  auto* o = engine.world().get<Overlay>(control->mobile_device);
+  Overlay* o = battleOverlay();
   ASSERT_NE(o, nullptr);
+  auto* control = battle::battleControl();
   EXPECT_EQ(o->depth, -1);
   // Made hidden before the fighters; shown by the go step, which comes at once without intros.
   ASSERT_EQ(control->battle_state, battle::BattleState::FIGHT);
