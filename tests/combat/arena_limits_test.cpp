@@ -61,10 +61,10 @@ TEST_F(ArenaLimitsTest, AFighterPlacedOutsideIsHeldByItsBoxAgainstTheNearestLimi
     if (c.paused) cpu->pause();
     steps(1);
     const platform::BBox box = cpu->bbox();
-    if (!std::isnan(c.left)) EXPECT_DOUBLE_EQ(box.left, c.left);
-    if (!std::isnan(c.right)) EXPECT_DOUBLE_EQ(box.right, c.right);
-    if (!std::isnan(c.top)) EXPECT_DOUBLE_EQ(box.top, c.top);
-    if (!std::isnan(c.bottom)) EXPECT_DOUBLE_EQ(box.bottom, c.bottom);
+    if (!std::isnan(c.left)) { EXPECT_DOUBLE_EQ(box.left, c.left); }
+    if (!std::isnan(c.right)) { EXPECT_DOUBLE_EQ(box.right, c.right); }
+    if (!std::isnan(c.top)) { EXPECT_DOUBLE_EQ(box.top, c.top); }
+    if (!std::isnan(c.bottom)) { EXPECT_DOUBLE_EQ(box.bottom, c.bottom); }
   }
 }
 
