@@ -1,7 +1,10 @@
 // The backdrop controller on the draw-call recorder: the drawer of each stage id, the flash, the
 // circle, the speed lines, the props and the clouds' release.
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "backdrop_fixture.h"
 #include "battle/background.h"
@@ -52,6 +55,31 @@ TEST_F(BackdropTest, EachStageIdGetsItsDrawerAndOthersTheTimeChamber) {
     drawer->destroy();
     backdrop->destroy();
   }
+}
+
+// What a stage's first frame draws, as the art and colours it uses.
+std::set<std::pair<int, uint32_t>> artOf(const std::vector<DrawCommand>& commands) {
+  std::set<std::pair<int, uint32_t>> art;
+  for (const DrawCommand& c : commands) art.insert({c.sprite, c.kind == DrawKind::Sprite ? 0u : c.colour});
+  return art;
+}
+
+TEST_F(BackdropTest, EachOfTheTwentyFiveStagesLooksItsOwnAndAnyOtherIdLooksLikeTheTimeChamber) {
+  std::map<int, std::set<std::pair<int, uint32_t>>> looks;
+  for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, -1}) {
+    scope.get().background_selected = id;
+    auto* backdrop = engine.world().createDepth<battle::obj_background>(0, 0, battle::obj_background::kDepth);
+    auto* drawer = engine.world().get<battle::StageDrawer>(backdrop->background_drawer);
+    ASSERT_NE(drawer, nullptr) << id;
+    steps(1);
+    looks[id] = artOf(commands());
+    drawer->destroy();
+    backdrop->destroy();
+  }
+  for (int a = 0; a < 25; ++a)
+    for (int b = a + 1; b < 25; ++b) EXPECT_NE(looks[a], looks[b]) << "stages " << a << " and " << b;
+  EXPECT_EQ(looks[25], looks[15]);
+  EXPECT_EQ(looks[-1], looks[15]);
 }
 
 TEST_F(BackdropTest, FlashFadesByATenthAFrameOverTheWholeRoom) {

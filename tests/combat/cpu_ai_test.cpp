@@ -336,13 +336,47 @@ TEST_F(CpuAiTest, ASideStepFromNearTheBottomAimsNoLowerThan150PixelsAboveIt) {
 }
 
 TEST_F(CpuAiTest, AMoveThatNeverLeftFlightStillLeadsToTheNextDecision) {
+  // The fixture's computer plays normal, which decides again 13 frames on.
   for (int code : {A::SPECIAL_ATTACK, A::SHOOTING_SMALL_KI}) {
     ai->alarm[PlayerBase::kAlarmCpu] = -1;
     ai->state_ia = code;
     apart(400);
     engine.step();
-    EXPECT_EQ(ai->alarm[PlayerBase::kAlarmCpu], ai->nexDesicionTime() - 1) << code << ": due after the delay, one frame of it run";
+    EXPECT_EQ(ai->alarm[PlayerBase::kAlarmCpu], 12) << code << ": due after the delay, one frame of it run";
   }
+}
+
+TEST_F(CpuAiTest, EachDifficultyDecidesAgainAfterItsOwnDelay) {
+  // Easy waits 20 frames between decisions, normal 13, hard 4.
+  const int delays[] = {20, 13, 4};
+  for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    ai->dificult = difficulty;
+    ai->alarm[PlayerBase::kAlarmCpu] = -1;
+    ai->state_ia = A::SHOOTING_SMALL_KI;
+    apart(400);
+    engine.step();
+    EXPECT_EQ(ai->alarm[PlayerBase::kAlarmCpu], delays[difficulty] - 1) << difficulty;
+  }
+}
+
+TEST_F(CpuAiTest, OnlyTheEasyComputerNeverBlocksAPunchAtArmsReach) {
+  // Against a punch 50 pixels off: easy blocks none, normal a quarter, hard 60 %.
+  human->state = S::PUNCH;
+  apart(50);
+  int blocks[3] = {0, 0, 0};
+  for (int difficulty = 0; difficulty < 3; ++difficulty) {
+    ai->dificult = difficulty;
+    for (int trial = 0; trial < 400; ++trial) {
+      ai->state_ia = A::NONE;
+      ai->ia_pp_cooldown = 1;  // no ping-pong answer to mix in
+      if (ai->runReactionChecks() && ai->state_ia == A::BLOCK) ++blocks[difficulty];
+    }
+  }
+  EXPECT_EQ(blocks[0], 0);
+  EXPECT_GT(blocks[1], 60);
+  EXPECT_LT(blocks[1], 140);
+  EXPECT_GT(blocks[2], 200);
+  EXPECT_LT(blocks[2], 280);
 }
 
 TEST_F(CpuAiTest, TheAiStateNamesAreItsDebugText) {

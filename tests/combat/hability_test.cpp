@@ -55,6 +55,15 @@ TEST_F(HabilityTest, IdsZeroToTwentyMakeAnAbilityAndOthersNone) {
     EXPECT_FALSE(ability->active);
     EXPECT_EQ(ability->hability_name, combat::getHabilityInfo(id).name);
     EXPECT_EQ(ability->hability_description, combat::getHabilityInfo(id).description);
+    if (id == 0) {
+      EXPECT_EQ(ability->hability_name, "Veshar Regeneration");
+    }
+    if (id == 19) {
+      EXPECT_EQ(ability->hability_description, "Regenera ki pasivamente mientras esta bloqueando.");
+    }
+    if (id == 20) {
+      EXPECT_EQ(ability->hability_name, "Cazador de Androides");
+    }
     EXPECT_EQ(ability->depth, human->depth);
     ability->destroy();
   }

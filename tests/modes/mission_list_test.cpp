@@ -24,7 +24,8 @@ TEST_F(MissionTest, NewGameOpensOnlyTheFirstEntry) {
   EXPECT_EQ(sorted(rowTexts(0)), sorted({"0001", "Resistencia Kroval", "-"}));
   EXPECT_EQ(colourOf("-"), platform::c_white);
   EXPECT_EQ(colourOf("0001"), platform::c_yellow);  // the selected row
-  for (int k = 1; k < 4; ++k) EXPECT_EQ(sorted(rowTexts(k)), sorted({modes::missionNumberText(k), "Bloqueado"})) << k;
+  const char* numbers[] = {"0001", "0002", "0003", "0004"};
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(sorted(rowTexts(k)), sorted({numbers[k], "Bloqueado"})) << k;
   EXPECT_EQ(colourOf("0002"), platform::c_white);
   EXPECT_TRUE(drawn("Misiones completadas: 0/4"));
   EXPECT_TRUE(drawn("  1 /   1"));
@@ -194,7 +195,7 @@ TEST_F(MissionTest, RatingLettersInTheirColours) {
 TEST_F(MissionTest, EnemyCardsFallBackToTheEmptyFrame) {
   enterList();
   const int empty = platform::spriteIndex("spr_hud_characterEmpty");
-  EXPECT_EQ(list()->getEnemyCardSprite(12), platform::spriteIndex(g().character[12].marco));
+  EXPECT_EQ(list()->getEnemyCardSprite(12), platform::spriteIndex("spr_ulgrend_card")) << "fighter 12's card";
   for (std::optional<int> id : {std::optional<int>{}, std::optional<int>{-1}, std::optional<int>{130},
                                 std::optional<int>{static_cast<int>(g().character.size())}})
     EXPECT_EQ(list()->getEnemyCardSprite(id), empty) << (id ? *id : -999);

@@ -111,7 +111,7 @@ TEST_F(PrototypeTest, ThePunchEndsAfterEightFramesAndThePlayerMovesAgain) {
   auto* player = first<Boss1Player>();
   key('Z');
   EXPECT_EQ(player->sprite_index, platform::spriteIndex("spr_kpelloq_p1"));
-  EXPECT_DOUBLE_EQ(player->image_speed, platform::spriteFrames(player->sprite_index) / 8.0);
+  EXPECT_DOUBLE_EQ(player->image_speed, 0.5) << "the punch's 4 frames over its 8 steps";
   hold(platform::vk::right, true);
   steps(6);
   EXPECT_EQ(player->state, Boss1Player::kPunching);

@@ -259,6 +259,36 @@ INSTANTIATE_TEST_SUITE_P(Tournament, BracketPan,
                                            PanCase{2, 350, 135, 100}),
                          [](const auto& info) { return "Round" + std::to_string(info.param.round); });
 
+TEST_F(TournamentTest, TheCameraSweepsAcrossThePlayersPlaceInTheRoundBeingPlayed) {
+  t().cuarters = {10, 11, 12, 13, 14, 15, 16, 17};
+  t().semifinal = {12, 14, 16, 10};
+  t().final = {12, 16};
+  t().selected_player = 12;
+  for (int round : {8, 4, 2}) {
+    SCOPED_TRACE(round);
+    t().actual_round = round;
+    enterBracket();
+    steps(1);
+    const platform::View opening = engine().view();
+    const int arrow = platform::spriteIndex("spr_hud_arrow");
+    std::vector<platform::DrawCommand> arrows;
+    for (const auto& c : recorder->commands())
+      if (c.kind == platform::DrawKind::Sprite && c.sprite == arrow && c.layer == platform::Layer::Room)
+        arrows.push_back(c);
+    ASSERT_EQ(arrows.size(), 1u) << "one arrow, over the player in the round being played";
+    key(kEnter);
+    clickCentre(Bracket::kConfirm);
+    panOut();
+    const platform::View& swept = engine().view();
+    EXPECT_GT(swept.x, opening.x) << "a sweep to the right";
+    // Well inside what the sweep passes over, not at its edge.
+    EXPECT_GT(arrows[0].x, opening.x + 50);
+    EXPECT_LT(arrows[0].x, swept.x + swept.width - 50);
+    EXPECT_GT(arrows[0].y, opening.y + 50);
+    EXPECT_LT(arrows[0].y, opening.y + opening.height - 50);
+  }
+}
+
 TEST_F(TournamentTest, MoveCamaraRefusesMovesPastItsBounds) {
   pickAndEnter(5);
   platform::View& view = engine().view();

@@ -236,7 +236,7 @@ TEST_F(ArtFiles, ABrokenFileFallsBackToTheGeneratorWithOneLine) {
   installArtSources(library, dir_.string());
   const SpriteArt* art = library.art("spr_hit_light");
   ASSERT_NE(art, nullptr);
-  EXPECT_EQ(art->info.frames, findArtSpec("spr_hit_light")->frames);
+  EXPECT_EQ(art->info.frames, 5) << "the generated light hit's five frames";
   library.art("spr_hit_light");
   int lines = 0;
   for (const auto& l : engine.log().lines()) lines += l.find("spr_hit_light") != std::string::npos;

@@ -53,7 +53,7 @@ TEST_F(NotificationViewTest, GoldCapsuleAndExperienceItemsOneAfterAnother) {
   auto* view = shell::createNotificationView({{NT::GOLD, 1500}, {NT::CAPSULE, 3}, {NT::EXP, 320}});
   const int id = view->id();
   EXPECT_EQ(view->getNotificationName(view->items[0]), "+1500 de oro");
-  EXPECT_EQ(view->getNotificationName(view->items[1]), "Desbloqueaste en la tienda " + capsule->name);
+  EXPECT_EQ(view->getNotificationName(view->items[1]), "Desbloqueaste en la tienda Gavvik");
   EXPECT_EQ(view->getNotificationName(view->items[2]), "+320 de EXP");
 
   // Rising 6 a step from 1180 to 960: 37 steps, the last one set onto the resting place.
@@ -84,7 +84,8 @@ TEST_F(NotificationViewTest, GoldCapsuleAndExperienceItemsOneAfterAnother) {
     EXPECT_DOUBLE_EQ(view->opacity, 1);
     steps(120);  // held
     EXPECT_DOUBLE_EQ(view->opacity, 1);
-    EXPECT_EQ(drawnText(), view->getNotificationName(view->items[i]));
+    const char* names[] = {"+1500 de oro", "Desbloqueaste en la tienda Gavvik", "+320 de EXP"};
+    EXPECT_EQ(drawnText(), names[i]);
     if (i == 0) {
       EXPECT_TRUE(drewSprite("spr_item_gold", 0));
     }
