@@ -172,10 +172,9 @@ inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, co
   g.battle_data.env_item = b.env_item;
   g.battle_result.reset();
   battle::applyBattleSetup(b.setup);
-  engine.random().seed(b.seed);
   platform::Input& input = engine.input();
   input.clearAllKeys();
-  enterBattleRoom(engine, first);
+  enterBattleRoom(engine, first, b.seed);
   HeldStateWatch watch(kHeldStateFrames, /*intro_goes_on=*/false);
   for (r.frames = 1; r.frames <= frame_limit; ++r.frames) {
     // The controller counts its first step as frame 1, as the scripted actions do.

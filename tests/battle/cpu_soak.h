@@ -64,8 +64,7 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
   g.battle_data.dificult = fight.difficulty;
   g.battle_data.intro_enabled = false;
   g.team = {std::vector<int>{fight.fighter0}, std::vector<int>{fight.fighter1}};
-  engine.random().seed(fight.seed);
-  enterBattleRoom(engine, first);
+  enterBattleRoom(engine, first, fight.seed);
   HeldStateWatch watch(kSoakStallFrames, /*intro_goes_on=*/true);
   for (r.frames = 0; r.frames < frame_limit; ++r.frames) {
     engine.step();

@@ -1,6 +1,7 @@
 #pragma once
 // What the soaks share: entering the battle room afresh for the next fight, and the watch on a
 // fighter that holds one state far longer than any fight does.
+#include <cstdint>
 #include <string>
 
 #include "combat/control_cpu.h"
@@ -9,15 +10,18 @@
 
 namespace testing_battle {
 
-// Enters the battle room; `first` when the engine has not started yet, else by way of the main
-// menu, so the battle room is built anew.
-inline void enterBattleRoom(platform::Engine& engine, bool first) {
+// Enters the battle room seeded with `seed`; `first` when the engine has not started yet, else by
+// way of the main menu, so the battle room is built anew. The seed goes in last, so what the room
+// left behind and the menu draw does not shift the battle's own numbers.
+inline void enterBattleRoom(platform::Engine& engine, bool first, uint64_t seed) {
   if (first) {
+    engine.random().seed(seed);
     engine.start(shell::rooms::kBattle);
     return;
   }
   engine.gotoRoom(shell::rooms::kMainMenu);
   engine.step();
+  engine.random().seed(seed);
   engine.gotoRoom(shell::rooms::kBattle);
   engine.step();
 }
