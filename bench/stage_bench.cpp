@@ -1,6 +1,10 @@
-// The stage backdrops: one frame of a drawer's draw events, and a whole battle frame through the
-// software renderer at 1920 x 1080 with the heaviest stages behind it.
+// The stage backdrops: one frame of a drawer's draw events, and a whole battle frame at
+// 1920 x 1080 with the heaviest stages behind it, through the software renderer and through
+// OpenGL without a display (SDL_VIDEODRIVER=offscreen, Mesa's llvmpipe here).
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "battle/background.h"
 #include "battle/stage_drawer.h"
@@ -8,6 +12,7 @@
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
+#include "platform/frontend.h"
 #include "platform/sdl_renderer.h"
 #include "roster/roster.h"
 #include "shell/globals.h"
@@ -18,8 +23,13 @@ namespace {
 struct StageBattle {
   shell::GlobalsScope globals;
   platform::Engine engine;
-  explicit StageBattle(int stage) {
+  std::unique_ptr<platform::Frontend> window;  // the offscreen GL window, when asked for
+  explicit StageBattle(int stage, bool gl = false) {
     engine.log().setEcho(false);
+    if (gl) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 1);
+      window = platform::makeWindowFrontend(engine);
+    }
     game::setup(engine);
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
@@ -59,5 +69,22 @@ void BM_BattleFrameSoftware1080(benchmark::State& state) {
   for (auto _ : state) b.engine.step();
 }
 BENCHMARK(BM_BattleFrameSoftware1080)->Arg(6)->Arg(22)->Arg(24)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same frame through OpenGL; one pixel read back, so the figure waits for the picture.
+void BM_BattleFrameOffscreenGL1080(benchmark::State& state) {
+  StageBattle b(static_cast<int>(state.range(0)), true);
+  auto* sdl = b.window ? dynamic_cast<platform::SdlRenderer*>(&b.engine.renderer()) : nullptr;
+  if (!sdl) {
+    state.SkipWithError("no offscreen window");
+    return;
+  }
+  state.SetLabel(sdl->backendName());
+  b.engine.step();
+  for (auto _ : state) {
+    b.engine.step();
+    benchmark::DoNotOptimize(sdl->readPixel(960, 540));
+  }
+}
+BENCHMARK(BM_BattleFrameOffscreenGL1080)->Arg(6)->Arg(22)->Arg(24)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -70,6 +70,8 @@ class obj_battle_control : public BattleControlBase {
   int indexHud = 0;
   int battle_state = BattleState::INTRO_PLAYER1;
   int player_in_intro = platform::noone;
+  int intro_timeline = -1;         // the timeline player_in_intro plays as its intro
+  bool fighters_released = false;  // the go has come
   int _winner = platform::noone;
   int _loser = platform::noone;
   bool end_battle = false;
@@ -102,6 +104,9 @@ class obj_battle_control : public BattleControlBase {
   // Steps.
   void executeNextStep();
   void nextStep();
+  // The end of an intro move on `fighter` (its last moment): the intro step goes on when the
+  // fighter is the one that step plays; an intro played at any other time only ends.
+  void introEnded(combat::PlayerBase& fighter);
   void nextStepIn(int frames) { alarm[kAlarmNextStep] = frames; }
   void setReadyPlayers() { alarm[kAlarmRelease] = 120; }
   void changeReadySprite() { alarm[kAlarmReadySprite] = 110; }
@@ -145,6 +150,9 @@ class obj_battle_control : public BattleControlBase {
 
  private:
   void releaseFighters();
+  void releaseFighter(combat::PlayerBase& fighter);
+  void watchIntros();
+  bool introPlaying(const combat::PlayerBase& fighter) const;
   void placeFighters();
   void startIntro(int fighter);
   combat::PlayerBase* fighter(int id) const;

@@ -13,6 +13,7 @@
 #include "combat/hability_base.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
+#include "platform/timeline.h"
 #include "roster/battle_music.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
@@ -44,9 +45,15 @@ std::vector<combat::PlayerBase*> obj_battle_control::ringFighters() const {
 void obj_battle_control::startIntro(int id) {
   combat::PlayerBase* f = fighter(id);
   if (!f) return nextStep();
+  // A fighter already taken into the fight (a move, a hit, a freeze) has no intro left to play.
+  if (f->state != S::INTRO || f->is_paused) {
+    platform::engine().log().write("battle: " + f->name + " is no longer waiting for its intro");
+    return nextStep();
+  }
   fijarCamara(f->id(), -1, 0.5, true);
   f->image_speed = 0;
   player_in_intro = f->id();
+  intro_timeline = f->timeline_intro;
   if (!platform::engine().timelines().get(f->timeline_intro)) {
     // No intro to play: the step goes on by itself.
     platform::engine().log().write("battle: no intro timeline " + std::to_string(f->timeline_intro) + " for " +
@@ -54,6 +61,44 @@ void obj_battle_control::startIntro(int id) {
     return nextStep();
   }
   f->executeTimeline(f->timeline_intro);
+}
+
+// Whether the fighter's timeline still has moments to fire: running (or kept running by a
+// freeze) and not past its last moment.
+bool obj_battle_control::introPlaying(const combat::PlayerBase& f) const {
+  const bool running = f.is_paused ? f._buffer_time_line_running : f.timeline_running;
+  const platform::Timeline* tl = platform::engine().timelines().get(f.timeline_index);
+  return running && tl && f.timeline_position <= tl->lastMoment();
+}
+
+// An intro may be cut short (a move or a charge replaces or stops its timeline) or end without
+// its call: the intro step then goes on by itself. After the go, a fighter still in INTRO with
+// nothing left to play (frozen at the go, or given an intro move later) takes flight.
+void obj_battle_control::watchIntros() {
+  if (battle_decided || end_battle) return;
+  if (battle_state == BattleState::INTRO_PLAYER1 || battle_state == BattleState::INTRO_PLAYER2) {
+    combat::PlayerBase* f = fighter(player_in_intro);
+    if (f && f->timeline_index == intro_timeline && introPlaying(*f)) return;
+    platform::engine().log().write("battle: the intro of " + (f ? f->name : std::string("a fighter gone")) +
+                                   " ended without its step: the battle goes on");
+    nextStep();
+    return;
+  }
+  if (!fighters_released) return;
+  // Every frame of the fight: by id, with no list made.
+  auto release = [&](int id) {
+    combat::PlayerBase* f = fighter(id);
+    if (f && f->state == S::INTRO && !f->is_paused && !introPlaying(*f)) releaseFighter(*f);
+  };
+  release(player1);
+  release(player2);
+  for (int id : enemy_players) release(id);
+  for (int id : ally_players) release(id);
+}
+
+void obj_battle_control::introEnded(combat::PlayerBase& f) {
+  const bool intro_step = battle_state == BattleState::INTRO_PLAYER1 || battle_state == BattleState::INTRO_PLAYER2;
+  if (intro_step && f.id() == player_in_intro && !battle_decided) nextStep();
 }
 
 void obj_battle_control::executeNextStep() {
@@ -94,6 +139,12 @@ void obj_battle_control::nextStep() {
       f->image_speed = 0.1;
     }
   };
+  // The last knock-out ends the battle from whatever step it came in, and only once.
+  if (end_battle) return;
+  if (battle_decided && battle_state != BattleState::END_MENU) {
+    processEndBattle(_winner);
+    return;
+  }
   switch (battle_state) {
     case BattleState::INTRO_PLAYER1:
       endIntro();
@@ -107,11 +158,7 @@ void obj_battle_control::nextStep() {
       break;
     case BattleState::FIGHT:
       // Only the last knock-out ends the fight; a stray call before it has no winner to end on.
-      if (!battle_decided) {
-        platform::engine().log().write("battle: the fight goes on (no winner yet)");
-        return;
-      }
-      processEndBattle(_winner);
+      platform::engine().log().write("battle: the fight goes on (no winner yet)");
       break;
     default:
       break;
@@ -119,6 +166,8 @@ void obj_battle_control::nextStep() {
 }
 
 void obj_battle_control::releaseFighters() {
+  fighters_released = true;
+  if (battle_decided) return;
   const bool team = shell::global().battle_data.play_mode == PlayMode::TEAM_VS_TEAM;
   std::vector<combat::PlayerBase*> released{fighter(player1), fighter(player2)};
   if (team)
@@ -127,11 +176,17 @@ void obj_battle_control::releaseFighters() {
   for (combat::PlayerBase* f : released) {
     if (!f || std::find(done.begin(), done.end(), f) != done.end()) continue;
     done.push_back(f);
-    f->changeState(S::VOLANDO);
-    if (!f->controlable) f->alarm[combat::PlayerBase::kAlarmCpu] = 1;
+    // Only a fighter waiting for the go: one already in the fight keeps what it does, and a
+    // frozen one takes flight once it is free (watchIntros).
+    if (f->state == S::INTRO && !f->is_paused) releaseFighter(*f);
   }
   playOnce("snd_ann_inicioBatalla");
   startTime();
+}
+
+void obj_battle_control::releaseFighter(combat::PlayerBase& f) {
+  f.changeState(S::VOLANDO);
+  if (!f.controlable) f.alarm[combat::PlayerBase::kAlarmCpu] = 1;
 }
 
 void obj_battle_control::startTime() {
@@ -150,6 +205,7 @@ void obj_battle_control::updateWaitingTimes(double amount) {
 
 void obj_battle_control::onStep() {
   ++frames;
+  watchIntros();
   if (waiting_time_active && !end_battle) updateWaitingTimes(waiting_time_rate);
   if (script) {
     const int ring[2] = {player1, player2};

@@ -4,6 +4,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/hud.h"
+#include "battle/multi_track_camera.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
@@ -138,6 +139,20 @@ std::string fightersStateJson() {
                         {"buffs", buffs}});
   });
   return fighters.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string cameraStateJson() {
+  const MultiTrackCamera* camera = battleCamera();
+  if (!camera) return "null";
+  const platform::Engine& engine = platform::engine();
+  Json j = {{"x", camera->x},
+            {"y", camera->y},
+            {"view_width", camera->view_width},
+            {"view_height", camera->view_height},
+            {"zoom", camera->camera_zoom_factor},
+            {"room_width", engine.roomWidth()},
+            {"room_height", engine.roomHeight()}};
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace battle

@@ -19,4 +19,8 @@ std::string battleControlStateJson();
 // Every live fighter: object, side, slot, record, state, resources, position, facing and buffs.
 std::string fightersStateJson();
 
+// The battle camera's view (its centre, size and zoom) and the room's size, in room pixels; null
+// when no camera lives.
+std::string cameraStateJson();
+
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include "battle/battle_control.h"
 #include "battle/commentator.h"
 #include "battle/hud.h"
+#include "battle/multi_track_camera.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
 #include "shell/globals.h"
@@ -43,6 +44,15 @@ void despauseOthers(PlayerBase& self) {
 }
 
 int battlePlayMode() { return shell::global().battle_data.play_mode; }
+
+double arenaBorder() {
+  // Without a battle's camera (a fighter tested on its own) the border the camera keeps outside a
+  // battle. Asked several times a frame for every fighter: the camera is found by its id.
+  constexpr double kNoCameraBorder = 60;
+  const battle::obj_battle_control* control = battle::battleControl();
+  const auto* camera = control ? control->world().get<battle::MultiTrackCamera>(control->camera_system) : nullptr;
+  return camera ? camera->getRestingCameraBorder() : kNoCameraBorder;
+}
 
 bool hudIsHidden() {
   const battle::obj_hud* hud = battle::battleHud();

@@ -37,8 +37,10 @@ void CoreQuarroxRay::explode(bool unless_playing) {
 
 void CoreQuarroxRay::onStep() {
   combat::PlayerBase* fighter = world().get<combat::PlayerBase>(target);
-  // While its target is held (a special, a pause) the ray hangs where it is and cannot hit.
-  const bool held = fighter && (fighter->is_paused || fighter->state == S::SPECIAL);
+  // While its target is held (a special, a transformation, a pause) the ray hangs where it is and
+  // cannot hit.
+  const bool held =
+      fighter && (fighter->is_paused || fighter->state == S::SPECIAL || fighter->state == S::TRANSFORM);
   active = !held;
   motionSet(ray_direction, held ? 0 : kSpeed);
   const bool hits_target = active && fighter && fighter->state != S::DEFEAT && world().overlaps(*this, *fighter) &&

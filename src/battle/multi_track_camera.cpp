@@ -25,6 +25,19 @@ double clampCentre(double v, double lo, double hi) {
   return std::clamp(v, lo, hi);
 }
 
+struct Box {
+  double left, top, right, bottom;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
+// The part of the box inside the room (a box past the room's edge cannot be shown past it).
+Box clipToRoom(Box b, double room_w, double room_h) {
+  b.left = std::clamp(b.left, 0.0, room_w), b.right = std::clamp(b.right, b.left, room_w);
+  b.top = std::clamp(b.top, 0.0, room_h), b.bottom = std::clamp(b.bottom, b.top, room_h);
+  return b;
+}
+
 void removeFirst(std::vector<int>& list, int id) {
   auto it = std::find(list.begin(), list.end(), id);
   if (it != list.end()) list.erase(it);
@@ -157,11 +170,11 @@ void MultiTrackCamera::update() {
 
   // The box of what is framed; with nothing, the point the camera stands on.
   double left = x, right = x, top = y, bottom = y;
+  bool any = false;
   if (focus_type == 1) {
     left = right = position_to_focus.x;
     top = bottom = position_to_focus.y;
   } else {
-    bool any = false;
     for (int id : to_track) {
       const platform::Instance* inst = engine.world().find(id);
       if (!inst) continue;
@@ -177,6 +190,8 @@ void MultiTrackCamera::update() {
   }
   const double pad = CAMERA_BORDER / 2;
   left -= pad, top -= pad, right += pad, bottom += pad;
+  const bool framing = focus_type == 0 && any;
+  const double box_left = left, box_top = top, box_right = right, box_bottom = bottom;
   double width = std::max(1.0, right - left), height = std::max(1.0, bottom - top);
   const double cx = (left + right) / 2, cy = (top + bottom) / 2;
   if (width / height < IDEAL_ASPECT_RATIO) width = height * IDEAL_ASPECT_RATIO;
@@ -194,16 +209,33 @@ void MultiTrackCamera::update() {
   const double pw = std::max(1.0, port_width), ph = std::max(1.0, port_height);
   double base_w = pw, base_h = pw / IDEAL_ASPECT_RATIO;
   if (pw / ph > IDEAL_ASPECT_RATIO) base_h = ph, base_w = ph * IDEAL_ASPECT_RATIO;
+  // No view shows past the room: the largest zoom is the one that fills it.
+  const double room_zoom =
+      clamp_to_room ? std::min(std::max(1.0, room_w) / base_w, std::max(1.0, room_h) / base_h) : HUGE_VAL;
   const double needed = std::max(width / base_w, height / base_h);
-  camera_zoom_factor += (std::max(DEFAULT_ZOOM, needed) - camera_zoom_factor) * ZOOM_SMOOTHING;
-  view_width = base_w * camera_zoom_factor;
-  view_height = base_h * camera_zoom_factor;
-  zoom_factor = camera_zoom_factor;
+  camera_zoom_factor += (std::min(std::max(DEFAULT_ZOOM, needed), room_zoom) - camera_zoom_factor) * ZOOM_SMOOTHING;
+  camera_zoom_factor = std::min(camera_zoom_factor, room_zoom);
 
   if (!initialized) {
     x = xTo, y = yTo;
     initialized = true;
   }
+  // What was on screen stays there: the framed boxes with their border once the view has held
+  // them so, else the bare boxes once it has held those. A newly framed set may stand anywhere,
+  // and the easing brings it in.
+  if (!framing || focus_type != kept_focus_type_ || to_track != kept_to_track_) kept_ = Kept::None;
+  auto inRoom = [&](Box b) { return clamp_to_room ? clipToRoom(b, room_w, room_h) : b; };
+  const Box padded = inRoom({box_left, box_top, box_right, box_bottom});
+  const Box bare = inRoom({box_left + pad, box_top + pad, box_right - pad, box_bottom - pad});
+  const Box* keep = kept_ == Kept::Padded ? &padded : kept_ == Kept::Bare ? &bare : nullptr;
+  if (keep) {
+    // A box that outgrows the view widens it at once.
+    const double fits = std::min(std::max(keep->width() / base_w, keep->height() / base_h), room_zoom);
+    camera_zoom_factor = std::max(camera_zoom_factor, fits);
+  }
+  view_width = base_w * camera_zoom_factor;
+  view_height = base_h * camera_zoom_factor;
+  zoom_factor = camera_zoom_factor;
 
   // A shake of N disturbs N + 1 updates: the count is tested before it drops.
   double dx = 0, dy = 0;
@@ -232,10 +264,23 @@ void MultiTrackCamera::update() {
 
   x += (xTo - x) / SMOOTHING_FACTOR + dx;
   y += (yTo - y) / SMOOTHING_FACTOR + dy;
+  if (keep) {
+    // ...and a fighter faster than the easing pushes the view along instead of leaving it.
+    x = clampCentre(x, keep->right - view_width / 2, keep->left + view_width / 2);
+    y = clampCentre(y, keep->bottom - view_height / 2, keep->top + view_height / 2);
+  }
   if (clamp_to_room) {
     x = clampCentre(x, view_width / 2, room_w - view_width / 2);
     y = clampCentre(y, view_height / 2, room_h - view_height / 2);
   }
+  kept_focus_type_ = focus_type;
+  kept_to_track_ = to_track;
+  auto shown = [&](const Box& b) {
+    constexpr double kSlack = 1e-6;
+    return b.left >= x - view_width / 2 - kSlack && b.right <= x + view_width / 2 + kSlack &&
+           b.top >= y - view_height / 2 - kSlack && b.bottom <= y + view_height / 2 + kSlack;
+  };
+  kept_ = !framing ? Kept::None : shown(padded) ? Kept::Padded : shown(bare) ? Kept::Bare : Kept::None;
   applyView();
 }
 

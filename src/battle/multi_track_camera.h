@@ -3,7 +3,9 @@
 // frames what it tracks (or a fixed point), pads that box by its border, widens it to 16:9, keeps
 // it in the room, eases its centre and zoom toward it, adds the shake and publishes the view:
 // `x`, `y` is the centre and `view_width` by `view_height` the size in room pixels. A zoom of 1
-// shows the port's 3840 x 2160; the resting 0.5 shows one room pixel a GUI pixel.
+// shows the port's 1920 x 1080, the GUI the game is laid out for; the resting 0.5 shows half of
+// it each way, so a fight at rest is drawn twice as large. No view is larger than the room: a
+// zoom that would show more is held at the room's size.
 // A story cinematic makes one that tracks nothing and steers it through the helpers alone.
 #include <optional>
 #include <vector>
@@ -18,7 +20,7 @@ class MultiTrackCamera : public platform::Instance {
   GAME_OBJECT(MultiTrackCamera, platform::Instance)
 
  public:
-  static constexpr double kPortWidth = 3840, kPortHeight = 2160;
+  static constexpr double kPortWidth = 1920, kPortHeight = 1080;
   static constexpr double IDEAL_ASPECT_RATIO = 16.0 / 9.0;
   static constexpr double kShakeMagnitude = 5;  // what temblarCamara shakes by
 
@@ -86,6 +88,13 @@ class MultiTrackCamera : public platform::Instance {
  private:
   void fixEasing(double zoom, bool instant);
   void applyView();
+
+  // How much of what it framed the last update ended with on screen, and what that was: while
+  // the same set stays framed, that much is kept on screen.
+  enum class Kept { None, Bare, Padded };
+  Kept kept_ = Kept::None;
+  int kept_focus_type_ = 0;
+  std::vector<int> kept_to_track_;
 };
 
 }  // namespace battle

@@ -12,6 +12,9 @@ void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
 void pauseOthers(PlayerBase& self);
 void despauseOthers(PlayerBase& self);
 int battlePlayMode();
+// Room pixels the arena keeps between a fighter's box and the room's edges: the battle camera's
+// resting border, so the camera can always frame the fighter with its border inside the room.
+double arenaBorder();
 bool hudIsHidden();
 // A special has started: the martial tournament's announcer may remark on it (none elsewhere).
 void commentOnSpecial();

@@ -24,6 +24,10 @@ constexpr int kFrameRush = 4, kFrameChargeChord = 5, kFrameTransform = 6;
 
 obj_control_player* humanFighter(platform::World& world) { return world.first<obj_control_player>(); }
 
+// Touch-only controls show once the machine has shown it has a touch screen; on a desktop the
+// joystick and buttons would only cover the fight (and catch the mouse).
+bool touchSeen() { return platform::engine().input().touchSeen(); }
+
 void clearArrows() {
   platform::Input& in = platform::engine().input();
   // Only the simulated presses end: a physically held arrow keeps working beside the overlay.
@@ -89,8 +93,10 @@ void MobileDeviceDrawer::hideMobileDevice() {
 
 void MobileDeviceDrawer::showMobileDevice() {
   visible = true;
-  addVirtualKeys();
+  if (touchSeen()) addVirtualKeys();
 }
+
+bool MobileDeviceDrawer::touchControlsShown() const { return visible && touchSeen(); }
 
 void MobileDeviceDrawer::onDestroy() {
   removeVirtualKeys();
@@ -100,7 +106,7 @@ void MobileDeviceDrawer::onDestroy() {
 void MobileDeviceDrawer::onStep() {
   // A tap on the confirmation's answers must not also punch or block: the buttons rest while it
   // is open.
-  if (visible && !world().exists(confirm_window))
+  if (touchControlsShown() && !world().exists(confirm_window))
     addVirtualKeys();
   else
     removeVirtualKeys();
@@ -118,7 +124,7 @@ void MobileDeviceDrawer::releaseJoystick() {
 // The first pointer only: a second finger elsewhere neither grabs nor steers.
 void MobileDeviceDrawer::stepJoystick() {
   const platform::Input::Touch& pointer = platform::engine().input().touch(0);
-  if (!visible || !pointer.held) {
+  if (!touchControlsShown() || !pointer.held) {
     releaseJoystick();
     return;
   }
@@ -178,7 +184,9 @@ void MobileDeviceDrawer::onDrawGui() {
   };
   const shell::TouchButtons& b = mobile_button_positions;
   const Sprites& s = sprites_;
+  // The pause button is the way out of a battle, on every machine.
   button(s.pause, 0, pause_button_position);
+  if (!touchSeen()) return;
   if (tech_mode) {
     button(s.action, kFrameChargeChord, b.punch);
     button(s.action, kFrameChargeChord, b.ki_attack);

@@ -6,6 +6,10 @@
 //
 // Hidden, the overlay draws nothing and injects no keys: its virtual keys are taken away until it
 // is shown again, and the joystick lets go. The keys also go when the overlay ends.
+//
+// Shown, it always draws the pause button (the way out of a battle); the joystick and the six
+// buttons draw and work only once the input has seen a finger on the screen in this run, or the
+// machine reported a touch screen at start. A mouse never brings them.
 #include "platform/instance.h"
 #include "shell/overlays.h"
 #include "shell/settings.h"
@@ -46,6 +50,8 @@ class MobileDeviceDrawer : public platform::Instance, public shell::ConfirmParen
   void hideMobileDevice();
   void showMobileDevice();
   bool shown() const { return visible; }
+  // Shown, on a machine that has shown it is touched: the joystick and the six buttons are on.
+  bool touchControlsShown() const;
   void switchToChargeMode() { tech_mode = true; }
   void disableChargeMode() { tech_mode = false; }
 

@@ -64,6 +64,7 @@ class PlayerBase : public platform::Instance {
   int boost_movement_time = 0;
   int carga_timer = 0;
   int counter_aux = 0;
+  int chase_frames = 0;  // frames of the chasing dash so far
   int counter_block = 0;
   int n_rebotes = 0;
   double combo_meter = 0;
@@ -161,6 +162,8 @@ class PlayerBase : public platform::Instance {
   // Knocked out and handed to the battle: DEFEAT, or tagging out after it (CHANGING_PLAYER).
   bool isKnockedOut() const { return state == FighterState::DEFEAT || state == FighterState::CHANGING_PLAYER; }
   bool hasAvailableTransformation(const roster::CharacterRecord& record) const;
+  // The transformation the record offers, now that its target may have been unlocked.
+  void refreshTransformation(const roster::CharacterRecord& record);
 
   // Counters of the fighter's combo manager (0 without one).
   int getPunchCounter() const;
@@ -224,6 +227,8 @@ class PlayerBase : public platform::Instance {
   // Events.
   void onCreate() override;
   void onStep() override;
+  void onEndStep() override;
+  void onPreDraw() override;
   void onAlarm(int index) override;
   void onAnimationEnd() override;
   void onDraw() override;
@@ -283,7 +288,11 @@ class PlayerBase : public platform::Instance {
   void transform();
   void endTransformation();
   void applyTech(const roster::TechData& tech);
+  // A frozen, knocked-out, winning or transforming fighter starts no move: nothing would end it.
+  bool canStartMove() const;
   int transformations = 0;  // started on this fighter; each end runs for its own start only
+  bool transform_pending = false;  // a transformation shows and its hand-over is still to come
+  double transform_paid = 0;       // what that transformation cost
 
   // State step methods and actions.
   void estadoPunch();
@@ -323,6 +332,8 @@ class PlayerBase : public platform::Instance {
   void advanceAura();
   void handOverDeferredKnockOut();
   void resolveTrigger(int success_state, int wait_state);
+  void abandonTransformation();
+  void holdInArena();
   bool defeatPoseOnFloor() const;
 };
 

@@ -63,13 +63,7 @@ void PlayerBase::onStep() {
   enPiso = world().collisionRectangle(box.left, box.bottom, box.right, box.bottom + 2, obj_solid::staticKind(),
                                       this) != nullptr;
 
-  // Held inside the arena even while paused.
-  const double max_x = e.roomWidth() - 32;
-  if (x < 16 || x > max_x) {
-    x = std::clamp(x, 16.0, max_x);
-    if (state == S::HIPERDAMAGED) setHspeed(-hspeed());
-  }
-  y = std::clamp(y, 50.0, static_cast<double>(e.roomHeight() - 50));
+  holdInArena();  // even while paused
   if (is_paused) return;
 
   if (tech_level < max_tech_level) tech_level += 0.001;
@@ -84,6 +78,38 @@ void PlayerBase::onStep() {
     if (ki <= 0) volmunMode = false;
   }
 }
+
+// The arena holds the fighter whole, in every state and frozen too: its box stays inside the room
+// by the arena's border and never sinks under the floor's top. Run before the step, again after
+// the frame's motion (before the camera frames it) and once more before the drawing, after what
+// the timelines and alarms placed, so no frame shows it outside.
+void PlayerBase::holdInArena() {
+  platform::Engine& e = platform::engine();
+  const double border = arenaBorder();
+  const double left = border, right = e.roomWidth() - border, top = border;
+  double bottom = e.roomHeight() - border;
+  if (const auto* floor = world().first<obj_solid>()) bottom = std::min(bottom, floor->bbox().top);
+  const platform::BBox box = bbox();
+  double dx = 0, dy = 0;
+  if (box.right - box.left > right - left)
+    dx = (left + right - box.left - box.right) / 2;
+  else if (box.left < left)
+    dx = left - box.left;
+  else if (box.right > right)
+    dx = right - box.right;
+  // One taller than the arena stands on the floor.
+  if (box.bottom > bottom || box.bottom - box.top > bottom - top)
+    dy = bottom - box.bottom;
+  else if (box.top < top)
+    dy = top - box.top;
+  x += dx;
+  y += dy;
+  // Knocked into a side, it bounces off it.
+  if (state == S::HIPERDAMAGED && ((dx > 0 && hspeed() < 0) || (dx < 0 && hspeed() > 0))) setHspeed(-hspeed());
+}
+
+void PlayerBase::onEndStep() { holdInArena(); }
+void PlayerBase::onPreDraw() { holdInArena(); }
 
 void PlayerBase::onAlarm(int index_alarm) {
   switch (index_alarm) {

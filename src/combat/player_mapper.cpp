@@ -25,13 +25,7 @@ void PlayerBase::playerMapperData(const roster::CharacterRecord& record) {
   image_xscale = image_yscale = scale;
   size = stats.sizeOrDefault();
 
-  if (hasAvailableTransformation(record)) {
-    transformation_data = record.transformation_data;
-    can_transform = true;
-  } else {
-    transformation_data.reset();
-    can_transform = false;
-  }
+  refreshTransformation(record);
   tech_data_1 = record.technique();
   hp = max_hp = stats.hp;
   attack_speed = stats.attackSpeedOrDefault();
@@ -50,8 +44,24 @@ void PlayerBase::playerMapperData(const roster::CharacterRecord& record) {
       }
     }
   }
+  // An ability still live here was not taken off by the caller: it leaves with what it gave,
+  // or its buffs would stay on the new record's fighter for good.
+  if (auto* previous = world().get<HabilityBase>(hability)) {
+    previous->onLeaveBattle();
+    eliminateHability(*this);
+  }
   hability = platform::noone;
   if (record.hability) hability = createHability(*this, *record.hability);
+}
+
+void PlayerBase::refreshTransformation(const roster::CharacterRecord& record) {
+  if (hasAvailableTransformation(record)) {
+    transformation_data = record.transformation_data;
+    can_transform = true;
+  } else {
+    transformation_data.reset();
+    can_transform = false;
+  }
 }
 
 }  // namespace combat

@@ -25,6 +25,9 @@ constexpr double kTeleportBehind = 35;
 constexpr int kTeleportFrames = 3;
 constexpr int kDashWindUp = 5;
 constexpr double kChaseSpeed = 20, kChaseReach = 30;
+// At 20 px a frame a chase crosses the whole arena in about 210 frames; one that has not reached
+// its opponent by then never will (the arena limits hold it off a small fighter on the floor).
+constexpr int kChaseLife = 240;
 
 void setVisible(platform::World& world, int id, bool shown) {
   if (platform::Instance* inst = world.find(id)) inst->visible = shown;
@@ -187,11 +190,14 @@ void PlayerBase::estadoChasingDash() {
   sprite_index = sprite_delante;
   image_angle = directionForHit() - (image_xscale < 0 ? 180 : 0);
   motionSet(directionForHit(), kChaseSpeed);
-  if (platform::point_distance(x, y, other->x, other->y) < kChaseReach) {
-    if (other->state == S::CHASING_DASH) {
-      activarChoqueGolpes();
-      return;
-    }
+  const bool reached = platform::point_distance(x, y, other->x, other->y) < kChaseReach;
+  if (reached && other->state == S::CHASING_DASH) {
+    activarChoqueGolpes();
+    // Only the human's fighter starts the clash (a computer fighter meeting it leaves that to the
+    // human's own step); two computer fighters have none, and their dashes end.
+    if (state == S::CHOQUE_FISICO || other->controlable) return;
+  }
+  if (reached || ++chase_frames > kChaseLife) {
     toNormalstate();
     activarVuelo();
     setHspeed(0);

@@ -34,7 +34,13 @@ void playVoice(const std::string& name) {
 
 }  // namespace
 
+bool PlayerBase::canStartMove() const {
+  return !is_paused && state != S::DEFEAT && state != S::WINNER && state != S::CHANGING_PLAYER &&
+         state != S::TRANSFORM;
+}
+
 bool PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
+  if (!canStartMove()) return false;
   faceToEnemy();
   if (battlePlayMode() == 1) {
     pauseOthers(*this);
@@ -57,7 +63,7 @@ bool PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
 }
 
 void PlayerBase::applyTech(const roster::TechData& tech) {
-  if (tech_level < tech.cost) return;
+  if (!canStartMove() || tech_level < tech.cost) return;
   tech_level -= tech.cost;
   changeState(S::IN_TECH);
   if (!moves::startMoveTimeline(*this, tech.timeline_tech)) {
@@ -70,11 +76,13 @@ void PlayerBase::applyTech(const roster::TechData& tech) {
 }
 
 void PlayerBase::transform() {
-  if (!can_transform || !transformation_data || tech_level < transformation_data->cost) return;
+  if (!canStartMove() || !can_transform || !transformation_data || tech_level < transformation_data->cost) return;
   if (!player_data || !hasAvailableTransformation(*player_data)) return;
   tech_level -= transformation_data->cost;
   pauseOthers(*this);
   changeState(S::TRANSFORM);
+  transform_pending = true;
+  transform_paid = transformation_data->cost;
   const int serial = ++transformations;
   const int timeline = transformation_data->timeline_transform;
   const platform::Timeline* shown = platform::engine().timelines().get(timeline);
@@ -97,6 +105,7 @@ void PlayerBase::transform() {
 }
 
 void PlayerBase::endTransformation() {
+  transform_pending = false;
   battle::desfijarCamara();
   if (transformation_data) updatePlayer(*this, transformation_data->index_to_transform);
   toNormalstate();
@@ -144,6 +153,17 @@ void PlayerBase::create_energy() {
   blast->motionSet(dir, blast->speed());
   blast->image_angle = directionForImageAngle();
   image_angle = directionForImageAngle();
+}
+
+// The transformation left before its hand-over (a hit knocked the fighter out of it): the show
+// ends, the others are free again and the points come back, since the form never changed.
+void PlayerBase::abandonTransformation() {
+  transform_pending = false;
+  tech_level += transform_paid;
+  timeline_running = false;
+  battle::desfijarCamara();
+  despauseOthers(*this);
+  platform::engine().log().write("transformation of " + name + " cut short: nothing spent");
 }
 
 // A probe's end: from its success state the move goes on in SPECIAL where it stopped, from any

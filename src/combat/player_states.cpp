@@ -78,6 +78,7 @@ void PlayerBase::start_state(int code) {
     case S::RECOVERY_BURST:
       setSpeed(0);
       friction = 0;
+      gravity = 0;  // it stops: the knock-back's fall ends with it
       sprite_index = sprite_idle;
       faceToEnemy();
       roster::sound_play("sfx_hitpulse");
@@ -106,6 +107,19 @@ void PlayerBase::start_state(int code) {
       // its listed energies and volleys would stay paused for good.
       destroyEnergy();
       destroyRepeatEnergyManagers(*this);
+      // Shown in its winner's pose whatever the last exchange left it in (knocked away, hurt):
+      // upright, facing the fallen. A winner frozen at the knock-out stays so when resumed.
+      timeline_running = false;
+      sprite_index = sprite_idle;
+      image_index = 0;
+      faceToEnemy();
+      image_angle = 0;
+      if (is_paused) {
+        _buffer_state = S::WINNER;
+        _buffer_alarms.fill(-1);
+        _buffer_speed = _buffer_gravity = _buffer_image_speed = 0;
+        _buffer_time_line_running = false;
+      }
       break;
     case S::BLOCK:
       faceToEnemy();
@@ -114,6 +128,7 @@ void PlayerBase::start_state(int code) {
       setSpeed(0);
       break;
     case S::CHASING_DASH:
+      chase_frames = 0;
       createTemporalAnimation(x, y, "spr_gfx_wind_hit", 0.3, image_angle, image_xscale);
       audio.play(dash_dound, roster::kSoundPriority, false, roster::kSoundGain);
       break;
@@ -255,6 +270,9 @@ void PlayerBase::end_state(int code) {
     }
     case S::INTRO:
       image_speed = ANIMATION_SPEED_IDLE;
+      break;
+    case S::TRANSFORM:
+      if (transform_pending) abandonTransformation();
       break;
     case S::CHASING_DASH:
     case S::PINGPONG_RUSH:

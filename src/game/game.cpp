@@ -100,6 +100,7 @@ void setup(platform::Engine& engine) {
   engine.addStateSection("battle", [] { return battle::battleStateJson(); });
   engine.addStateSection("fighters", [] { return battle::fightersStateJson(); });
   engine.addStateSection("battle_control", [] { return battle::battleControlStateJson(); });
+  engine.addStateSection("camera", [] { return battle::cameraStateJson(); });
   engine.addStateSection("gameData", [] {
     const auto& data = shell::global().gameData;
     return data ? shell::gameDataJson(*data) : std::string("null");

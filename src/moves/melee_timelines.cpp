@@ -51,6 +51,8 @@ MoveCall withEnemy(std::function<void(PlayerBase&, PlayerBase&)> call) {
 
 // tml_choque_de_golpes: both exchange punches 35 px apart under the camera until the clash
 // minigame returns them; moments 5 to 7 loop.
+// The camera closes in on the locked pair: at zoom 1 the two would be specks in a 1920 px view.
+constexpr double kPunchClashZoom = 0.3;
 std::vector<MoveMoment> choqueDeGolpes() {
   auto exchange = [](int n) {
     return withEnemy([n](PlayerBase& f, PlayerBase& e) {
@@ -67,7 +69,7 @@ std::vector<MoveMoment> choqueDeGolpes() {
                   const double dir = platform::point_direction(e.x, e.y, f.x, f.y);
                   f.x = e.x + platform::lengthdir_x(35, dir);
                   f.y = e.y + platform::lengthdir_y(35, dir);
-                  battle::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, 1);
+                  battle::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, kPunchClashZoom);
                   f.angleToEnemy();
                   e.angleToEnemy();
                   f.faceToEnemy();

@@ -52,8 +52,9 @@ void onLiveManager(OpCall& c, F&& f) {
   if (SequenceManager* manager = liveSequenceManager(c.self().id())) f(*manager);
 }
 
-void nextStep(OpCall&) {
-  if (auto* control = platform::engine().world().first<battle::obj_battle_control>()) control->nextStep();
+// The intro's end: it moves the battle on only when this fighter's intro is the step's.
+void nextStep(OpCall& c) {
+  if (auto* control = platform::engine().world().first<battle::obj_battle_control>()) control->introEnded(c.self());
 }
 
 template <class F>

@@ -33,16 +33,15 @@ bool plays(const roster::CharacterRecord& r, int number, MoveSlot slot) {
 
 constexpr MoveSlot kSlots[] = {MoveSlot::Special, MoveSlot::Tech, MoveSlot::Transform, MoveSlot::Intro};
 
-// A transformation plays only toward an open form.
+// A transformation plays only toward an open form. Only the offer is refreshed: a reload would
+// reset the fighter and restart its ability.
 void openTransformation(combat::PlayerBase& f) {
   if (!f.player_data || !f.player_data->transformation_data) return;
   std::vector<roster::CharacterRecord>& records = shell::global().character;
   const size_t target = static_cast<size_t>(f.player_data->transformation_data->index_to_transform);
   if (target >= records.size() || !records[target].locked) return;
   records[target].locked = false;
-  const int sprite = f.sprite_index;
-  f.loadSprites(f.index);
-  f.sprite_index = sprite;
+  f.refreshTransformation(*f.player_data);
 }
 
 }  // namespace
@@ -76,7 +75,13 @@ MoveSlot slotOfFighter(const combat::PlayerBase& fighter, int number, MoveSlot f
   return fallback;
 }
 
-void startMoveInSlot(combat::PlayerBase& f, int number, MoveSlot slot) {
+bool startMoveInSlot(combat::PlayerBase& f, int number, MoveSlot slot) {
+  // Nothing would end a move started on a frozen or knocked-out fighter, or on the winner.
+  if (!f.canStartMove()) {
+    platform::engine().log().write("move " + std::to_string(number) + " not started: " + f.name + " is " +
+                                   (f.is_paused ? "frozen" : f.getState()));
+    return false;
+  }
   if (slot == MoveSlot::Transform) openTransformation(f);
   f.tech_level = f.max_tech_level;
   f.move_moment = -1;
@@ -88,8 +93,8 @@ void startMoveInSlot(combat::PlayerBase& f, int number, MoveSlot slot) {
     case MoveSlot::Intro: break;
   }
   // A starter given a number without data has logged it and returned the fighter already.
-  if (!built && slot != MoveSlot::Intro) return;
-  if (f.timeline_index == number && (f.timeline_running || f.state != S::VOLANDO)) return;
+  if (!built && slot != MoveSlot::Intro) return true;
+  if (f.timeline_index == number && (f.timeline_running || f.state != S::VOLANDO)) return true;
   const int state = slot == MoveSlot::Tech ? S::IN_TECH
                     : slot == MoveSlot::Transform ? S::TRANSFORM
                     : slot == MoveSlot::Intro ? S::INTRO
@@ -97,6 +102,7 @@ void startMoveInSlot(combat::PlayerBase& f, int number, MoveSlot slot) {
   f.changeState(state);
   f.image_speed = 0;
   startMoveTimeline(f, number);
+  return true;
 }
 
 }  // namespace moves

@@ -19,7 +19,9 @@ MoveSlot slotOfFighter(const combat::PlayerBase& fighter, int number, MoveSlot f
 // Starts the number on the fighter with the slot's starter, its technique points filled so a
 // technique or transformation can pay. When the starter does not play the number (the move has
 // no data, or the record cannot transform), the fighter takes the slot's state and the timeline
-// starts bare, so a number without data still returns it to neutral at once.
-void startMoveInSlot(combat::PlayerBase& fighter, int number, MoveSlot slot);
+// starts bare, so a number without data still returns it to neutral at once. A fighter that can
+// start no move (frozen, knocked out, the winner, transforming) is left alone with a log line:
+// false.
+bool startMoveInSlot(combat::PlayerBase& fighter, int number, MoveSlot slot);
 
 }  // namespace moves

@@ -21,8 +21,8 @@ std::vector<MoveMoment> genericIntro() {
          f.sprite_index = f.sprite_idle;
          f.image_speed = 0.2;
        }}},
-      {30, {[](PlayerBase&) {
-         if (battle::obj_battle_control* control = battle::battleControl()) control->nextStep();
+      {30, {[](PlayerBase& f) {
+         if (battle::obj_battle_control* control = battle::battleControl()) control->introEnded(f);
        }}},
   };
 }

@@ -128,6 +128,7 @@ void Engine::step() {
   runTimelines();
   runAnimation();
   audio_->update(frame_);
+  world_.runPhase([](Instance& inst) { inst.onPreDraw(); });
 
   renderer_->beginFrame(view_);
   draw_state_.layer = Layer::Room;

@@ -210,6 +210,7 @@ void Input::apply(const Event& e) {
     case Event::TouchMove:
       if (e.a < 0 || e.a >= kTouches) return;
       if (e.kind == Event::TouchDown) {
+        touch_seen_ = true;
         pointerDown(e.a, e.x, e.y);
       } else if (e.kind == Event::TouchUp) {
         pointerUp(e.a, e.x, e.y);

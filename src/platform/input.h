@@ -108,6 +108,10 @@ class Input {
   const Touch& touch(int device) const;
   // A left press: the left mouse button, or any touch, went down in this step.
   bool leftPressed() const;
+  // Whether a finger has touched the screen in this run (a touch event; the mouse never counts),
+  // or the machine reported a touch screen at start. Touch-only controls show from then on.
+  bool touchSeen() const { return touch_seen_; }
+  void reportTouchScreen() { touch_seen_ = true; }
 
   // Virtual keys: while a held pointer lies inside the rectangle (GUI space, left/top edges
   // inside, right/bottom outside) the key reads as held. Returns a handle.
@@ -187,6 +191,7 @@ class Input {
   int next_virtual_key_ = 0;
   std::vector<Tap> taps_;
   bool text_keyboard_ = false;
+  bool touch_seen_ = false;
   std::function<void(bool)> text_keyboard_hook_;
 };
 

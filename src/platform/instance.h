@@ -67,6 +67,7 @@ class Instance {
   virtual void onStep() {}
   virtual void onEndStep() {}
   virtual void onAlarm(int /*index*/) {}
+  virtual void onPreDraw() {}  // after the timelines and the animation, before anything draws
   virtual void onDraw() { drawSelf(); }
   virtual void onDrawGui() {}
   virtual void onDestroy() {}

@@ -5,6 +5,35 @@
 
 namespace platform {
 
+namespace {
+
+// One axis of an upright copy: `start` and `size` on the frame, `texels` from `first` in the
+// texture. Keeps the whole texels that fall on [0, frame) and moves the copy with them, so each
+// texel still lands where it did; reversed when the copy is mirrored along the axis.
+bool clipAxis(double& start, double& size, double& first, double& texels, int frame, bool reversed) {
+  if (size <= 0 || texels <= 0) return false;
+  const double per = size / texels;  // frame pixels a texel
+  if (start >= -per && start + size <= frame + per) return true;
+  const double lo = std::floor(std::max(0.0, -start) / per);
+  const double hi = std::ceil(std::min(size, frame - start) / per);
+  if (hi <= lo) return false;
+  first += reversed ? texels - hi : lo;
+  start += lo * per;
+  texels = hi - lo;
+  size = texels * per;
+  return true;
+}
+
+}  // namespace
+
+bool GeometryBatch::clipToFrame(TexRegion& r, SDL_FRect& dst, bool flip_x, bool flip_y) const {
+  if (frame_w_ <= 0 || frame_h_ <= 0) return true;
+  double x = dst.x, w = dst.w, y = dst.y, h = dst.h;
+  if (!clipAxis(x, w, r.x, r.w, frame_w_, flip_x) || !clipAxis(y, h, r.y, r.h, frame_h_, flip_y)) return false;
+  dst = {float(x), float(y), float(w), float(h)};
+  return true;
+}
+
 void GeometryBatch::use(SDL_Texture* texture, SDL_BlendMode mode) {
   if (texture == texture_ && mode == mode_) return;
   flush();
@@ -35,6 +64,19 @@ void GeometryBatch::quad(const Point p[4], const TexRegion& r, SDL_Color c) {
     copy(r, dst, 0, SDL_FPoint{0, 0}, static_cast<SDL_RendererFlip>(flip), c);
     return;
   }
+  if (upright) {
+    // Far past the frame, SDL's software renderer would scale the whole picture first.
+    TexRegion cut = r;
+    SDL_FRect dst{float(p[0].x), float(p[0].y), float(p[1].x - p[0].x), float(p[3].y - p[0].y)};
+    if (!clipToFrame(cut, dst, false, false)) return;
+    const Point q[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+    addQuad(q, cut, c);
+    return;
+  }
+  addQuad(p, r, c);
+}
+
+void GeometryBatch::addQuad(const Point p[4], const TexRegion& r, SDL_Color c) {
   float u0 = static_cast<float>(r.x / r.tex_w), v0 = static_cast<float>(r.y / r.tex_h);
   float u1 = static_cast<float>((r.x + r.w) / r.tex_w), v1 = static_cast<float>((r.y + r.h) / r.tex_h);
   int a = vertex(p[0], u0, v0, c), b = vertex(p[1], u1, v0, c), d = vertex(p[2], u1, v1, c), e = vertex(p[3], u0, v1, c);
@@ -68,10 +110,14 @@ void GeometryBatch::triangle(Point a, Point b, Point c, SDL_Color col) {
   indices_.insert(indices_.end(), {i, j, k});
 }
 
-void GeometryBatch::copy(const TexRegion& r, const SDL_FRect& dst, double clockwise_degrees, SDL_FPoint centre,
+void GeometryBatch::copy(const TexRegion& region, const SDL_FRect& to, double clockwise_degrees, SDL_FPoint centre,
                          SDL_RendererFlip flip, SDL_Color c) {
   flush();
-  if (!r.texture) return;
+  if (!region.texture) return;
+  TexRegion r = region;
+  SDL_FRect dst = to;
+  // An upright copy far past the frame would be scaled whole into a picture of its own first.
+  if (clockwise_degrees == 0 && !clipToFrame(r, dst, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL)) return;
   SDL_Rect src{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
   SDL_SetTextureBlendMode(r.texture, mode_);
   SDL_SetTextureColorMod(r.texture, c.r, c.g, c.b);

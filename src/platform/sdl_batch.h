@@ -19,7 +19,10 @@ struct TexRegion {
 
 class GeometryBatch {
  public:
-  explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Upright pictures reaching past a frame of that size (none: 0) are cut to the texels that can
+  // show on it.
+  explicit GeometryBatch(SDL_Renderer* renderer, int frame_w = 0, int frame_h = 0)
+      : renderer_(renderer), frame_w_(frame_w), frame_h_(frame_h) {}
 
   // Flushes what was gathered when the texture or the blend mode changes.
   void use(SDL_Texture* texture, SDL_BlendMode mode);
@@ -41,8 +44,12 @@ class GeometryBatch {
 
  private:
   int vertex(Point p, float u, float v, SDL_Color c);
+  void addQuad(const Point p[4], const TexRegion& region, SDL_Color colour);
+  // Cuts an upright copy down to the whole texels that fall on the frame; false when none does.
+  bool clipToFrame(TexRegion& region, SDL_FRect& dst, bool flip_x, bool flip_y) const;
 
   SDL_Renderer* renderer_;
+  int frame_w_ = 0, frame_h_ = 0;
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> vertices_;

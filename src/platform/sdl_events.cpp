@@ -12,6 +12,15 @@ constexpr double kGuiWidth = 1920, kGuiHeight = 1080;
 
 double axisValue(Sint16 v) { return std::clamp(v / 32767.0, -1.0, 1.0); }
 
+// The kind of a touch device SDL knows. Asked about any other id, SDL resets its touch state
+// (through the video subsystem, which may not be running), so the id is looked up first.
+SDL_TouchDeviceType touchTypeOf(SDL_TouchID id) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return SDL_TOUCH_DEVICE_INVALID;
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (SDL_GetTouchDevice(i) == id) return SDL_GetTouchDeviceType(id);
+  return SDL_TOUCH_DEVICE_INVALID;
+}
+
 int padAxisCode(Uint8 axis) {
   switch (axis) {
     case SDL_CONTROLLER_AXIS_LEFTX: return gp::axis_lh;
@@ -118,6 +127,9 @@ void SdlDevices::start(Input& input) {
     controllers_started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!controllers_started_) debugLog(std::string("no gamepads: ") + SDL_GetError());
   }
+  // A touch screen on the machine shows the touch controls from the start, before any finger.
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+    if (touchTypeOf(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) input.reportTouchScreen();
   input.setTextKeyboardHook([](bool open) {
     if (open)
       SDL_StartTextInput();
@@ -186,6 +198,9 @@ bool SdlDevices::padEvent(const SDL_Event& e, Input& in) {
 
 bool SdlDevices::fingerEvent(const SDL_Event& e, Input& in, const WindowToGui& toGui) {
   const SDL_TouchFingerEvent& f = e.tfinger;
+  // A trackpad's fingers lie on the pad, not on the screen: they reach the game as the mouse.
+  const SDL_TouchDeviceType type = touchTypeOf(f.touchId);
+  if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return true;
   // Finger coordinates are 0 to 1 across the window; through the window's size they become
   // window coordinates, which the window maps to GUI space like the mouse's.
   double gx = f.x * kGuiWidth, gy = f.y * kGuiHeight;

@@ -32,8 +32,9 @@ class SdlDevices {
   static SdlDevices& shared();
 
   // Starts the game-controller subsystem (SDL's controller database, so common pads work with
-  // no set-up; pads already attached then arrive as device-added events) and lets the game
-  // open and close SDL text input through the input state.
+  // no set-up; pads already attached then arrive as device-added events), tells the input state
+  // whether the machine has a touch screen, and lets the game open and close SDL text input
+  // through it.
   void start(Input& input);
   // Feeds one SDL event to the input state; false when the event is not an input event.
   bool translate(const SDL_Event& e, Input& input, const WindowToGui& toGui);

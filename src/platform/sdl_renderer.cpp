@@ -55,7 +55,7 @@ struct SdlRenderer::Impl {
   bool tiles_logged = false;
   bool copy_sprites = false;  // the software renderer: sprites as copies, not triangles
 
-  Impl(Engine& e, SDL_Renderer* r) : engine(e), renderer(r), batch(r) {}
+  Impl(Engine& e, SDL_Renderer* r) : engine(e), renderer(r), batch(r, kWidth, kHeight) {}
 
   ~Impl() {
     sprites.reset();

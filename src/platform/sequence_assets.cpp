@@ -191,6 +191,7 @@ SequenceAsset slate(int number) {
 
 // The story cinematics' placeholders: the scene's fighters facing each other before a stage,
 // closing in slowly, then fading out. Long enough for every dialogue gap of their timelines.
+// Laid out for the cinematic camera's resting view, 960 x 540 room pixels about the origin.
 struct StoryScene {
   int number;
   const char* name;
@@ -216,9 +217,9 @@ const std::vector<StoryScene>& storyScenes() {
 
 SequenceAsset storyScene(const StoryScene& scene) {
   const int n = 300, fade = n - 31;
-  constexpr double kScale = 3, kFloor = 40, kNear = 330, kStart = 450, kBehind = 260;
+  constexpr double kScale = 1.5, kFloor = 20, kNear = 165, kStart = 225, kBehind = 130;
   SequenceAsset a{scene.name, n, false, {}};
-  constexpr double kBackdrop = 4.1;  // a little over the screen, so a shaken camera shows no edge
+  constexpr double kBackdrop = 2.05;  // a little over the view, so a shaken camera shows no edge
   a.tracks.push_back({scene.backdrop,
                       {{0, 0, 0, kBackdrop, kBackdrop, 1}, {fade, 0, 0, kBackdrop, kBackdrop, 1},
                        {n - 1, 0, 0, kBackdrop, kBackdrop, 0}},

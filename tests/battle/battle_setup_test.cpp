@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +189,27 @@ TEST_F(BattleRun, TheDuelStartsTwoFightersOnTheFloorFacingEachOther) {
     EXPECT_EQ(f["hp"], f["max_hp"]);
     EXPECT_TRUE(f["buffs"].is_array());
   }
+  // At rest with the fighters close: half the 1920 x 1080 port, centred between them.
+  const auto& camera = j["camera"];
+  EXPECT_EQ(camera["zoom"], 0.5);
+  EXPECT_EQ(camera["view_width"], 960);
+  EXPECT_EQ(camera["view_height"], 540);
+  EXPECT_EQ(camera["room_width"], 3840);
+  EXPECT_EQ(camera["room_height"], 1720);
+  const double cx = camera["x"], cy = camera["y"];
+  EXPECT_GT(cx, fighters[0]["x"].get<double>());
+  EXPECT_LT(cx, fighters[1]["x"].get<double>());
+  EXPECT_LE(cy + 270, 1720.0) << "the view stays in the room";
+  EXPECT_LT(std::abs(cy - fighters[0]["y"].get<double>()), 270) << "the fighters are in the view";
+}
+
+TEST_F(BattleRun, NoCameraIsDumpedOutsideABattle) {
+  const auto state = dir / "s.json";
+  GameRun r = runGame("--headless --frames 3 --data-dir " + (dir / "data").string() + " --dump-state " + state.string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const auto j = nlohmann::json::parse(std::ifstream(state));
+  ASSERT_TRUE(j.contains("camera"));
+  EXPECT_TRUE(j["camera"].is_null());
 }
 
 TEST_F(BattleRun, BothSidesMayBeTheComputers) {

@@ -54,15 +54,17 @@ TEST(CameraScreenshot, AtRestAndFixedAtZoomPointThree) {
   stage.steps(2);  // the first update jumps to the fighters
   ASSERT_TRUE(sdl->screenshot((dir / "camera_at_rest.png").string()));
   const Counts rest = count(sdl->capture());
-  EXPECT_NEAR(rest.red, 100 * 200, 400) << "one room pixel a screen pixel";
-  EXPECT_NEAR(rest.blue, 100 * 200, 400);
+  // The resting view is 960 x 540 room pixels on a 1920 x 1080 picture: each room pixel is
+  // drawn 2 x 2.
+  EXPECT_NEAR(rest.red, 100 * 200 * 4, 1600) << "twice as large";
+  EXPECT_NEAR(rest.blue, 100 * 200 * 4, 1600);
 
   battle::fijarCamara(red->id(), -1, 0.3, true);
   stage.steps(2);  // instant: zoom and position at once
   ASSERT_TRUE(sdl->screenshot((dir / "camera_fixed_zoom_0_3.png").string()));
   const Counts fixed = count(sdl->capture());
-  const double scale = 1920 / (3840 * 0.3);
-  EXPECT_NEAR(fixed.red, 100 * 200 * scale * scale, 1500) << "closer";
+  const double scale = 1920 / (1920 * 0.3);
+  EXPECT_NEAR(fixed.red, 100 * 200 * scale * scale, 3000) << "closer";
   EXPECT_EQ(fixed.blue, 0) << "the other one is out of the view";
 }
 

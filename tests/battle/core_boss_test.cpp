@@ -149,6 +149,24 @@ TEST_F(CoreBossTest, RaysHangWhileTheirTargetIsHeldAndPassTheOpponent) {
   EXPECT_EQ(rival.hp, hp);
 }
 
+TEST_F(CoreBossTest, RaysHangWhileTheirTargetPlaysASpecialOrTransforms) {
+  for (int held : {S::SPECIAL, S::TRANSFORM}) {
+    SCOPED_TRACE(combat::PlayerBase::getState(held));
+    combat::PlayerBase& p = quietFight();
+    const int back = p.state;
+    p.state = held;  // as its move holds it; nothing else of the state is wanted here
+    p.alarm[combat::PlayerBase::kAlarmNormal] = 100;  // a special with its end still to come
+    CoreQuarroxRay* ray = rayAt(QuarroxCoreBoss::kEye2.x, QuarroxCoreBoss::kEye2.y);
+    steps(5);
+    EXPECT_EQ(ray->x, QuarroxCoreBoss::kEye2.x) << "hangs by the muzzle";
+    EXPECT_FALSE(ray->active);
+    p.state = back;
+    p.alarm[combat::PlayerBase::kAlarmNormal] = -1;
+    steps(1);
+    EXPECT_TRUE(ray->active);
+  }
+}
+
 TEST_F(CoreBossTest, IrisesFollowTheTargetAndSitCentredWithoutOne) {
   const Point e1 = QuarroxCoreBoss::kEye1, e2 = QuarroxCoreBoss::kEye2;
   const struct {

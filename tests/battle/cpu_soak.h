@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
+#include "soak_watch.h"
 
 namespace testing_battle {
 
@@ -63,16 +64,8 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
   g.battle_data.dificult = fight.difficulty;
   g.battle_data.intro_enabled = false;
   g.team = {std::vector<int>{fight.fighter0}, std::vector<int>{fight.fighter1}};
-  engine.random().seed(fight.seed);
-  if (first) {
-    engine.start(shell::rooms::kBattle);
-  } else {
-    engine.gotoRoom(shell::rooms::kMainMenu);
-    engine.step();
-    engine.gotoRoom(shell::rooms::kBattle);
-    engine.step();
-  }
-  int held_state[2] = {-1, -1}, held_for[2] = {0, 0}, decisions[2] = {-1, -1};
+  enterBattleRoom(engine, first, fight.seed);
+  HeldStateWatch watch(kSoakStallFrames, /*intro_goes_on=*/true);
   for (r.frames = 0; r.frames < frame_limit; ++r.frames) {
     engine.step();
     battle::obj_battle_control* control = battle::battleControl();
@@ -87,22 +80,10 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
       combat::PlayerBase* f = fighters[side];
       if (!f) continue;
       if (f->hp < f->max_hp) r.damage_dealt = true;
-      // Flying counts as going on only while the computer keeps deciding.
-      auto* cpu = dynamic_cast<combat::obj_control_cpu*>(f);
-      const int decided = cpu ? cpu->ia_decisions : 0;
-      const bool moving_on = f->state == combat::FighterState::INTRO ||
-                             (f->state == combat::FighterState::VOLANDO && decided != decisions[side]);
-      decisions[side] = decided;
-      if (f->state == held_state[side] && !moving_on) {
-        if (++held_for[side] >= kSoakStallFrames) {
-          r.stalled = true;
-          r.stall_note = "side " + std::to_string(side) + " held " + f->getState() + " for " +
-                         std::to_string(held_for[side]) + " frames at frame " + std::to_string(r.frames);
-          return r;
-        }
-      } else {
-        held_state[side] = f->state;
-        held_for[side] = 0;
+      r.stall_note = watch.look(side, *f, r.frames);
+      if (!r.stall_note.empty()) {
+        r.stalled = true;
+        return r;
       }
     }
   }

@@ -301,7 +301,7 @@ TEST_F(HudTest, ATapOnTheCardTagsOnlyAFreeFighterInFlightWithTheReserveReady) {
   };
   const Case cases[] = {
       {"not ready", 99.9, S::VOLANDO, false, true, 150, 320, false},
-      {"not in flight", 100, S::INTRO, false, true, 150, 320, false},
+      {"not in flight", 100, S::PAUSE, false, true, 150, 320, false},
       {"frozen by a special", 100, S::VOLANDO, true, true, 150, 320, false},
       {"hidden by a cinematic", 100, S::VOLANDO, false, false, 150, 320, false},
       {"on the edge", 100, S::VOLANDO, false, true, 57, 320, false},

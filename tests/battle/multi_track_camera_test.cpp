@@ -24,14 +24,15 @@ class CameraTest : public CameraFixture {
   }
 };
 
+// The port is the 1920 x 1080 GUI, so the resting zoom 0.5 shows 960 x 540 room pixels.
 TEST_F(CameraTest, ItTakesTheViewAtOnceAtItsRestingZoomAroundItsCentre) {
-  EXPECT_DOUBLE_EQ(view().width, 1920);
-  EXPECT_DOUBLE_EQ(view().height, 1080);
-  EXPECT_DOUBLE_EQ(view().x, 960);
-  EXPECT_DOUBLE_EQ(view().y, 540);
+  EXPECT_DOUBLE_EQ(view().width, 960);
+  EXPECT_DOUBLE_EQ(view().height, 540);
+  EXPECT_DOUBLE_EQ(view().x, 1440);
+  EXPECT_DOUBLE_EQ(view().y, 810);
   EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 60) << "no battle controller";
   steps(3);
-  EXPECT_DOUBLE_EQ(camera->view_width, 1920) << "given nothing, it stays";
+  EXPECT_DOUBLE_EQ(camera->view_width, 960) << "given nothing, it stays";
   EXPECT_DOUBLE_EQ(camera->x, 1920);
   EXPECT_DOUBLE_EQ(camera->y, 1080);
 }
@@ -43,8 +44,8 @@ TEST_F(CameraTest, SetZoomEasesToTheNewRestingZoomAndSetsTheBorder) {
   EXPECT_NEAR(camera->camera_zoom_factor, 0.42, 1e-9) << "a fifth of the way an update";
   EXPECT_DOUBLE_EQ(camera->zoom_factor, camera->camera_zoom_factor);
   steps(200);
-  EXPECT_NEAR(camera->view_width, 384, 1e-6);
-  EXPECT_NEAR(view().x, 1920 - 192, 1e-6) << "still centred";
+  EXPECT_NEAR(camera->view_width, 192, 1e-6);
+  EXPECT_NEAR(view().x, 1920 - 96, 1e-6) << "still centred";
 }
 
 TEST_F(CameraTest, ZoomsOfNoSizeOrNoNumberAreRefusedByEveryWayIn) {
@@ -65,7 +66,7 @@ TEST_F(CameraTest, ZoomsOfNoSizeOrNoNumberAreRefusedByEveryWayIn) {
     }
   steps(kSettle);
   EXPECT_TRUE(std::isfinite(view().x) && std::isfinite(view().width));
-  EXPECT_NEAR(view().width, 3840 * 0.3, 1e-6);
+  EXPECT_NEAR(view().width, 1920 * 0.3, 1e-6);
 }
 
 TEST_F(CameraTest, TheNextRoomGetsTheWholeViewBack) {
@@ -90,17 +91,19 @@ TEST(CameraUpdate, FramesTheBoxPaddedWidenedAndKeptInTheRoom) {
   const double wide = 1200 * 16.0 / 9;  // the view at the room's full height
   const std::vector<Case> cases = {
       // Joined boxes 400 x 200 and the border fit well inside the resting view.
-      {"300 px apart", {1800, 2100}, none, 1950, 660, 1920, 1080},
+      {"300 px apart", {1800, 2100}, none, 1950, 900, 960, 540},
       // 2160 x 1215 padded: too tall for the room, so it shrinks to the room's height.
       {"2,000 px apart", {1000, 3000}, none, 2000, 600, wide, 1200},
       {"3,000 px apart: no wider", {500, 3500}, none, 2000, 600, wide, 1200},
-      {"one at the left edge", {50, 400}, none, 960, 660, 1920, 1080},
-      {"nothing tracked", {}, none, 2000, 600, 1920, 1080},
+      {"one at the left edge", {50, 400}, none, 480, 900, 960, 540},
+      {"nothing tracked", {}, none, 2000, 600, 960, 540},
       {"a tracked instance gone", {1800, 2100},
-       [](MultiTrackCamera& c) { platform::engine().world().find(c.to_track[1])->destroy(); }, 1800, 660, 1920,
-       1080},
+       [](MultiTrackCamera& c) { platform::engine().world().find(c.to_track[1])->destroy(); }, 1800, 900, 960,
+       540},
       {"a point focus", {1800, 2100}, [](MultiTrackCamera& c) { c.fijarPosition(1000, 700, -1, 0.3, true); }, 1000,
-       700, 1152, 648},
+       700, 576, 324},
+      // 1.8 would show 3456 x 1944: held at the room's height, 1200, and as wide as 16:9 makes it.
+      {"a zoom past the room", {1800, 2100}, [](MultiTrackCamera& c) { c.setZoom(1.8); }, 1950, 600, wide, 1200},
       // A port counted as 1 x 1: the view is just the padded box, 16:9.
       {"a zero-size port", {1800, 2100},
        [](MultiTrackCamera& c) { c.port_width = c.port_height = 0; }, 1950, 900, 260 * 16.0 / 9, 260},
@@ -128,14 +131,52 @@ TEST(CameraUpdate, FramesTheBoxPaddedWidenedAndKeptInTheRoom) {
   }
 }
 
-TEST(CameraUpdate, AViewLargerThanTheRoomStaysCentredOnIt) {
+// The arena keeps a fighter's whole box inside the room; at a wall, the view stops at that wall
+// and the fighter is whole on screen.
+TEST(CameraUpdate, AFighterAtEachWallIsWholeOnScreen) {
+  struct Case {
+    const char* wall;
+    double x0, x1, y;  // the two figures stand on their point, 100 x 200
+    double left, top;  // where the view settles
+  };
+  // The battle room, 3840 x 1720; the resting view 960 x 540.
+  // Boxes 1000 to 1200 high, padded by 30, centre on 1100: the view's top is 1100 - 270.
+  // Boxes 1750 to 2050 across, centre on 1900: its left is 1900 - 480.
+  const Case cases[] = {{"left", 50, 400, 1200, 0, 830},
+                        {"right", 3790, 3400, 1200, 3840 - 960, 830},
+                        {"ceiling", 1800, 2000, 200, 1420, 0},
+                        {"floor", 1800, 2000, 1720, 1420, 1720 - 540}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.wall);
+    testing_battle::CameraStage run;
+    run.enter(3840, 1720, 1920, 860);
+    const std::vector<int> ids = run.fighters({k.x0, k.x1}, k.y);
+    run.steps(kSettle);
+    const battle::CameraRect v = run.camera->rect();
+    EXPECT_NEAR(v.left, k.left, 1e-6);
+    EXPECT_NEAR(v.top, k.top, 1e-6);
+    EXPECT_NEAR(v.width, 960, 1e-6);
+    for (int id : ids) {
+      const platform::BBox b = run.engine.world().find(id)->bbox();
+      EXPECT_GE(b.left, v.left);
+      EXPECT_LE(b.right, v.left + v.width);
+      EXPECT_GE(b.top, v.top);
+      EXPECT_LE(b.bottom, v.top + v.height);
+    }
+  }
+}
+
+// A room narrower than the resting view's 960 px is shown across its whole width, never past it:
+// 800 x 450, standing on the room's floor where the fighters are.
+TEST(CameraUpdate, AViewLargerThanTheRoomIsHeldAtTheRoomsSize) {
   testing_battle::CameraStage run;
   run.enter(800, 600, 100, 100);
   run.fighters({100, 700}, 590);
   run.steps(kSettle);
-  EXPECT_DOUBLE_EQ(run.view().width, 1920) << "the resting zoom is never closer";
+  EXPECT_DOUBLE_EQ(run.view().width, 800);
+  EXPECT_DOUBLE_EQ(run.view().height, 450);
   EXPECT_DOUBLE_EQ(run.camera->x, 400);
-  EXPECT_DOUBLE_EQ(run.camera->y, 300);
+  EXPECT_DOUBLE_EQ(run.camera->y, 375);
 }
 
 class CameraInArena : public CameraFixture {
@@ -154,6 +195,96 @@ class CameraInArena : public CameraFixture {
   }
   std::vector<int> players;
 };
+
+// The padded box of what the camera frames, as the rule pads it: half the border on each side.
+struct Framed {
+  double left, top, right, bottom;
+};
+Framed framedBox(const MultiTrackCamera& camera) {
+  Framed f{1e9, 1e9, -1e9, -1e9};
+  for (int id : camera.to_track) {
+    const platform::BBox b = platform::engine().world().find(id)->bbox();
+    f = {std::min(f.left, b.left), std::min(f.top, b.top), std::max(f.right, b.right), std::max(f.bottom, b.bottom)};
+  }
+  const double pad = camera.CAMERA_BORDER / 2;
+  return {f.left - pad, f.top - pad, f.right + pad, f.bottom + pad};
+}
+bool onScreen(const MultiTrackCamera& camera) {
+  const Framed f = framedBox(camera);
+  const battle::CameraRect v = camera.rect();
+  constexpr double e = 1e-6;
+  return f.left >= v.left - e && f.right <= v.left + v.width + e && f.top >= v.top - e &&
+         f.bottom <= v.top + v.height + e;
+}
+
+// The easing at rest closes a fifth of the gap an update, slower than a dash: what is on screen
+// is kept there, the view pushed along, or widened at once when the fighters part faster than the
+// zoom eases.
+TEST_F(CameraInArena, AtRestWhatIsOnScreenStaysOnScreenHoweverFastItMoves) {
+  struct Case {
+    const char* name;
+    double dx0, dx1, dy0;  // each update's motion of the two fighters
+  };
+  const std::vector<Case> cases = {{"a dash to the right", 60, 60, 0},
+                                   {"a climb", 0, 0, -40},
+                                   {"parting fast", -45, 45, 0}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    camera->stopFijacion();
+    auto* a = engine.world().find(players[0]);
+    auto* b = engine.world().find(players[1]);
+    a->x = 1800, b->x = 2000, a->y = b->y = 1500;
+    steps(kSettle);
+    ASSERT_TRUE(onScreen(*camera));
+    for (int i = 0; i < 12; ++i) {
+      a->x += k.dx0, b->x += k.dx1, a->y += k.dy0, b->y += k.dy0;
+      steps(1);
+      EXPECT_TRUE(onScreen(*camera)) << "update " << i;
+    }
+  }
+}
+
+// Easing back from a close-up lags a fighter that keeps moving, so the border may never be
+// caught up with; the fighters themselves, once on screen, still stay there.
+TEST_F(CameraInArena, AfterAReleaseTheFightersOnceOnScreenStayThereBeforeTheBorderIs) {
+  auto* a = engine.world().find(players[0]);
+  auto* b = engine.world().find(players[1]);
+  battle::fijarCamara(players[0], -1, 0.3, true);
+  steps(5);
+  battle::desfijarCamara();
+  auto bareShown = [&] {
+    const battle::CameraRect v = camera->rect();
+    for (auto* f : {a, b}) {
+      const platform::BBox box = f->bbox();
+      if (box.left < v.left - 1e-6 || box.right > v.left + v.width + 1e-6) return false;
+    }
+    return true;
+  };
+  // Flung away while the camera eases back out, then still: the fighters come on screen a few
+  // updates before their border does.
+  for (int i = 0; i < 10; ++i) {
+    b->x += 25;
+    steps(1);
+  }
+  int waited = 0;
+  for (; waited < 60 && !bareShown(); ++waited) steps(1);
+  ASSERT_TRUE(bareShown());
+  ASSERT_FALSE(onScreen(*camera)) << "the border not yet";
+  for (int i = 0; i < 20; ++i) {
+    b->x += 40;
+    steps(1);
+    EXPECT_TRUE(bareShown()) << "update " << i;
+  }
+}
+
+TEST_F(CameraInArena, ANewTargetOffScreenIsEasedToNotJumpedTo) {
+  auto* far = figure(3700, 600);
+  battle::fijarCamara(far->id(), -1, 0.5);
+  const double x0 = camera->x;
+  steps(1);
+  EXPECT_NEAR(camera->x - x0, (camera->xTo - x0) / 10, 1e-9) << "a tenth of the way";
+  EXPECT_FALSE(onScreen(*camera));
+}
 
 TEST_F(CameraInArena, AnEasedFixationClosesATenthAndAFifthAnUpdateAnInstantOneJumps) {
   struct Case {
@@ -276,7 +407,7 @@ TEST_F(CameraInArena, SetZoomDuringAFixationKeepsItsTargetAndEasing) {
   EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.3);
   EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 30);
   steps(kSettle);
-  EXPECT_NEAR(camera->view_width, 3840 * 0.3, 1e-6);
+  EXPECT_NEAR(camera->view_width, 1920 * 0.3, 1e-6);
   EXPECT_NEAR(camera->x, 1800, 1e-6);
 }
 

@@ -151,6 +151,23 @@ TEST_F(ControlTest, TheRecoveryBurstNeedsAWholeTechPoint) {
   }
 }
 
+TEST_F(ControlTest, TheRecoveryBurstStopsTheKnockBackFallIncluded) {
+  human->heridaGrave(20, 60, 60);  // up and away, then falling under the knock-back's gravity
+  steps(12);
+  ASSERT_EQ(human->state, S::HIPERDAMAGED);
+  ASSERT_GT(human->gravity, 0);
+  human->tech_level = 1;
+  tap(kC);
+  ASSERT_EQ(human->state, S::RECOVERY_BURST);
+  const double x = human->x, y = human->y;
+  for (int i = 0; i < 8 && human->state == S::RECOVERY_BURST; ++i) {
+    steps(1);
+    EXPECT_DOUBLE_EQ(human->y, y) << "frame " << i;
+    EXPECT_DOUBLE_EQ(human->x, x) << "frame " << i;
+  }
+  EXPECT_DOUBLE_EQ(human->gravity, 0);
+}
+
 TEST_F(ControlTest, ChargeAndVStartTheRushOnAVulnerableEnemyElseTheChasingDash) {
   struct Case {
     bool vulnerable;

@@ -186,8 +186,9 @@ TEST_F(FighterTest, TheStepHoldsFightersInsideTheArenaEvenWhilePaused) {
   human->y = 5000;
   human->pause();
   steps(1);
-  EXPECT_EQ(human->x, 16);
-  EXPECT_EQ(human->y, 1720 - 50);
+  // Its box, not its origin: 60 px in from the left (the border without a camera), on the floor.
+  EXPECT_DOUBLE_EQ(human->bbox().left, 60);
+  EXPECT_DOUBLE_EQ(human->bbox().bottom, 1540);
   EXPECT_DOUBLE_EQ(human->tech_level, 0) << "but it does nothing more";
   human->despause();
   steps(1);

@@ -3,7 +3,10 @@
 // when the battle hides and shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "combat/arena_fixture.h"
@@ -23,9 +26,9 @@ namespace S = combat::FighterState;
 namespace vk = platform::vk;
 using Overlay = combat::MobileDeviceDrawer;
 
-class TouchTest : public testing_combat::FighterTest {
+class OverlayTest : public testing_combat::FighterTest {
  protected:
-  TouchTest() {
+  OverlayTest() {
     engine.rooms().add({.name = shell::rooms::kMainMenu});
     spawnPair();
     human->state = S::VOLANDO;
@@ -55,6 +58,12 @@ class TouchTest : public testing_combat::FighterTest {
 
   int overlay_id = platform::noone;
   static constexpr double kCx = 299, kCy = 887;
+};
+
+// On a machine that reports a touch screen, so the whole overlay is on from the start.
+class TouchTest : public OverlayTest {
+ protected:
+  TouchTest() { engine.input().reportTouchScreen(); }
 };
 
 TEST_F(TouchTest, LayoutComesFromTheNormalisedSavedConfig) {
@@ -325,19 +334,115 @@ TEST_F(TouchTest, ChargeModeAndTheTransformButtonFollowTheFighter) {
   EXPECT_FALSE(o->canTransform);
 }
 
+// On a desktop: nothing has touched the screen and the machine reports no touch screen.
+class DesktopTouchTest : public OverlayTest {
+ protected:
+  DesktopTouchTest() {
+    auto recorder = std::make_unique<platform::RecordingRenderer>();
+    rec = recorder.get();
+    engine.setRenderer(std::move(recorder));
+  }
+  // The sprites the last frame drew in the GUI layer.
+  std::vector<std::string> drawn() {
+    std::vector<std::string> names;
+    for (const auto& c : rec->commands())
+      if (c.layer == platform::Layer::Gui) names.push_back(engine.sprites().info(c.sprite)->name);
+    return names;
+  }
+  platform::RecordingRenderer* rec = nullptr;
+};
+
+TEST_F(DesktopTouchTest, OnlyThePauseButtonShowsAndTheMouseNeitherPressesNorSteers) {
+  Overlay* o = make();
+  steps(1);
+  EXPECT_TRUE(o->shown());
+  EXPECT_FALSE(o->touchControlsShown());
+  EXPECT_EQ(drawn(), std::vector<std::string>{"spr_device_pause"});
+  EXPECT_EQ(engine.input().virtualKeyCount(), 0);
+  // The mouse's left button is pointer 0, but it is not a finger.
+  const shell::ButtonPlacement punch = g().mobile_device_config.buttons.punch;
+  engine.input().mouseMove(punch.x + 20, punch.y + 20);
+  engine.input().mouseButton(platform::mb::left, true);
+  steps(2);
+  EXPECT_FALSE(held(Overlay::kPunchKey));
+  engine.input().mouseButton(platform::mb::left, false);
+  engine.input().mouseMove(kCx + 60, kCy);
+  engine.input().mouseButton(platform::mb::left, true);
+  steps(3);
+  EXPECT_FALSE(o->finger);
+  EXPECT_FALSE(held(vk::right));
+  engine.input().mouseButton(platform::mb::left, false);
+  steps(1);
+  // The pause button answers the mouse: it is the way out of a battle.
+  engine.input().mouseMove(1060, 130);
+  engine.input().mouseButton(platform::mb::left, true);
+  steps(1);
+  engine.input().mouseButton(platform::mb::left, false);
+  steps(1);
+  EXPECT_EQ(confirmations(), 1);
+  EXPECT_FALSE(engine.input().touchSeen()) << "a mouse never counts as a touch";
+}
+
+TEST_F(DesktopTouchTest, TheFirstFingerBringsTheControlsForTheRestOfTheRun) {
+  Overlay* o = make();
+  steps(1);
+  // A finger on the joystick: the controls come, and that touch already takes the stick.
+  down(kCx + 60, kCy);
+  steps(1);
+  EXPECT_TRUE(o->touchControlsShown());
+  EXPECT_TRUE(o->finger);
+  steps(1);
+  EXPECT_TRUE(held(vk::right));
+  up();
+  steps(1);
+  EXPECT_EQ(engine.input().virtualKeyCount(), 6);
+  const std::vector<std::string> names = drawn();
+  EXPECT_EQ(names.size(), 7u) << "pause, five buttons (no transform) and the joystick's base";
+  EXPECT_EQ(std::count(names.begin(), names.end(), "Sprite1398"), 1);
+  // Hidden and shown again, they stay: the run has been touched.
+  o->hideMobileDevice();
+  o->showMobileDevice();
+  steps(1);
+  EXPECT_EQ(engine.input().virtualKeyCount(), 6);
+  const shell::ButtonPlacement punch = g().mobile_device_config.buttons.punch;
+  down(punch.x + 20, punch.y + 20, 2);
+  steps(1);
+  EXPECT_TRUE(held(Overlay::kPunchKey));
+}
+
 }  // namespace
 
 namespace {
 
-class ArenaTouch : public testing_combat::ArenaTest {};
+class ArenaTouch : public testing_combat::ArenaTest {
+ protected:
+  // A battle without intros, and its overlay.
+  Overlay* battleOverlay() {
+    scope.get().battle_data.intro_enabled = false;
+    enter(0, 60);
+    auto* control = battle::battleControl();
+    return control ? engine.world().get<Overlay>(control->mobile_device) : nullptr;
+  }
+};
+
+TEST_F(ArenaTouch, OnADesktopTheBattleShowsOnlyThePauseButtonUntilAFingerTouches) {
+  Overlay* o = battleOverlay();
+  ASSERT_NE(o, nullptr);
+  steps(1);
+  EXPECT_TRUE(o->shown());
+  EXPECT_FALSE(o->touchControlsShown());
+  EXPECT_EQ(engine.input().virtualKeyCount(), 0);
+  engine.input().touchEvent(3, true, 1800, 50);
+  steps(2);
+  EXPECT_TRUE(o->touchControlsShown());
+  EXPECT_EQ(engine.input().virtualKeyCount(), 6);
+}
 
 TEST_F(ArenaTouch, TheBattleShowsTheOverlayForTheFightAndHidesItAtTheLastKnockOut) {
-  scope.get().battle_data.intro_enabled = false;
-  enter(0, 60);
-  auto* control = battle::battleControl();
-  ASSERT_NE(control, nullptr);
-  auto* o = engine.world().get<Overlay>(control->mobile_device);
+  engine.input().reportTouchScreen();
+  Overlay* o = battleOverlay();
   ASSERT_NE(o, nullptr);
+  auto* control = battle::battleControl();
   EXPECT_EQ(o->depth, -1);
   // Made hidden before the fighters; shown by the go step, which comes at once without intros.
   ASSERT_EQ(control->battle_state, battle::BattleState::FIGHT);

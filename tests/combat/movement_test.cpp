@@ -229,4 +229,37 @@ TEST_F(MovementTest, TwoChasingFightersMeetInAPunchClash) {
   EXPECT_LT(cpu->x, 700);
 }
 
+TEST_F(MovementTest, TwoComputerChasersHaveNoClashAndTheirDashesEnd) {
+  auto* other = spawn<obj_control_cpu>(56, 700, 0);
+  other->enemigo = cpu->id();
+  cpu->enemigo = other->id();
+  other->changeState(S::VOLANDO);
+  other->x = 400;
+  cpu->x = 700;
+  other->y = cpu->y = 800;
+  other->changeState(S::CHASING_DASH);
+  cpu->changeState(S::CHASING_DASH);
+  for (int i = 0; i < 30 && (other->state == S::CHASING_DASH || cpu->state == S::CHASING_DASH); ++i) steps(1);
+  EXPECT_EQ(other->state, S::VOLANDO);
+  EXPECT_EQ(cpu->state, S::VOLANDO);
+  EXPECT_EQ(loggedCount("CHOQUE_FISICO"), 0);
+  EXPECT_DOUBLE_EQ(other->speed(), 0);
+  EXPECT_DOUBLE_EQ(cpu->speed(), 0);
+}
+
+TEST_F(MovementTest, AChaseThatNeverReachesItsOpponentEndsAfter240Frames) {
+  human->x = 400;
+  human->y = cpu->y = 800;
+  human->changeState(S::CHASING_DASH);
+  int frames = 0;
+  for (; frames < 400 && human->state == S::CHASING_DASH; ++frames) {
+    cpu->x = human->x + 500;  // always out of reach
+    if (cpu->x > 3500) human->x = 400, cpu->x = 900;
+    steps(1);
+  }
+  EXPECT_EQ(human->state, S::VOLANDO);
+  EXPECT_EQ(frames, 241) << "its 240 frames, then the dash ends";
+  EXPECT_DOUBLE_EQ(human->speed(), 0);
+}
+
 }  // namespace

@@ -138,6 +138,51 @@ TEST_F(TransformTest, TheEndRunsOncePerTransformationOnThatFighterOnly) {
   EXPECT_EQ(cpu->index, cpu_index);
 }
 
+TEST_F(TransformTest, AHitThatEndsTheTransformationFreesTheOthersAndCostsNothing) {
+  struct Case {
+    const char* what;
+    bool heavy;
+  };
+  for (const Case& c : {Case{"knocked away", true}, Case{"hurt", false}}) {
+    SCOPED_TRACE(c.what);
+    human->toNormalstate();
+    human->tech_level = 2.5;
+    human->transform();
+    ASSERT_EQ(human->state, S::TRANSFORM);
+    ASSERT_TRUE(cpu->is_paused);
+    steps(10);
+    if (c.heavy)
+      human->heridaGrave(10, 0, 30);
+    else
+      human->heridaLeve(4, 0, 10);
+    EXPECT_FALSE(cpu->is_paused) << "the others are free at once";
+    EXPECT_NEAR(human->tech_level, 2.5, 0.02) << "the point comes back";
+    EXPECT_FALSE(human->timeline_running);
+    steps(endStep() + 40);
+    EXPECT_EQ(human->index, 17) << "no form change came later";
+    EXPECT_EQ(human->state, S::VOLANDO);
+    EXPECT_FALSE(cpu->is_paused);
+  }
+}
+
+// A hit during the show (a hazard's ray, a mask already on its way) takes the fighter out of
+// TRANSFORM before the hand-over: the form stays, and the frozen opponent and the camera are let
+// go, or the battle would wait for them for ever.
+TEST_F(TransformTest, ATransformationCutShortLetsTheOpponentAndTheCameraGo) {
+  human->tech_level = 2;
+  human->transform();
+  ASSERT_TRUE(cpu->is_paused);
+  steps(10);
+  engine.log().clear();
+  human->heridaGrave(20, 0, 40);
+  EXPECT_NE(human->state, S::TRANSFORM);
+  EXPECT_FALSE(cpu->is_paused);
+  EXPECT_EQ(loggedCount("Desfijar"), 1);
+  steps(endStep() + 60);
+  EXPECT_EQ(human->index, 17) << "no hand-over once cut short";
+  EXPECT_FALSE(cpu->is_paused);
+}
+
 TEST_F(EnergyTest, ASmallBlastLeavesAtOnceOrAtTheEndOfItsPose) {
   cpu->x = 3000;
   for (const int mode : {1, 0}) {

@@ -208,7 +208,7 @@ TEST_F(CinematicTest, TheWholeCinematicEndsInTheBattleWithTheRecordsTheMapWrote)
   // The cinematic's camera ended with its room; the battle's own camera frames the fight.
   EXPECT_NE(battle::battleControl(), nullptr);
   EXPECT_EQ(engine().world().count<battle::MultiTrackCamera>(), 1);
-  EXPECT_EQ(engine().view().width, 1920) << "at rest, one room pixel a screen pixel";
+  EXPECT_EQ(engine().view().width, 960) << "at rest, half the 1920 px GUI: the fight drawn twice as large";
 }
 
 TEST_F(CinematicTest, TheMusicLoopsPastTheLastBoxAndStopsWithTheSequence) {

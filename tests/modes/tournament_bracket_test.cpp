@@ -349,7 +349,8 @@ TEST_F(TournamentTest, EachEnterMakesOneStepIntoTheBattle) {
   EXPECT_EQ(g().team[1], Ids{match[1]});
   EXPECT_EQ(g().battle_data.env_item, -1);
   EXPECT_EQ(g().background_selected, 4);
-  EXPECT_DOUBLE_EQ(engine().view().width, 1920) << "the zoom stays in the bracket's room";
+  // The bracket's zoom stays in its room: the battle camera rests at 960 room pixels across.
+  EXPECT_DOUBLE_EQ(engine().view().width, 960);
 }
 
 TEST_F(TournamentTest, TheConfirmButtonLeadsThroughVersusToo) {

@@ -65,21 +65,21 @@ TEST_F(MoveDataRunTest, ABeamAndAFrameLoopInOneMomentBothRunAndLaterMomentsWait)
 }
 
 TEST_F(MoveDataRunTest, APauseHoldsTheMoveAndAResumeGoesOnAtTheNextMoment) {
-  load("move 8 steps\nm0 @0: x = 10\nm1 @3: x = 20\nm2 @6: x = 30\n");
+  load("move 8 steps\nm0 @0: x = 1010\nm1 @3: x = 1020\nm2 @6: x = 1030\n");
   human->changeState(S::IN_TECH);  // no step of its own, and the opponent stays free
   ASSERT_TRUE(moves::startMoveTimeline(*human, 8));
   steps(4);
-  EXPECT_DOUBLE_EQ(human->x, 20);
+  EXPECT_DOUBLE_EQ(human->x, 1020);
   human->pause();
   steps(30);
-  EXPECT_DOUBLE_EQ(human->x, 20);
+  EXPECT_DOUBLE_EQ(human->x, 1020);
   EXPECT_EQ(human->move_moment, 1);
   human->despause();
   EXPECT_TRUE(human->timeline_running);
   steps(2);
-  EXPECT_DOUBLE_EQ(human->x, 20) << "the position held where it stopped";
+  EXPECT_DOUBLE_EQ(human->x, 1020) << "the position held where it stopped";
   steps(1);
-  EXPECT_DOUBLE_EQ(human->x, 30);
+  EXPECT_DOUBLE_EQ(human->x, 1030);
 }
 
 TEST_F(MoveDataRunTest, ATransformationFromDataEndsTwoStepsAfterItsLastMomentEachRun) {

@@ -266,6 +266,28 @@ TEST(Input, FirstTouchDrivesTheMouseAndAShortTouchIsATap) {
   EXPECT_TRUE(r.in.mouseReleased(mb::left));
 }
 
+// The touch controls wait for this: a finger (any pointer's touch, scripted ones too), never the
+// mouse, or a touch screen the machine reported.
+TEST(Input, ATouchIsSeenFromTheFirstFingerAndNeverFromTheMouse) {
+  ScriptedInput r(
+      "0 mouse click 300 400\n"
+      "1 move 500 500\n"
+      "3 touch down 4 10 10\n"
+      "4 touch up 4 10 10\n");
+  for (int i = 0; i < 3; ++i) {
+    r.step();
+    EXPECT_FALSE(r.in.touchSeen()) << "step " << i;
+  }
+  r.step();
+  EXPECT_TRUE(r.in.touchSeen());
+  r.step();
+  r.step();
+  EXPECT_TRUE(r.in.touchSeen()) << "for the rest of the run";
+  Input reported;
+  reported.reportTouchScreen();
+  EXPECT_TRUE(reported.touchSeen());
+}
+
 TEST(Input, PadsBySlotWithAxesConnectionAndTriggers) {
   ScriptedInput r(
       "0 pad connect 1\n"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -222,6 +223,60 @@ TEST_F(Backend, SpritePartsStretchesAndTilesTakeTheRightTexels) {
   im = end();
   for (int x : {5, 21, 1909}) EXPECT_EQ(at(im, x, 1070), (Rgb{255, 0, 0})) << x;
   for (int x : {1, 13, 1917}) EXPECT_EQ(at(im, x, 3), (Rgb{0, 0, 255})) << x;
+}
+
+// A stage layer seen close up reaches far past the picture. The software renderer would first
+// scale all of it into a picture of its own (a room-wide layer at the closest zoom: some 660 MB,
+// every frame); only the texels that can show are drawn, and each must still fall where it did.
+// (The time it saves is in bench/stage_bench.cpp.)
+TEST_F(Backend, APictureReachingFarPastTheFrameIsDrawnWhereItFalls) {
+  // 2048 x 1024, red on the left half, blue on the right, drawn 4 times its size: 8,192 px
+  // across, the halves meeting at x 960.
+  SpriteArt art;
+  art.info.name = "spr_test_wide_halves";
+  art.info.width = 2048, art.info.height = 1024;
+  Image im(2048, 1024);
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 2048; ++x) {
+      uint8_t* p = &im.rgba[(static_cast<size_t>(y) * 2048 + x) * 4];
+      p[0] = x < 1024 ? 255 : 0, p[1] = 0, p[2] = x < 1024 ? 0 : 255, p[3] = 255;
+    }
+  art.frames.push_back(im);
+  engine_->art().add(art);
+  const int s = spriteIndex("spr_test_wide_halves");
+  const double left = 960 - 1024 * 4, right = 960 + 1024 * 4, top = -1000, bottom = top + 1024 * 4;
+  struct Case {
+    const char* way;
+    std::function<void()> draw;
+    Rgb west, east;  // either side of x 960
+  };
+  const Case cases[] = {
+      {"stretched", [&] { drawSpriteStretched(s, 0, left, top, right - left, bottom - top); }, {255, 0, 0}, {0, 0, 255}},
+      {"mirrored", [&] { drawSpritePos(s, 0, right, top, left, top, left, bottom, right, bottom, 1); }, {0, 0, 255},
+       {255, 0, 0}},
+      {"scaled", [&] { drawSpriteExt(s, 0, left, top, 4, 4, 0, c_white, 1); }, {255, 0, 0}, {0, 0, 255}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.way);
+    begin();
+    k.draw();
+    const Image shot = end();
+    for (int y : {2, 540, 1077}) {
+      EXPECT_EQ(at(shot, 2, y), k.west);
+      EXPECT_EQ(at(shot, 958, y), k.west);
+      EXPECT_EQ(at(shot, 962, y), k.east);
+      EXPECT_EQ(at(shot, 1917, y), k.east);
+    }
+  }
+  // Close up in the room (a view 192 px across: ten frame pixels a room pixel), the edges stay put.
+  begin(View{0, 0, 192, 108});
+  engine_->drawState().layer = Layer::Room;
+  drawSpriteStretched(s, 0, 96 - 2048, 5, 4096, 2000);
+  const Image shot = end();
+  EXPECT_EQ(at(shot, 958, 500), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(shot, 962, 500), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(shot, 960, 40), (Rgb{0, 0, 0})) << "above its top, 5 room pixels down";
+  EXPECT_EQ(at(shot, 960, 60), (Rgb{0, 0, 255}));
 }
 
 TEST_F(Backend, OpaqueSpritesCoverWithoutBlendingYetTurnedOnesKeepWhatLiesBehindTheirCorners) {

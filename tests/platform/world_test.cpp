@@ -19,6 +19,7 @@ class Recorder : public Instance {
   void onStep() override { trace.push_back(tag + ":step"); }
   void onEndStep() override { trace.push_back(tag + ":end"); }
   void onAlarm(int i) override { trace.push_back(tag + ":alarm" + std::to_string(i)); }
+  void onPreDraw() override { trace.push_back(tag + ":predraw"); }
   void onDraw() override { trace.push_back(tag + ":draw"); }
   void onDrawGui() override { trace.push_back(tag + ":gui"); }
   void onDestroy() override { trace.push_back(tag + ":destroy"); }
@@ -65,7 +66,8 @@ TEST_F(WorldTest, FramePhasesRunInOrderAcrossInstances) {
   trace.clear();
   engine.step();
   EXPECT_EQ(trace, (std::vector<std::string>{"a:begin", "b:begin", "a:step", "b:step", "a:end", "b:end",
-                                             "a:alarm0", "b:moment0", "a:draw", "b:draw", "a:gui", "b:gui"}));
+                                             "a:alarm0", "b:moment0", "a:predraw", "b:predraw", "a:draw", "b:draw",
+                                             "a:gui", "b:gui"}));
 }
 
 TEST_F(WorldTest, ChildCallsParentHandlerAndKindQueriesSeeChildren) {
