@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
-#include "platform/art_generator.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 
@@ -60,7 +61,7 @@ void BM_BattleRoomStartArt(benchmark::State& state) {
   for (auto _ : state) {
     Engine engine;
     engine.log().setEcho(false);
-    game::registerFighterArt(engine.artGenerator(), records);
+    game::registerFighterArt(content::artGenerator(engine), records);
     engine.rooms().add({.name = "battle", .creation_code = [&records] {
                           for (int id = 0; id < 10; ++id) {
                             const auto& r = records[id * 7];

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "content/sound_gen.h"
+#include "content/sound_table.h"
 #include "platform/input.h"
 #include "platform/script.h"
-#include "platform/sound_gen.h"
-#include "platform/sound_table.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 

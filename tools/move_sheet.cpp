@@ -12,16 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "content/art_gen.h"
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
 #include "moves/move_sweep.h"
-#include "platform/art_gen.h"
-#include "platform/art_generator.h"
 #include "platform/fonts.h"
 #include "platform/png_file.h"
 #include "roster/roster.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 

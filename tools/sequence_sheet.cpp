@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "content/art_gen.h"
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
 #include "moves/move_sequence_uses.h"
-#include "platform/art_gen.h"
-#include "platform/art_generator.h"
 #include "platform/art_paint.h"
 #include "platform/fonts.h"
 #include "platform/png_file.h"
@@ -22,6 +22,7 @@
 #include "roster/roster.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   }
-  platform::setMoveSequenceUses(moves::sequenceUses());
+  content::setMoveSequenceUses(moves::sequenceUses());
   Printer printer;
   bool failed = false;
   for (int n : numbers) {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/art_generator.h"
+#include "content/art_generator.h"
 #include "roster/roster.h"
 
 namespace game {
@@ -161,13 +161,13 @@ std::string firstWord(const std::string& name) {
 
 }  // namespace
 
-void registerFighterArt(platform::GeneratedArt& art, const std::vector<roster::CharacterRecord>& records) {
-  platform::FighterLooks& looks = art.looks();
+void registerFighterArt(content::GeneratedArt& art, const std::vector<roster::CharacterRecord>& records) {
+  content::FighterLooks& looks = art.looks();
   std::vector<std::string> families;
   for (const roster::CharacterRecord& r : records) {
     std::string stem = roster::spriteStem(r);
     if (stem.empty()) continue;
-    platform::FighterLookSpec spec;
+    content::FighterLookSpec spec;
     // Forms of one character share its first name ("Tarquo", "Tarquo Medio") and look related.
     spec.family = firstWord(r.name);
     auto known = std::find(families.begin(), families.end(), spec.family);

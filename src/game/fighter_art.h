@@ -6,12 +6,12 @@
 
 #include "roster/character_record.h"
 
-namespace platform {
+namespace content {
 class GeneratedArt;
 }
 
 namespace game {
 
-void registerFighterArt(platform::GeneratedArt& art, const std::vector<roster::CharacterRecord>& records);
+void registerFighterArt(content::GeneratedArt& art, const std::vector<roster::CharacterRecord>& records);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "collection/extras_rooms.h"
 #include "collection/laboratory_rooms.h"
 #include "collection/shop_rooms.h"
+#include "content/art_generator.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
 #include "modes/mission_rooms.h"
@@ -73,7 +74,7 @@ void setupCameraObjects(platform::Engine& engine) {
 
 void setup(platform::Engine& engine) {
   // Sprite names never change at run time, so the art can learn the fighters from a fresh table.
-  registerFighterArt(engine.artGenerator(), roster::buildCharacterTable());
+  registerFighterArt(content::artGenerator(engine), roster::buildCharacterTable());
   defineCurves();
   shell::__init_global();
   setupShellRooms(engine);

@@ -91,7 +91,7 @@ void defineDataMoves(platform::TimelineRegistry& timelines) {
   // that engine's own.
   defineMoveData(timelines, set);
   // The sequences the moves start take their timing from the same data.
-  platform::setMoveSequenceUses(sequenceUses());
+  content::setMoveSequenceUses(sequenceUses());
 }
 
 }  // namespace moves

@@ -14,10 +14,10 @@
 
 #include "combat/buffs.h"
 #include "combat/fighter_state.h"
+#include "content/art_manifest.h"
 #include "moves/move_data_files.h"
 #include "moves/move_fields.h"
 #include "moves/move_numbers.h"
-#include "platform/art_manifest.h"
 #include "platform/engine.h"
 #include "platform/sound_library.h"
 
@@ -123,7 +123,7 @@ bool knownSprite(Text name) {
   auto it = known.find(name);
   if (it == known.end()) {
     std::string key(name);
-    const bool found = platform::isListedArt(key) || platform::findArtSpec(key);
+    const bool found = content::isListedArt(key) || content::findArtSpec(key);
     it = known.emplace(std::move(key), found).first;
   }
   return it->second;

@@ -20,10 +20,10 @@ int endStep(const Statement& s, int step) {
 
 }  // namespace
 
-std::vector<platform::MoveSequenceUse> sequenceUsesOf(const MoveSet& set) {
-  std::vector<platform::MoveSequenceUse> uses;
+std::vector<content::MoveSequenceUse> sequenceUsesOf(const MoveSet& set) {
+  std::vector<content::MoveSequenceUse> uses;
   for (const MoveDef& move : set.moves) {
-    platform::MoveSequenceUse use;
+    content::MoveSequenceUse use;
     int start = -1, end = -1;
     for (const MomentDef& m : move.moments) {
       for (const Statement& s : m.statements) {
@@ -50,8 +50,8 @@ std::vector<platform::MoveSequenceUse> sequenceUsesOf(const MoveSet& set) {
   return uses;
 }
 
-const std::vector<platform::MoveSequenceUse>& sequenceUses() {
-  static const std::vector<platform::MoveSequenceUse> uses = sequenceUsesOf(builtInMoves());
+const std::vector<content::MoveSequenceUse>& sequenceUses() {
+  static const std::vector<content::MoveSequenceUse> uses = sequenceUsesOf(builtInMoves());
   return uses;
 }
 

@@ -27,4 +27,11 @@ const SpriteArt* ArtLibrary::art(const std::string& name) {
   return nullptr;
 }
 
+int prepareArt(ArtLibrary& library, const std::vector<std::string>& names) {
+  int made = 0;
+  for (const std::string& n : names)
+    if (library.art(n)) ++made;
+  return made;
+}
+
 }  // namespace platform

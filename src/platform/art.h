@@ -1,6 +1,7 @@
 #pragma once
-// Where sprite pixels come from: a PNG under assets/sprites/ first, else the art generator (made
-// from the sprite's name), else a labelled placeholder. Pixels are made once and kept for the run.
+// Where sprite pixels come from: the sources of the art library, asked in order (a PNG under
+// assets/sprites/ first, then the game's generated art), else a labelled placeholder. Pixels are
+// made once and kept for the run.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,11 +47,22 @@ class ArtLibrary {
   // Frames of a sprite, made on first use; nullptr when no source knows the name.
   const SpriteArt* art(const std::string& name);
   bool made(const std::string& name) const { return cache_.count(name) > 0; }
+  // The first source of a kind; nullptr when none was added.
+  template <class T>
+  T* source() {
+    for (auto& s : sources_)
+      if (auto* found = dynamic_cast<T*>(s.get())) return found;
+    return nullptr;
+  }
 
  private:
   std::vector<std::unique_ptr<ArtSource>> sources_;
   std::unordered_map<std::string, SpriteArt> cache_;
   std::unordered_map<std::string, SpriteArt> added_;
 };
+
+// Makes the pixels of these sprites now (at load or room start), so that no frame stalls on
+// them later; names no source knows are skipped. Returns how many were made.
+int prepareArt(ArtLibrary& library, const std::vector<std::string>& names);
 
 }  // namespace platform

@@ -4,14 +4,21 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/art_generator.h"
+#include "platform/art_files.h"
 #include "platform/files.h"
 #include "platform/mathutil.h"
 
 namespace platform {
 namespace {
 Engine* current_engine = nullptr;
+
+ContentInstaller& installedContent() {
+  static ContentInstaller installer = nullptr;
+  return installer;
 }
+}  // namespace
+
+void setContentInstaller(ContentInstaller installer) { installedContent() = installer; }
 
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
@@ -20,8 +27,10 @@ Engine::Engine(EngineConfig config)
       audio_(std::make_unique<Audio>()),
       previous_(current_engine) {
   data_dir_ = config_.data_dir.empty() ? defaultDataDir() : config_.data_dir;
-  // Sprite files first, then the generator; art added in memory goes before both.
-  art_generator_ = &installArtSources(art_, std::string(GAME_ASSET_DIR) + "/sprites");
+  // Sprite files first, then the game's own art; art added in memory goes before both.
+  const std::string sprite_dir = std::string(GAME_ASSET_DIR) + "/sprites";
+  if (ContentInstaller install = installedContent()) install(*this, sprite_dir);
+  else art_.addSource(std::make_unique<FileArtSource>(sprite_dir));
   sprites_.setDescriber([this](const std::string& name) { return art_.describe(name); });
   current_engine = this;
 }

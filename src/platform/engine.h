@@ -22,13 +22,20 @@
 
 namespace platform {
 
-class GeneratedArt;
-
 struct EngineConfig {
   bool headless = true;  // time derives from the frame count; no devices
   std::string data_dir;  // empty: the user's data directory
   uint64_t seed = 0;
 };
+
+class Engine;
+
+// What every engine takes on from the game's content as it starts: its art sources (the sprite
+// files under `sprite_dir` first, then the game's own art) and the game's fonts. The content sets
+// it once, before main, so the engines of the game, its tools and its tests are all alike; without
+// it an engine reads sprite files alone.
+using ContentInstaller = void (*)(Engine& engine, const std::string& sprite_dir);
+void setContentInstaller(ContentInstaller installer);
 
 class Engine {
  public:
@@ -47,8 +54,6 @@ class Engine {
   TimelineRegistry& timelines() { return timelines_; }
   SpriteRegistry& sprites() { return sprites_; }
   ArtLibrary& art() { return art_; }
-  // The art generator behind the library: the game registers its fighters' looks here.
-  GeneratedArt& artGenerator() { return *art_generator_; }
   // Wall time the last room start spent making the art its instances looked up.
   double artPrepareMs() const { return art_prepare_ms_; }
   Input& input() { return input_; }
@@ -122,7 +127,6 @@ class Engine {
   RoomRegistry rooms_;
   TimelineRegistry timelines_;
   ArtLibrary art_;
-  GeneratedArt* art_generator_ = nullptr;  // owned by art_
   double art_prepare_ms_ = 0;
   SpriteRegistry sprites_;
   Fonts fonts_;

@@ -50,8 +50,6 @@ std::u32string codePoints(const std::string& s) {
 
 Fonts::Fonts() {
   define({"fnt_default", 24, false, ""});
-  // The detail texts of menus, boxes and cards: wrapped at 1500 px with 40 px lines.
-  define({"font_map_detail", 32, false, ""});
   // The debug overlay and the labels of placeholder sprites.
   define({"fnt_debug", 14, true, ""});
 }

@@ -25,6 +25,11 @@ std::map<std::string, SequenceFunction>& functions() {
 
 int message_source = noone;
 
+SequenceAssetSource& assetSource() {
+  static SequenceAssetSource source = nullptr;
+  return source;
+}
+
 const SequenceAsset* playable(int number) {
   if (auto it = overrides().find(number); it != overrides().end()) return it->second.get();
   return sequenceAsset(number);
@@ -59,6 +64,10 @@ bool keyAt(const std::vector<SequenceKey>& keys, double head, KeyAt& out) {
 }
 
 }  // namespace
+
+void setSequenceAssetSource(SequenceAssetSource source) { assetSource() = source; }
+
+const SequenceAsset* sequenceAsset(int number) { return assetSource() ? assetSource()(number) : nullptr; }
 
 ScopedSequenceAsset::ScopedSequenceAsset(int number, SequenceAsset asset) : number_(number) {
   overrides()[number] = std::make_unique<SequenceAsset>(std::move(asset));

@@ -66,9 +66,11 @@ struct SequenceAsset {
   std::vector<SequenceMoment> moments;    // in frame order
 };
 
-// Sequence asset numbers run from 0 to kSequenceAssetCount - 1.
-inline constexpr int kSequenceAssetCount = 88;
-// The asset of a number; nullptr for a number that names none.
+// Where the numbered assets come from: the game's content sets it once, before main. The source
+// makes an asset at its first use and keeps it at one address while the run lasts.
+using SequenceAssetSource = const SequenceAsset* (*)(int number);
+void setSequenceAssetSource(SequenceAssetSource source);
+// The asset of a number; nullptr for a number that names none (or with no source set).
 const SequenceAsset* sequenceAsset(int number);
 
 // For tests: while it lives, elements created for `number` play `asset` instead of the shipped one.

@@ -1,71 +1,35 @@
 #include "platform/sound_library.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <sstream>
 #include <cctype>
-#include <string_view>
+#include <filesystem>
 
 #include "platform/audio_file.h"
 #include "platform/log.h"
-#include "platform/sound_table.h"
 
 #ifndef GAME_ASSET_DIR
 #define GAME_ASSET_DIR "assets"
 #endif
 
 namespace platform {
-
 namespace {
 
-std::vector<std::string> words(const char* text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-// The table and the banks, indexed once for the whole run: they never change.
-struct Tables {
-  std::unordered_map<std::string, SoundKind> kinds;
-  std::unordered_map<std::string, std::unordered_set<std::string>> banks;  // key -> suffixes
-  Tables() {
-    for (const KnownSound& s : knownSounds()) kinds.emplace(s.name, s.kind);
-    for (const VoiceBank& b : voiceBanks()) {
-      auto& suffixes = banks[b.key];
-      for (auto& w : words(b.suffixes)) suffixes.insert(w);
-    }
-  }
-};
-const Tables& tables() {
-  static const Tables t;
-  return t;
-}
-
-// Splits a voice-bank name into its key and suffix; false for any other name.
-bool splitVoiceName(std::string_view name, std::string_view& key, std::string_view& suffix) {
-  if (name.substr(0, 4) != "sfx_") return false;
-  std::string_view rest = name.substr(4);
-  // A trailing "_<digits>" belongs to the suffix.
-  std::string_view base = rest;
-  size_t digits = 0;
-  while (digits < base.size() && std::isdigit(static_cast<unsigned char>(base[base.size() - 1 - digits]))) ++digits;
-  if (digits > 0 && digits < base.size() && base[base.size() - 1 - digits] == '_')
-    base = base.substr(0, base.size() - 1 - digits);
-  for (std::string_view s : {"strong_hit", "hit", "hurt", "defeat", "charge", "carga"}) {
-    if (base.size() > s.size() + 1 && base.substr(base.size() - s.size()) == s && base[base.size() - s.size() - 1] == '_') {
-      key = rest.substr(0, base.size() - s.size() - 1);
-      suffix = rest.substr(key.size() + 1);
-      return !key.empty();
-    }
-  }
-  return false;
+const SoundCatalogue*& installedCatalogue() {
+  static const SoundCatalogue* catalogue = nullptr;
+  return catalogue;
 }
 
 }  // namespace
 
-SoundLibrary::SoundLibrary() : sound_dir_(std::string(GAME_ASSET_DIR) + "/sounds") {
-  for (const AudioGroupDef& g : audioGroups()) groups_[g.name] = words(g.sounds);
+void setSoundCatalogue(const SoundCatalogue* catalogue) { installedCatalogue() = catalogue; }
+const SoundCatalogue* soundCatalogue() { return installedCatalogue(); }
+
+SoundLibrary::SoundLibrary() : SoundLibrary(soundCatalogue()) {}
+
+SoundLibrary::SoundLibrary(const SoundCatalogue* catalogue)
+    : catalogue_(catalogue), sound_dir_(std::string(GAME_ASSET_DIR) + "/sounds") {
+  if (catalogue_)
+    for (auto& [name, sounds] : catalogue_->groups()) groups_[name] = std::move(sounds);
 }
 
 void SoundLibrary::setSoundDir(std::string dir) {
@@ -89,11 +53,6 @@ void SoundLibrary::scanSoundDir() {
   }
 }
 
-bool SoundLibrary::isVoiceBankName(const std::string& name) {
-  std::string_view key, suffix;
-  return splitVoiceName(name, key, suffix);
-}
-
 int SoundLibrary::add(SoundAsset asset) {
   int index = static_cast<int>(assets_.size());
   by_name_[asset.name] = index;
@@ -106,33 +65,26 @@ int SoundLibrary::find(const std::string& name) {
   if (auto it = by_name_.find(name); it != by_name_.end()) return it->second;
   if (absent_.count(name)) return kNoSound;
   if (!scanned_) scanSoundDir();
-  const Tables& t = tables();
-  auto kind = t.kinds.find(name);
+  SoundCatalogue::Lookup known = catalogue_ ? catalogue_->lookup(name) : SoundCatalogue::Lookup{};
 
   if (auto file = files_.find(name); file != files_.end()) {
-    if (auto seconds = soundFileSeconds(file->second)) {
-      SoundAsset a{name, kind != t.kinds.end() ? kind->second : SoundKind::Neutral, file->second, *seconds};
-      return add(std::move(a));
-    }
+    if (auto seconds = soundFileSeconds(file->second)) return add({name, known.recipe, file->second, *seconds});
     debugLog("sound file unreadable, generating instead: " + file->second);
   }
-  if (kind != t.kinds.end()) return add({name, kind->second, "", generatedSeconds(kind->second, name)});
-
-  std::string_view key, suffix;
-  if (splitVoiceName(name, key, suffix)) {
-    auto bank = t.banks.find(std::string(key));
-    if (bank != t.banks.end() && bank->second.count(std::string(suffix)))
-      return add({name, SoundKind::Voice, "", generatedSeconds(SoundKind::Voice, name)});
-    absent_.insert(name);
+  switch (known.answer) {
+    case SoundCatalogue::Answer::Made: return add({name, known.recipe, "", catalogue_->seconds(known.recipe, name)});
+    case SoundCatalogue::Answer::Absent: absent_.insert(name); return kNoSound;
+    case SoundCatalogue::Answer::Unknown: return kNoSound;
   }
   return kNoSound;
 }
 
 int SoundLibrary::index(const std::string& name) {
   int found = find(name);
-  if (found != kNoSound || isVoiceBankName(name)) return found;
+  if (found != kNoSound || absent_.count(name)) return found;
   debugLog("sound not found, a neutral sound stands in: " + name);
-  SoundAsset a{name, SoundKind::Neutral, "", generatedSeconds(SoundKind::Neutral, name)};
+  const int recipe = catalogue_ ? catalogue_->standInRecipe() : 0;
+  SoundAsset a{name, recipe, "", catalogue_ ? catalogue_->seconds(recipe, name) : 0};
   a.neutral_stand_in = true;
   return add(std::move(a));
 }
@@ -145,7 +97,7 @@ const Pcm* SoundLibrary::samples(int sound) {
   const SoundAsset* a = asset(sound);
   if (!a || !a->file.empty()) return nullptr;
   auto& slot = samples_[static_cast<size_t>(sound)];
-  if (!slot) slot = std::make_unique<Pcm>(generateSound(a->kind, a->name));
+  if (!slot) slot = std::make_unique<Pcm>(catalogue_ ? catalogue_->make(a->recipe, a->name) : Pcm{});
   return slot.get();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Sounds by name. A name resolves, in this order, to a WAV or OGG file in the sound directory
-// (assets/sounds/ by default), to a sound of the game's table, to an entry of a fighter's voice
-// bank; a name shaped like a voice-bank entry that the bank lacks does not exist. Any other
-// unknown name gets a short neutral sound and one log line, so a misspelt sound is heard and
-// reported but never breaks a screen.
+// (assets/sounds/ by default), then to a sound the game's catalogue makes from a recipe; a name
+// the catalogue knows to be absent does not exist. Any other unknown name gets the catalogue's
+// stand-in sound and one log line, so a misspelt sound is heard and reported but never breaks a
+// screen.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,15 +11,42 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/sound_gen.h"
+#include "platform/pcm.h"
 
 namespace platform {
 
 inline constexpr int kNoSound = -4;
 
+// What the game knows of its sounds: which names it makes and how. A recipe is the catalogue's
+// own number, handed back to it to make the sound.
+class SoundCatalogue {
+ public:
+  virtual ~SoundCatalogue() = default;
+  enum class Answer { Made, Absent, Unknown };
+  struct Lookup {
+    Answer answer = Answer::Unknown;
+    int recipe = 0;  // for Made
+  };
+  // Made: the catalogue makes the name by `recipe`. Absent: a name of a shape the game forms at
+  // run time that does not exist (no stand-in, no log line). Unknown: any other name.
+  virtual Lookup lookup(const std::string& name) const = 0;
+  // The recipe of the stand-in for an unknown name.
+  virtual int standInRecipe() const = 0;
+  // How long a made sound lasts, without making it (headless runs need only this).
+  virtual double seconds(int recipe, const std::string& name) const = 0;
+  virtual Pcm make(int recipe, const std::string& name) const = 0;
+  // The sound groups, by name, and the sounds each loads.
+  virtual std::vector<std::pair<std::string, std::vector<std::string>>> groups() const = 0;
+};
+
+// The catalogue every sound library made from now on reads; the game's content sets it once,
+// before any engine starts. Without one every name is unknown and the stand-in is silence.
+void setSoundCatalogue(const SoundCatalogue* catalogue);
+const SoundCatalogue* soundCatalogue();
+
 struct SoundAsset {
   std::string name;
-  SoundKind kind = SoundKind::Neutral;
+  int recipe = 0;  // the catalogue's, for a generated sound
   std::string file;   // the file it plays from; empty for a generated sound
   double seconds = 0;
   bool neutral_stand_in = false;  // an unknown name
@@ -27,7 +54,9 @@ struct SoundAsset {
 
 class SoundLibrary {
  public:
+  // Reads the catalogue set by setSoundCatalogue.
   SoundLibrary();
+  explicit SoundLibrary(const SoundCatalogue* catalogue);
   // Where sound files are looked for; read once, at the first look-up after the change.
   void setSoundDir(std::string dir);
 
@@ -46,10 +75,6 @@ class SoundLibrary {
   void releaseSamples(int sound);
   bool hasSamples(int sound) const;
 
-  // "sfx_" + key + "_" + a voice suffix (hit, hurt, strong_hit, defeat, charge, carga, each
-  // optionally followed by "_" and a number): the names the voice look-up forms at run time.
-  static bool isVoiceBankName(const std::string& name);
-
   // The sound names of a group; nullptr for an unknown group.
   const std::vector<std::string>* group(const std::string& name) const;
 
@@ -57,6 +82,7 @@ class SoundLibrary {
   int add(SoundAsset asset);
   void scanSoundDir();
 
+  const SoundCatalogue* catalogue_ = nullptr;
   std::string sound_dir_;
   bool scanned_ = false;
   std::unordered_map<std::string, std::string> files_;  // name -> path

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/mathutil.h"
-#include "platform/sound_gen.h"
+#include "platform/pcm.h"
 
 namespace platform::synth {
 

@@ -8,6 +8,7 @@
 #include "battle/battle_control.h"
 #include "battle/battle_rooms.h"
 #include "combat/player_base.h"
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -24,7 +25,7 @@ class ArenaTest : public ::testing::Test {
     engine.log().setEcho(false);
     shell::__init_global();
     roster::cargarDatosDeLuchadores();
-    game::registerFighterArt(engine.artGenerator(), shell::global().character);
+    game::registerFighterArt(content::artGenerator(engine), shell::global().character);
   }
   // Starts room0 with these first fighters, the player's against the computer's.
   void enter(int player, int rival) {

@@ -14,7 +14,7 @@
 #include "combat/effects.h"
 #include "combat/fighter_fixture.h"
 #include "combat/particle_system.h"
-#include "platform/art_manifest.h"
+#include "content/art_manifest.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 
@@ -437,9 +437,9 @@ TEST(EffectArt, EverySpriteTheEffectsNameIsListedArt) {
                          "spr_gfx_ki_xplosion", "spr_dust_1", "spr_gfx_wind_ring", "spr_gfx_sparks",
                          "spr_gfx_white_spark", "spr_mini_dust", "spr_mini_dust_pulse", "spr_anime_lines",
                          "spr_aura_2", "spr_gfx_full_charge", "spr_gfx_wind_hit"};
-  for (const char* name : names) EXPECT_TRUE(platform::isListedArt(name)) << name;
+  for (const char* name : names) EXPECT_TRUE(content::isListedArt(name)) << name;
   for (int s = 0; s <= static_cast<int>(platform::ParticleShape::Snow); ++s)
-    EXPECT_TRUE(platform::isListedArt(platform::particleShapeSprite(static_cast<platform::ParticleShape>(s))));
+    EXPECT_TRUE(content::isListedArt(platform::particleShapeSprite(static_cast<platform::ParticleShape>(s))));
 }
 
 TEST_F(EffectsTest, AddonsOfARecordComeWithItsLoadAndGoWithTheNextOne) {

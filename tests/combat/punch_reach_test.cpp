@@ -5,6 +5,7 @@
 // blast, which leaves half its pose's width ahead, at a target close by.
 #include <gtest/gtest.h>
 
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
 #include "melee_fixture.h"
 
@@ -19,7 +20,7 @@ constexpr int kZ = 90;
 class PunchReachTest : public MeleeTest {
  protected:
   // The fighters wear their generated art, whose sizes and boxes are what this is about.
-  PunchReachTest() { game::registerFighterArt(engine.artGenerator(), shell::global().character); }
+  PunchReachTest() { game::registerFighterArt(content::artGenerator(engine), shell::global().character); }
 
   // The human at x 400 and its target `distance` px to one side, both in flight, still.
   void placeTarget(double distance, int side) {

@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "content/art_generator.h"
 #include "game/fighter_art.h"
-#include "platform/art_generator.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(FighterArt, TheGameRegistersTheRosterWithTheEngine) {
   Engine engine;
   engine.log().setEcho(false);
   EXPECT_FALSE(engine.sprites().exists(pose(0, "stand")));
-  game::registerFighterArt(engine.artGenerator(), records_);
+  game::registerFighterArt(content::artGenerator(engine), records_);
   EXPECT_TRUE(engine.sprites().exists(pose(0, "stand")));
 }
 

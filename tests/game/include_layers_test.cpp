@@ -1,5 +1,6 @@
 // The folders of src/ stand in layers, and a file includes only its own layer and those below:
-// platform, roster, shell, combat and collection (side by side), battle, moves, modes, game.
+// platform, content, roster, shell, combat and collection (side by side), battle, moves, modes,
+// game.
 // The includes that still run upward are listed below, a folder and a header each, and
 // docs/architecture.md says why each pair of folders has them; the list only ever shrinks.
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayer = {
-    {"platform", 0}, {"roster", 1}, {"shell", 2},  {"combat", 3}, {"collection", 3},
-    {"battle", 4},   {"moves", 5},  {"modes", 6},  {"game", 7},
+    {"platform", 0}, {"content", 1}, {"roster", 2}, {"shell", 3}, {"combat", 4}, {"collection", 4},
+    {"battle", 5},   {"moves", 6},   {"modes", 7},  {"game", 8},
 };
 
 struct Upward {
@@ -131,6 +132,9 @@ TEST(IncludeLayersTest, TheRuleReadsTheLayersFromTheGroundUp) {
   };
   const Case cases[] = {
       {"platform/draw.cpp", "roster/roster.h", true},
+      {"platform/engine.cpp", "content/art_generator.h", true},
+      {"content/art_generator.cpp", "platform/engine.h", false},
+      {"content/sound_table.cpp", "roster/roster.h", true},
       {"roster/roster.cpp", "platform/engine.h", false},
       {"roster/roster.cpp", "shell/globals.h", true},
       {"combat/damage.cpp", "collection/capsules.h", false},  // side by side

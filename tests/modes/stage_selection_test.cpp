@@ -7,10 +7,10 @@
 
 #include "collection/capsules.h"
 #include "combat/player_base.h"
+#include "content/art_manifest.h"
 #include "modes/background_selector_view.h"
 #include "modes/stage_data.h"
 #include "modes/stage_rooms.h"
-#include "platform/art_manifest.h"
 #include "platform/sprites.h"
 #include "roster/battle_music.h"
 #include "shell/pending_room_view.h"
@@ -352,7 +352,7 @@ TEST_F(StageSelectionTest, EveryStagePreviewAndPieceOfTheScreenIsListedArt) {
     const platform::SpriteInfo* info = engine().sprites().info(sprite);
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->placeholder) << info->name;
-    EXPECT_TRUE(platform::isListedArt(info->name)) << info->name;
+    EXPECT_TRUE(content::isListedArt(info->name)) << info->name;
   }
 }
 

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "content/art_manifest.h"
 #include "moves/move_loader.h"
 #include "moves/move_numbers.h"
 #include "moves/move_sweep.h"
-#include "platform/art_manifest.h"
 #include "roster/roster.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string framesPastTheEnd(const moves::MoveDef& move) {
   int frame = 0;
   auto check = [&](int f, int line) {
     if (sprite.empty()) return;
-    const auto spec = platform::findArtSpec(sprite);
+    const auto spec = content::findArtSpec(sprite);
     if (!spec || f >= spec->frames)
       out << " line " << line << ": " << sprite << " frame " << f << " of " << (spec ? spec->frames : 0);
   };

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "content/art_manifest.h"
 #include "moves/move_loader.h"
 #include "moves/move_numbers.h"
 #include "moves/move_start.h"
 #include "moves/move_sweep.h"
-#include "platform/art_manifest.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::map<int, const moves::MoveDef*> rangeMoves() {
 }
 
 int framesOf(const std::string& sprite) {
-  const auto spec = platform::findArtSpec(sprite);
+  const auto spec = content::findArtSpec(sprite);
   return spec ? spec->frames : -1;
 }
 

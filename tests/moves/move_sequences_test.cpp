@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "content/art_generator.h"
+#include "content/art_manifest.h"
+#include "content/sequence_assets_moves.h"
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
 #include "moves/move_sequence_uses.h"
-#include "platform/art_generator.h"
-#include "platform/art_manifest.h"
 #include "platform/sequence.h"
-#include "platform/sequence_assets_moves.h"
 #include "roster/roster.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 
@@ -82,7 +83,7 @@ std::vector<SequenceUse> sequenceUses() {
 const std::vector<SequenceUse>& uses() {
   static const auto all = sequenceUses();
   // The assets are timed as the game times them when it defines its moves.
-  platform::setMoveSequenceUses(moves::sequenceUses());
+  content::setMoveSequenceUses(moves::sequenceUses());
   return all;
 }
 

@@ -8,14 +8,15 @@
 #include <map>
 #include <set>
 
-#include "platform/art_gen.h"
-#include "platform/art_generator.h"
+#include "content/art_gen.h"
+#include "content/art_generator.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/png_file.h"
 #include "platform/sdl_renderer.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 

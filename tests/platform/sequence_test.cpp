@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/art_manifest.h"
+#include "content/art_manifest.h"
+#include "content/sequence_assets.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 
 using namespace platform;
+using namespace content;
 
 namespace {
 
