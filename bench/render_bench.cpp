@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,8 @@ BENCHMARK(BM_FramePlainSdlOffscreenGl)->Unit(benchmark::kMillisecond);
 // A whole headless process up to its first frame (and out again): start-up, the software
 // renderer, the first room, one frame, composed as a picture and written as a screenshot.
 void BM_HeadlessStartToFirstFrame(benchmark::State& state) {
+  // The game refuses a screenshot into a directory that does not exist.
+  std::filesystem::create_directories("/tmp/game_bench_data");
   std::string cmd = std::string(GAME_BINARY) +
                     " --headless --frames 1 --data-dir /tmp/game_bench_data --screenshot /tmp/game_bench_data/first.png"
                     " >/dev/null 2>&1";
