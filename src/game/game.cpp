@@ -10,6 +10,7 @@
 #include "collection/shop_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/battle_hooks.h"
 #include "modes/mission_rooms.h"
 #include "modes/mode_menu_rooms.h"
 #include "modes/nexol_rooms.h"
@@ -93,6 +94,7 @@ void setup(platform::Engine& engine) {
   modes::setupTournamentRooms(engine);
   modes::setupPrototypeRooms(engine);
   battle::setupBattleRooms(engine);
+  modes::setupBattleHooks();
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });

@@ -78,14 +78,8 @@ const std::vector<Upward> kKnownUpward = {
     {"battle", "moves/special_timelines.h"},
     // battle -> modes
     {"battle", "modes/challenge_data.h"},
-    {"battle", "modes/mision1000_result.h"},
-    {"battle", "modes/nexol_tournament.h"},
     {"battle", "modes/saga_data.h"},
-    {"battle", "modes/selvu_tower.h"},
     {"battle", "modes/story_progress.h"},
-    {"battle", "modes/survival_data.h"},
-    {"battle", "modes/survival_run.h"},
-    {"battle", "modes/tournament_result.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
