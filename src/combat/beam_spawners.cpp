@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/camera_helpers.h"
 #include "combat/beam_geometry.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/particle_system.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "battle/battle_control.h"
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/player_base.h"
 #include "moves/frame_loop.h"
 #include "platform/draw.h"

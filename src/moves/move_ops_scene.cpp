@@ -1,10 +1,10 @@
 // Ops of the scene around a move: camera, sound, effects, the backdrop, the letterbox, props,
 // sequences, frame players and the battle's intro hand-off.
-#include "battle/battle_control.h"
-#include "battle/camera_helpers.h"
 #include "battle/background.h"
-#include "battle/background_effect.h"
+#include "battle/battle_control.h"
 #include "battle/decoration.h"
+#include "combat/background_effect.h"
+#include "combat/camera_helpers.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/particle_system.h"

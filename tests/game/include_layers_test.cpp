@@ -54,13 +54,7 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "modes/survival_data.h"},
     {"shell", "modes/tournament_data.h"},
     // combat -> battle
-    {"combat", "battle/background.h"},
-    {"combat", "battle/background_effect.h"},
     {"combat", "battle/battle_data.h"},
-    {"combat", "battle/camera_helpers.h"},
-    {"combat", "battle/clash_minigames.h"},
-    {"combat", "battle/hud.h"},
-    {"combat", "battle/multi_track_camera.h"},
     // combat -> moves
     {"combat", "moves/frame_loop.h"},
     {"combat", "moves/frame_players.h"},

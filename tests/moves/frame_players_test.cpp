@@ -8,7 +8,7 @@
 
 #include "../battle/battle_fixture.h"
 #include "../combat/fighter_fixture.h"
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "moves/frame_players.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
