@@ -5,8 +5,8 @@
 
 #include "battle/battle_control.h"
 #include "combat/camera_helpers.h"
+#include "combat/frame_loop.h"
 #include "combat/player_base.h"
-#include "moves/frame_loop.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/world.h"

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "battle/battle_control.h"
-#include "battle/battle_rooms.h"
 #include "combat/player_base.h"
+#include "game/battle_rooms.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "roster/roster.h"

@@ -56,20 +56,13 @@ const std::vector<Upward> kKnownUpward = {
     // combat -> battle
     {"combat", "battle/battle_data.h"},
     // combat -> moves
-    {"combat", "moves/frame_loop.h"},
     {"combat", "moves/frame_players.h"},
-    {"combat", "moves/move_primitives.h"},
     {"combat", "moves/move_timeline.h"},
     // collection -> modes
     {"collection", "modes/story_progress.h"},
     // battle -> moves
     {"battle", "moves/frame_players.h"},
-    {"battle", "moves/move_interpreter.h"},
-    {"battle", "moves/move_primitives.h"},
     {"battle", "moves/move_start.h"},
-    {"battle", "moves/move_timeline.h"},
-    {"battle", "moves/sequence_manager.h"},
-    {"battle", "moves/special_timelines.h"},
     // battle -> modes
     {"battle", "modes/challenge_data.h"},
     {"battle", "modes/saga_data.h"},

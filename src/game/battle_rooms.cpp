@@ -1,4 +1,4 @@
-#include "battle/battle_rooms.h"
+#include "game/battle_rooms.h"
 
 #include "battle/background.h"
 #include "battle/battle_control.h"
