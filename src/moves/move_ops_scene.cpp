@@ -9,7 +9,7 @@
 #include "combat/effects.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
-#include "moves/frame_players.h"
+#include "moves/frame_player_scripts.h"
 #include "moves/move_ops.h"
 #include "moves/scene_effects.h"
 #include "moves/sequence_manager.h"

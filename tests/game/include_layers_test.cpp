@@ -56,12 +56,10 @@ const std::vector<Upward> kKnownUpward = {
     // combat -> battle
     {"combat", "battle/battle_data.h"},
     // combat -> moves
-    {"combat", "moves/frame_players.h"},
     {"combat", "moves/move_timeline.h"},
     // collection -> modes
     {"collection", "modes/story_progress.h"},
     // battle -> moves
-    {"battle", "moves/frame_players.h"},
     {"battle", "moves/move_start.h"},
     // battle -> modes
     {"battle", "modes/challenge_data.h"},
