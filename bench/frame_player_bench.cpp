@@ -13,7 +13,7 @@
 #include "combat/player_base.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
-#include "moves/frame_players.h"
+#include "moves/frame_player_scripts.h"
 #include "moves/scene_effects.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

@@ -4,24 +4,23 @@
 
 #include <cmath>
 
-#include "battle/battle_setup.h"
 #include "battle/background.h"
+#include "battle/battle_setup.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
+#include "battle/controller_hook.h"
 #include "battle/env_item.h"
 #include "battle/hud.h"
-#include "battle/controller_hook.h"
+#include "battle/mode_hooks.h"
 #include "battle/multi_track_camera.h"
 #include "battle/texture_groups.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
+#include "combat/frame_players.h"
 #include "combat/mobile_device_drawer.h"
 #include "combat/particle_system.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
-#include "modes/nexol_tournament.h"
-#include "moves/frame_players.h"
-#include "modes/survival_run.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
 #include "shell/globals.h"
@@ -166,8 +165,8 @@ int obj_battle_control::spawnExtraPlayers() {
 
 void obj_battle_control::onEnemyCreated(combat::PlayerBase& enemy, int slot) {
   const shell::Globals& g = shell::global();
-  if (g.battle_type == 6) {
-    if (auto buffs = modes::survivalBossBuffs(slot)) _applyStatMultipliers(enemy, *buffs);
+  if (auto hook = modeHooks(g.battle_type).enemy_created) {
+    hook(*this, enemy, slot);
   } else if (g.battle_type == 4) {
     const auto& levels = g.battle_data.enemy_levels;
     if (levels && slot >= 0 && slot < static_cast<int>(levels->size())) _applyLevelScaling(enemy, (*levels)[slot]);
@@ -184,9 +183,9 @@ void obj_battle_control::_applyLevelScaling(combat::PlayerBase& f, int level) {
                             .speed_mult = 1});
 }
 
-void obj_battle_control::_applyStatMultipliers(combat::PlayerBase& f, const modes::BossBuffs& multipliers) {
+void obj_battle_control::_applyStatMultipliers(combat::PlayerBase& f, const roster::StatMultipliers& multipliers) {
   // A copy: the fighter table's record stays as it is.
-  f.stats = modes::multipliedStats(f.stats, multipliers);
+  f.stats = roster::multipliedStats(f.stats, multipliers);
   if (auto* manager = world().get<combat::StatsManager>(f.stats_manager)) manager->stats = f.stats;
   f.hp = f.max_hp = f.stats.hp;
   if (f.stats.attack_speed) f.attack_speed = *f.stats.attack_speed;
@@ -245,11 +244,7 @@ void obj_battle_control::onCreate() {
   spawnEnemies();
   spawnAllies();
   env_item = spawnExtraPlayers();
-  if (g.battle_type == 6) modes::survivalRestoreTeamHp(_players_in_battle, actual_index, fighter(player1));
-  if (g.battle_type == 7) {
-    combat::PlayerBase* p1 = fighter(player1);
-    p1->hp = modes::nexolTournamentStartHp(p1->max_hp);
-  }
+  if (auto hook = modeHooks(g.battle_type).fighters_created) hook(*this);
   placeFighters();
   onFighterEntersRing(*fighter(player1));
   onFighterEntersRing(*fighter(player2));

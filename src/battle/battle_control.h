@@ -8,8 +8,8 @@
 
 #include "battle/battle_script.h"
 #include "battle/battle_slots.h"
-#include "modes/survival_data.h"
 #include "platform/instance.h"
+#include "roster/stat_multipliers.h"
 
 namespace combat {
 class PlayerBase;
@@ -99,7 +99,7 @@ class obj_battle_control : public BattleControlBase {
   int spawnExtraPlayers() override;
   virtual void onEnemyCreated(combat::PlayerBase& enemy, int slot);
   void _applyLevelScaling(combat::PlayerBase& fighter, int level);
-  void _applyStatMultipliers(combat::PlayerBase& fighter, const modes::BossBuffs& multipliers);
+  void _applyStatMultipliers(combat::PlayerBase& fighter, const roster::StatMultipliers& multipliers);
 
   // Steps.
   void executeNextStep();

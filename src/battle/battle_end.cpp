@@ -1,19 +1,12 @@
 // The end of a battle: the result record, the commentator's last line, the routing to each
-// mode's next screen with what it pays, and the end menu of the duels and training.
+// mode's hook (or the story's result screen), and the end menu of the duels and training.
 #include "battle/battle_control.h"
 #include "battle/commentator.h"
+#include "battle/mode_hooks.h"
 #include "battle/rewards.h"
-#include "combat/player_base.h"
-#include "modes/challenge_data.h"
-#include "modes/mision1000_result.h"
-#include "modes/nexol_tournament.h"
-#include "modes/selvu_tower.h"
-#include "modes/survival_run.h"
-#include "modes/tournament_result.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 #include "shell/pointer.h"
@@ -34,11 +27,6 @@ constexpr double kLetterAdvance = 30, kLetterSize = 50;
 
 bool inside(const obj_battle_control::Rect& r) { return shell::verifyMouseClick(r.left, r.top, r.right, r.bottom); }
 
-bool missionsChallenge() {
-  const shell::obj_control_game* control = shell::controlGame();
-  return control && control->challenge_mode == modes::ChallengeMode::MISSION_1000;
-}
-
 }  // namespace
 
 void obj_battle_control::processEndBattle(int winner) {
@@ -52,8 +40,6 @@ void obj_battle_control::processEndBattle(int winner) {
 void obj_battle_control::onBattleEnd(bool won) {
   end_battle = true;
   shell::Globals& g = shell::global();
-  const BattleResult& result = *g.battle_result;
-  combat::PlayerBase* p1 = fighter(player1);
   // Training decides nothing; every other battle counts, and what it changed in the saved game
   // is saved once: by the mode when it saves here or on its next screen, else as that screen's
   // room starts, or below for the end menu, which changes no room.
@@ -61,24 +47,14 @@ void obj_battle_control::onBattleEnd(bool won) {
     shell::countProfileBattle(won);
     shell::oweSave();
   }
+  if (auto hook = modeHooks(g.battle_type).battle_ended) {
+    hook(*this, won);
+    return;
+  }
   switch (g.battle_type) {
     case BattleType::STORY:
       // The result screen pays the chapter.
       platform::engine().gotoRoom(shell::rooms::kBattleSummary);
-      break;
-    case BattleType::CHALLENGE:
-      // The tower's routine goes to the main menu, with a log line, when no tower runs.
-      if (missionsChallenge()) modes::mission1000BattleEnd(won);
-      else modes::selvuTowerBattleEnded(result.result_battle);
-      break;
-    case BattleType::SURVIVAL:
-      modes::survivalBattleEnded(won, _players_in_battle, actual_index, p1);
-      break;
-    case BattleType::MARTIAL_TOURNAMENT:
-      modes::martialTournamentBattleEnded(won);
-      break;
-    case BattleType::NEXOL_TOURNAMENT:
-      modes::nexolTournamentBattleEnd(result, p1 ? p1->hp : 0);
       break;
     case BattleType::VS_CPU: {
       // Paid won or lost.

@@ -1,6 +1,7 @@
 // The battle's answers to its fighters (combat/battle_link.h).
 #include "combat/battle_link.h"
 
+#include "battle/background.h"
 #include "battle/battle_control.h"
 #include "battle/commentator.h"
 #include "battle/hud.h"
@@ -69,6 +70,8 @@ void commentOnSpecial() {
 void showMoveName(const std::string& name, int side) {
   if (battle::obj_hud* hud = battle::battleHud()) hud->showNamePower(name, 20, side);
 }
+
+void flashBackdrop(platform::World& world) { battle::createFlashEffect(world); }
 
 void updatePlayer(PlayerBase& fighter, int id) {
   if (battle::obj_battle_control* control = battle::battleControl()) {

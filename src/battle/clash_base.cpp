@@ -1,7 +1,7 @@
 #include "battle/clash_minigames.h"
 
+#include "combat/move_primitives.h"
 #include "combat/player_base.h"
-#include "moves/move_primitives.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 #include "platform/world.h"

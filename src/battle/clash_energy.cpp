@@ -2,10 +2,11 @@
 // stopped energies; the camera cycles over the fighters, then the stronger side's blow and a blast.
 #include <cmath>
 
-#include "battle/camera_helpers.h"
 #include "battle/clash_minigames.h"
-#include "combat/mobile_device_drawer.h"
+#include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/energy_base.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
@@ -97,3 +98,13 @@ void EnergyClashManager::onAlarm(int index) {
 }
 
 }  // namespace battle
+
+namespace combat {
+
+void startEnergyClash(PlayerBase& starter, PlayerBase& other, int starter_energy, int other_energy) {
+  auto* manager = starter.world().createDepth<battle::EnergyClashManager>(starter.x, starter.y,
+                                                                          battle::EnergyClashManager::kDepth);
+  manager->init(starter, other, starter_energy, other_energy);
+}
+
+}  // namespace combat

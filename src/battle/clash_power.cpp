@@ -1,10 +1,10 @@
 // The punch clash: 150 frames of tapping against the computer's pushes, then the stronger side's
 // blow.
-#include "battle/camera_helpers.h"
 #include "battle/clash_minigames.h"
-#include "combat/mobile_device_drawer.h"
 #include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/effects.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
 #include "roster/sound_manager.h"

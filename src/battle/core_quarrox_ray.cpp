@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "battle/camera_helpers.h"
 #include "battle/env_item.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/fighter_state.h"
 #include "combat/particle_system.h"

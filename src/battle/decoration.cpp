@@ -1,6 +1,6 @@
 #include "battle/decoration.h"
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "platform/draw.h"
 
 namespace battle {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/battle_control.h"
+#include "combat/battle_link.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "platform/draw.h"
@@ -43,11 +44,6 @@ double topLayerWidth(double hp) { return hpLayers(hp).top * obj_hud::kBarWidth /
 obj_hud* battleHud() {
   platform::Engine* e = platform::Engine::current();
   return e ? e->world().first<obj_hud>() : nullptr;
-}
-
-void restartDamageTrail(const combat::PlayerBase& fighter) {
-  if (obj_hud* hud = battleHud())
-    hud->alarm[fighter.index_team == 0 ? obj_hud::kAlarmTrailLeft : obj_hud::kAlarmTrailRight] = 1;
 }
 
 void obj_hud::onCreate() {
@@ -214,3 +210,12 @@ void obj_hud::onAlarm(int index) {
 }
 
 }  // namespace battle
+
+namespace combat {
+
+void restartDamageTrail(const PlayerBase& fighter) {
+  if (battle::obj_hud* hud = battle::battleHud())
+    hud->alarm[fighter.index_team == 0 ? battle::obj_hud::kAlarmTrailLeft : battle::obj_hud::kAlarmTrailRight] = 1;
+}
+
+}  // namespace combat

@@ -98,8 +98,4 @@ class obj_hud : public platform::Instance {
 // The running battle's HUD, or nullptr.
 obj_hud* battleHud();
 
-// Starts the HUD's damage trail of the fighter's side draining towards its hit points; the
-// damage routine calls it on every loss. The player's side is alarm 3, the other alarm 2.
-void restartDamageTrail(const combat::PlayerBase& fighter);
-
 }  // namespace battle

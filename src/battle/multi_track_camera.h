@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "platform/curves.h"
 #include "platform/instance.h"
 

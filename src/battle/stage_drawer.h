@@ -2,7 +2,7 @@
 // The base of every stage drawer and the layer helpers they are made of. A drawer paints its
 // stage's layers back to front in room pixels each frame, some against the room, some against
 // the camera rectangle (skies that stay on screen whatever the camera does).
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "platform/instance.h"
 
 namespace battle {

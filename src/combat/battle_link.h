@@ -4,6 +4,10 @@
 // battle controller answers; with none (a fighter tested on its own) the answers keep a fight going.
 #include <string>
 
+namespace platform {
+class World;
+}
+
 namespace combat {
 
 class PlayerBase;
@@ -25,5 +29,13 @@ void updatePlayer(PlayerBase& fighter, int id);
 // The punch-clash minigame between the human's fighter and its opponent (battle/clash_power.cpp),
 // started by the clash timeline's first moment.
 void startPowerClash(PlayerBase& starter, PlayerBase& other);
+// The beam-clash minigame (battle/clash_energy.cpp) between two fighters whose beams met, each
+// pushing its stopped copy, `starter_energy` and `other_energy` (instance ids).
+void startEnergyClash(PlayerBase& starter, PlayerBase& other, int starter_energy, int other_energy);
+// Starts the HUD's damage trail of the fighter's side draining towards its hit points; the
+// damage routine calls it on every loss. The player's side is alarm 3, the other alarm 2.
+void restartDamageTrail(const PlayerBase& fighter);
+// The live backdrop's white flash (a flashing impact); nothing without one.
+void flashBackdrop(platform::World& world);
 
 }  // namespace combat

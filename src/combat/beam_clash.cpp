@@ -2,7 +2,7 @@
 // computer's threat scan reads of a beam.
 #include <vector>
 
-#include "battle/clash_minigames.h"
+#include "combat/battle_link.h"
 #include "combat/control_cpu.h"
 #include "combat/ki_small.h"
 #include "combat/player_base.h"
@@ -60,8 +60,7 @@ void PlayerBase::activarChoqueEnergy() {
   for (PlayerBase* f : {this, other}) f->destroyEnergy();
   changeState(S::CLASH_ENERGY);
   other->changeState(S::CLASH_ENERGY);
-  auto* manager = world().createDepth<battle::EnergyClashManager>(x, y, battle::EnergyClashManager::kDepth);
-  manager->init(*this, *other, my_copy->id(), their_copy->id());
+  startEnergyClash(*this, *other, my_copy->id(), their_copy->id());
 }
 
 void registerBeamThreat() {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/camera_helpers.h"
 #include "combat/beam_geometry.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
+#include "combat/move_primitives.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
 #include "combat/special_energy.h"
-#include "moves/move_primitives.h"
 #include "platform/curves.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

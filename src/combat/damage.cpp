@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "battle/hud.h"
+#include "combat/battle_link.h"
 #include "combat/combo_manager.h"
 #include "combat/hit_masks.h"
 #include "combat/player_base.h"
-#include "combat/battle_link.h"
 #include "platform/draw.h"
 #include "platform/mathutil.h"
 #include "platform/world.h"
@@ -18,7 +17,7 @@ namespace S = FighterState;
 void quitarHp(PlayerBase& fighter, double amount) {
   const double before = fighter.hp;
   fighter.hp -= amount;
-  battle::restartDamageTrail(fighter);
+  restartDamageTrail(fighter);
   if (fighter.hp > 0 || fighter.isKnockedOut()) return;
   fighter.hp = 0;
   // Once per knock-out: later hits of a special on a fighter held at 0 stay silent.

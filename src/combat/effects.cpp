@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "battle/background.h"
-#include "battle/background_effect.h"
+#include "combat/background_effect.h"
+#include "combat/battle_link.h"
 #include "combat/effect_objects.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
-#include "combat/battle_link.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -62,7 +61,7 @@ void createGFXImpact(platform::Instance& caller, platform::Instance& target, int
       if (obj_particle_sysyem* ps = particleSystem(caller.world())) ps->createSwordHitEffect(target.x, target.y);
       break;
     case ImpactKind::FLASH:
-      battle::createFlashEffect(caller.world());
+      flashBackdrop(caller.world());
       oneShot(target.x, target.y, "spr_hit_light", 0.4, 0, 1, -10);
       roster::sound_play("snd_ko_hit");
       break;

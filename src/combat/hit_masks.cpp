@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/multi_track_camera.h"
+#include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/condition_player_manager.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
-#include "combat/battle_link.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 #include "roster/sound.h"

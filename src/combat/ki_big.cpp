@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/condition_player_manager.h"
 #include "combat/damage.h"
 #include "combat/effects.h"

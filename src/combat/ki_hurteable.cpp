@@ -1,7 +1,7 @@
 // The ground ki: hits while its target stays inside, at most once every 15 frames.
 #include "combat/ki_hurteable.h"
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"

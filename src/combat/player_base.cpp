@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/battle_link.h"
 #include "combat/combo_manager.h"
-#include "combat/freezable.h"
-#include "combat/mobile_device_drawer.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effect_objects.h"
-#include "combat/battle_link.h"
-#include "moves/frame_players.h"
+#include "combat/frame_players.h"
+#include "combat/freezable.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/stats_manager.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
+#include "combat/battle_link.h"
+#include "combat/frame_loop.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
-#include "combat/battle_link.h"
-#include "moves/frame_loop.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"

@@ -2,7 +2,7 @@
 // move, the aim points, the placement next to the enemy and the energies' hand-back.
 #include <cmath>
 
-#include "battle/multi_track_camera.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"

@@ -2,7 +2,7 @@
 // its aura, the teleports and the chasing dash. Which input moves it belongs to its control child.
 #include <cmath>
 
-#include "battle/multi_track_camera.h"
+#include "combat/camera_helpers.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"

@@ -3,8 +3,8 @@
 // holds the fighter in.
 #include <cmath>
 
-#include "battle/camera_helpers.h"
 #include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/ki_small.h"

@@ -2,18 +2,18 @@
 // return to neutral, and the freeze used by specials and clashes.
 #include <string>
 
-#include "battle/camera_helpers.h"
+#include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effects.h"
+#include "combat/frame_loop.h"
 #include "combat/hability_base.h"
-#include "combat/mobile_device_drawer.h"
 #include "combat/ki_small.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/player_base.h"
-#include "combat/special_energy.h"
 #include "combat/repeat_energy.h"
-#include "combat/battle_link.h"
-#include "moves/frame_loop.h"
+#include "combat/special_energy.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

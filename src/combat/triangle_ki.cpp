@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/camera_helpers.h"
 #include "combat/beam_geometry.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/particle_system.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"

@@ -1,7 +1,6 @@
 #include "game/game.h"
 
 #include "battle/battle_json.h"
-#include "battle/battle_rooms.h"
 #include "battle/control_camera.h"
 #include "battle/multi_track_camera.h"
 #include "collection/card_rooms.h"
@@ -9,8 +8,10 @@
 #include "collection/laboratory_rooms.h"
 #include "collection/shop_rooms.h"
 #include "content/art_generator.h"
+#include "game/battle_rooms.h"
 #include "game/curves.h"
 #include "game/fighter_art.h"
+#include "modes/battle_hooks.h"
 #include "modes/mission_rooms.h"
 #include "modes/mode_menu_rooms.h"
 #include "modes/nexol_rooms.h"
@@ -94,6 +95,7 @@ void setup(platform::Engine& engine) {
   modes::setupTournamentRooms(engine);
   modes::setupPrototypeRooms(engine);
   battle::setupBattleRooms(engine);
+  modes::setupBattleHooks();
 
   // The saved state in --dump-state, for scripted runs to assert on.
   engine.addStateSection("profile", [] { return shell::profileJson(shell::global().profile); });

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/effects.h"
-#include "moves/move_primitives.h"
+#include "combat/move_primitives.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"

@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "roster/stat_multipliers.h"
+
 namespace modes {
 
 // The stat multipliers of a wave's boss.
-struct BossBuffs {
-  double hp_mult = 1;
-  double attack_mult = 1;
-  double defense_mult = 1;
-  double ki_attack_mult = 1;
-  double speed_mult = 1;
-  bool operator==(const BossBuffs&) const = default;
-};
+using BossBuffs = roster::StatMultipliers;
 
 // One wave: the ordinary enemies in fighting order, then the boss.
 struct SurvivalWave {

@@ -162,16 +162,4 @@ std::optional<BossBuffs> survivalBossBuffs(int slot) {
   return run.waves[run.current_wave].boss_buffs;
 }
 
-roster::CharacterStats multipliedStats(const roster::CharacterStats& stats, const BossBuffs& buffs) {
-  // The nudge keeps a product such as 10 x 1.3 from landing a hair under its whole value.
-  auto times = [](int value, double mult) { return static_cast<int>(std::floor(value * mult + 1e-9)); };
-  roster::CharacterStats out = stats;
-  out.hp = times(stats.hp, buffs.hp_mult);
-  out.attack = times(stats.attack, buffs.attack_mult);
-  out.defense = times(stats.defense, buffs.defense_mult);
-  out.ki_attack = times(stats.ki_attack, buffs.ki_attack_mult);
-  out.speed = times(stats.speed, buffs.speed_mult);
-  return out;
-}
-
 }  // namespace modes

@@ -67,7 +67,7 @@ void survivalBattleEnded(bool player_won, battle::PlayersInBattle& players_in_ba
 // The power-up of the fighter entering side 1's slot `slot`: the wave's boss buffs in a survival
 // battle when the slot is the boss's, else none.
 std::optional<BossBuffs> survivalBossBuffs(int slot);
-// The stats with hp, attack, defense, ki_attack and speed multiplied and rounded down.
-roster::CharacterStats multipliedStats(const roster::CharacterStats& stats, const BossBuffs& buffs);
+// A boss's buffs are stat multipliers like any other.
+using roster::multipliedStats;
 
 }  // namespace modes

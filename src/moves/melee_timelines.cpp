@@ -3,16 +3,16 @@
 // as the attacker's combo manager) and the hyper-block counter (240).
 #include <memory>
 
-#include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
+#include "combat/battle_link.h"
+#include "combat/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/damage.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/hit_masks.h"
+#include "combat/move_primitives.h"
 #include "combat/player_base.h"
-#include "combat/battle_link.h"
-#include "moves/move_primitives.h"
 #include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
 #include "platform/draw.h"

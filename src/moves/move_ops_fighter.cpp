@@ -4,11 +4,11 @@
 
 #include "combat/buffs.h"
 #include "combat/damage.h"
+#include "combat/move_primitives.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "moves/move_ops.h"
-#include "moves/move_primitives.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
 

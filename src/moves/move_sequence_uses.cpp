@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "moves/move_primitives.h"
+#include "combat/move_primitives.h"
 
 namespace moves {
 namespace {

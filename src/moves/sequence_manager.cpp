@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
+#include "combat/camera_helpers.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"

@@ -1,7 +1,7 @@
 #include "moves/sequence_tracks.h"
 
-#include "battle/camera_helpers.h"
 #include "battle/multi_track_camera.h"
+#include "combat/camera_helpers.h"
 #include "moves/sequence_manager.h"
 #include "platform/draw.h"
 #include "platform/sequence.h"

@@ -4,7 +4,7 @@
 #include "moves/special_timelines.h"
 
 #include "battle/battle_control.h"
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "combat/player_base.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"

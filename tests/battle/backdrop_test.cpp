@@ -8,9 +8,9 @@
 
 #include "backdrop_fixture.h"
 #include "battle/background.h"
-#include "battle/background_effect.h"
 #include "battle/decoration.h"
 #include "battle/stage_drawer.h"
+#include "combat/background_effect.h"
 #include "platform/particles.h"
 
 namespace {

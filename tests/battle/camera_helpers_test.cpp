@@ -1,4 +1,4 @@
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 
 #include <gtest/gtest.h>
 

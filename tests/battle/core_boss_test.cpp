@@ -1,8 +1,8 @@
 // The core boss of the story's hazard chapter: its firing cycle against the intros, its rays
 // against the target's states, its eyes and the alert marker of rays off screen.
 #include "battle/battle_fixture.h"
-#include "battle/camera_helpers.h"
 #include "battle/env_item.h"
+#include "combat/camera_helpers.h"
 #include "combat/effect_objects.h"
 #include "combat/fighter_state.h"
 #include "combat/particle_system.h"

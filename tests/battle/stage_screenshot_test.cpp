@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/battle_fixture.h"
-#include "battle/camera_helpers.h"
 #include "battle/env_item.h"
+#include "combat/camera_helpers.h"
 #include "platform/mathutil.h"
 #include "platform/ondemand_renderer.h"
 #include "platform/sdl_renderer.h"

@@ -6,9 +6,9 @@
 #include <array>
 
 #include "battle/battle_control.h"
-#include "battle/battle_rooms.h"
 #include "combat/player_base.h"
 #include "content/art_generator.h"
+#include "game/battle_rooms.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "roster/roster.h"

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/camera_helpers.h"
 #include "battle/background.h"
 #include "battle/clash_minigames.h"
 #include "combat/arena_fixture.h"
+#include "combat/camera_helpers.h"
 #include "combat/control.h"
 #include "combat/special_energy.h"
 #include "combat/triangle_ki.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/background_effect.h"
 #include "combat/addons.h"
+#include "combat/background_effect.h"
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/fighter_fixture.h"

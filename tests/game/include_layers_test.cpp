@@ -55,38 +55,17 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "modes/survival_data.h"},
     {"shell", "modes/tournament_data.h"},
     // combat -> battle
-    {"combat", "battle/background.h"},
-    {"combat", "battle/background_effect.h"},
     {"combat", "battle/battle_data.h"},
-    {"combat", "battle/camera_helpers.h"},
-    {"combat", "battle/clash_minigames.h"},
-    {"combat", "battle/hud.h"},
-    {"combat", "battle/multi_track_camera.h"},
     // combat -> moves
-    {"combat", "moves/frame_loop.h"},
-    {"combat", "moves/frame_players.h"},
-    {"combat", "moves/move_primitives.h"},
     {"combat", "moves/move_timeline.h"},
     // collection -> modes
     {"collection", "modes/story_progress.h"},
     // battle -> moves
-    {"battle", "moves/frame_players.h"},
-    {"battle", "moves/move_interpreter.h"},
-    {"battle", "moves/move_primitives.h"},
     {"battle", "moves/move_start.h"},
-    {"battle", "moves/move_timeline.h"},
-    {"battle", "moves/sequence_manager.h"},
-    {"battle", "moves/special_timelines.h"},
     // battle -> modes
     {"battle", "modes/challenge_data.h"},
-    {"battle", "modes/mision1000_result.h"},
-    {"battle", "modes/nexol_tournament.h"},
     {"battle", "modes/saga_data.h"},
-    {"battle", "modes/selvu_tower.h"},
     {"battle", "modes/story_progress.h"},
-    {"battle", "modes/survival_data.h"},
-    {"battle", "modes/survival_run.h"},
-    {"battle", "modes/tournament_result.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }

@@ -15,7 +15,7 @@
 #include "battle/multi_track_camera.h"
 #include "combat/control.h"
 #include "combat/repeat_energy.h"
-#include "moves/frame_players.h"
+#include "moves/frame_player_scripts.h"
 #include "moves/move_loader.h"
 #include "moves/move_numbers.h"
 #include "moves/move_start.h"

@@ -7,7 +7,7 @@
 #include "battle/hud.h"
 #include "combat/control.h"
 #include "combat/special_energy_cinematic.h"
-#include "moves/frame_players.h"
+#include "moves/frame_player_scripts.h"
 #include "moves/move_start.h"
 #include "moves/sequence_manager.h"
 

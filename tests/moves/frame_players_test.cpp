@@ -8,8 +8,8 @@
 
 #include "../battle/battle_fixture.h"
 #include "../combat/fighter_fixture.h"
-#include "battle/camera_helpers.h"
-#include "moves/frame_players.h"
+#include "combat/camera_helpers.h"
+#include "moves/frame_player_scripts.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_timeline.h"

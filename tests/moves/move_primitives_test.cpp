@@ -1,5 +1,5 @@
 // The move primitives the melee timelines call: the animation pacing and lining two fighters up.
-#include "moves/move_primitives.h"
+#include "combat/move_primitives.h"
 
 #include <gtest/gtest.h>
 

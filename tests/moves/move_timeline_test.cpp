@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../combat/fighter_fixture.h"
-#include "moves/move_primitives.h"
+#include "combat/move_primitives.h"
 #include "platform/timeline.h"
 
 namespace {

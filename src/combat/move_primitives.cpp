@@ -1,8 +1,8 @@
-#include "moves/move_primitives.h"
+#include "combat/move_primitives.h"
 
 #include <cmath>
 
-#include "battle/multi_track_camera.h"
+#include "combat/camera_helpers.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"

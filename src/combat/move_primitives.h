@@ -1,5 +1,7 @@
 #pragma once
 // The small operations move timelines call on the fighter that plays them and on its opponent.
+// They are the moves' own words, but act on fighters alone, so they stand here with the fighters,
+// where the beams and the clashes call the scripted hit too.
 namespace combat {
 class PlayerBase;
 }

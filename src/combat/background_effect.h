@@ -1,6 +1,7 @@
 #pragma once
 // A timed, animated overlay stretched over the battle camera's view (the speed lines, the
-// full-view backdrops of some moves), or tiled and scrolling when given a horizontal speed.
+// full-view backdrops of some moves), or tiled and scrolling when given a horizontal speed. A
+// piece of the battle's stage, it stands here, beside the fighters' effects that create it.
 #include "platform/instance.h"
 
 namespace battle {

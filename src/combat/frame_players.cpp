@@ -1,12 +1,11 @@
-// The three frame players and the battle-level scripts that reach the battle's two.
-#include "moves/frame_players.h"
+// The three frame players.
+#include "combat/frame_players.h"
 
 #include <utility>
 
-#include "battle/battle_control.h"
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
+#include "combat/frame_loop.h"
 #include "combat/player_base.h"
-#include "moves/frame_loop.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/world.h"
@@ -23,18 +22,6 @@ void showDelegate(platform::World& world, int delegate, bool shown) {
 void drawOverGui(int sprite, double frame, double w, double h) {
   if (sprite < 0) return;
   platform::drawSpriteStretchedExt(sprite, frame, 0, 0, w, h, platform::c_white, 1);
-}
-
-template <class Player>
-Player* battlePlayer(int battle::obj_battle_control::*field) {
-  battle::obj_battle_control* control = battle::battleControl();
-  return control ? control->world().get<Player>(control->*field) : nullptr;
-}
-SpecialCinematicController* viewPlayer() {
-  return battlePlayer<SpecialCinematicController>(&battle::obj_battle_control::special_cinematic_controller);
-}
-CinematicController* guiPlayer() {
-  return battlePlayer<CinematicController>(&battle::obj_battle_control::cinematic_controller);
 }
 
 }  // namespace
@@ -152,38 +139,6 @@ void CinematicController::onDrawGui() {
   if (!draw_active) return;
   showDelegate(world(), delegate, false);
   drawOverGui(sprite_index, image_index, screen_w, screen_h);
-}
-
-// --- The battle-level scripts ---
-
-void startSpecialCinematic(int delegate, int sprite) {
-  if (auto* p = viewPlayer()) p->startSpecialCinematic(delegate, sprite);
-}
-void nextSpecialCinematicFrame() {
-  if (auto* p = viewPlayer()) p->nextFrame();
-}
-void prevSpecialCinematicFrame() {
-  if (auto* p = viewPlayer()) p->prevFrame();
-}
-void repeatSpecialCinematicFrames(const std::vector<int>& frames, int steps) {
-  if (auto* p = viewPlayer()) p->repeatFrames(frames, steps);
-}
-void stopSpecialCinematic() {
-  if (auto* p = viewPlayer()) p->stopSpecialCinematic();
-}
-
-void startCinematic(int sprite) {
-  battle::obj_battle_control* control = battle::battleControl();
-  if (auto* p = guiPlayer()) p->startCinematic(control->id(), sprite);
-}
-void nextCinematicFrame() {
-  if (auto* p = guiPlayer()) p->nextFrame();
-}
-void repeatCinematicFrames(const std::vector<int>& frames, int steps) {
-  if (auto* p = guiPlayer()) p->repeatFrames(frames, steps);
-}
-void stopCinematic() {
-  if (auto* p = guiPlayer()) p->stopCinematic();
 }
 
 }  // namespace moves

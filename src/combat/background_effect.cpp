@@ -1,9 +1,9 @@
-#include "battle/background_effect.h"
+#include "combat/background_effect.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "battle/camera_helpers.h"
+#include "combat/camera_helpers.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 

@@ -3,7 +3,9 @@
 // picture while the fighter it stands for is hidden. `SpecialCinematicController` (the battle's,
 // over the camera's view, mirrored by its delegate's facing), `CinematicDrawer` (each fighter's
 // `_cinematic_controller`, over the GUI) and `CinematicController` (the battle's, over the GUI;
-// no move drives it). Each is hidden and idle until a start.
+// no move drives it). Each is hidden and idle until a start. The moves drive them (their scripts
+// for the battle's two are moves/frame_player_scripts.h), but they stand here, with the fighters
+// and the battle that create them.
 #include <vector>
 
 #include "platform/instance.h"
@@ -102,17 +104,5 @@ class CinematicController : public BattleFramePlayer {
 CinematicDrawer* createCinematicDrawer(combat::PlayerBase& fighter);
 // The fighter's drawer, or nullptr.
 CinematicDrawer* cinematicDrawer(combat::PlayerBase& fighter);
-
-// The battle-level scripts moves call; each does nothing without the battle's player.
-void startSpecialCinematic(int delegate, int sprite);
-void nextSpecialCinematicFrame();
-void prevSpecialCinematicFrame();
-void repeatSpecialCinematicFrames(const std::vector<int>& frames, int steps);
-void stopSpecialCinematic();
-// The battle controller is the delegate.
-void startCinematic(int sprite);
-void nextCinematicFrame();
-void repeatCinematicFrames(const std::vector<int>& frames, int steps);
-void stopCinematic();
 
 }  // namespace moves

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop every frame player shares, and the fighter's own `repeatAnimations`: the
 // position starts at the list's first value (not at 0), and each firing of the loop's alarm
-// moves one entry on, back to the first past the end, and shows that entry.
+// moves one entry on, back to the first past the end, and shows that entry. It stands with the
+// fighters, below the frame players (moves) that share it.
 #include <algorithm>
 #include <vector>
 

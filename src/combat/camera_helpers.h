@@ -1,7 +1,9 @@
 #pragma once
 // The camera helpers: what fighters, moves, sequences and the battle controller call to direct
 // the one battle camera. Each acts on the live `MultiTrackCamera` and does nothing (or answers
-// the engine's view) when there is none. Targets are instance ids.
+// the engine's view) when there is none. Targets are instance ids. They are the battle's, and
+// battle/camera_helpers.cpp defines them, but they are declared here, below the battle, so the
+// fighters and their energies (combat) shake and frame the camera without reaching up to it.
 #include <vector>
 
 namespace battle {
