@@ -23,7 +23,7 @@
 #include "moves/frame_players.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

@@ -30,11 +30,6 @@ struct Upward {
 };
 
 const std::vector<Upward> kKnownUpward = {
-    // roster -> shell
-    {"roster", "shell/globals.h"},
-    // roster -> battle, roster -> modes
-    {"roster", "battle/battle_data.h"},
-    {"roster", "modes/saga_data.h"},
     // shell -> collection
     {"shell", "collection/achievement_record.h"},
     {"shell", "collection/achievements.h"},
