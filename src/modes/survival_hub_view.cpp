@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/battle_data.h"
 #include "modes/survival_data.h"
 #include "modes/survival_draw.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"

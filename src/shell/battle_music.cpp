@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/battle_data.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 
 namespace roster {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_data.h"
-#include "battle/battle_result.h"
 #include "collection/achievement_record.h"
 #include "collection/capsule_record.h"
 #include "collection/card_record.h"
@@ -18,6 +16,8 @@
 #include "modes/survival_data.h"
 #include "modes/tournament_data.h"
 #include "roster/character_record.h"
+#include "shell/battle_data.h"
+#include "shell/battle_result.h"
 #include "shell/game_data.h"
 #include "shell/profile.h"
 #include "shell/settings.h"

@@ -37,9 +37,6 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "collection/capsules.h"},
     {"shell", "collection/card_record.h"},
     {"shell", "collection/cards.h"},
-    // shell -> battle
-    {"shell", "battle/battle_data.h"},
-    {"shell", "battle/battle_result.h"},
     // shell -> modes
     {"shell", "modes/challenge_data.h"},
     {"shell", "modes/history_selection.h"},
@@ -51,7 +48,6 @@ const std::vector<Upward> kKnownUpward = {
     // combat -> battle
     {"combat", "battle/background.h"},
     {"combat", "battle/background_effect.h"},
-    {"combat", "battle/battle_data.h"},
     {"combat", "battle/camera_helpers.h"},
     {"combat", "battle/clash_minigames.h"},
     {"combat", "battle/hud.h"},
