@@ -8,8 +8,8 @@
 
 #include "battle/battle_script.h"
 #include "battle/battle_slots.h"
-#include "modes/survival_data.h"
 #include "platform/instance.h"
+#include "shell/survival_data.h"
 
 namespace combat {
 class PlayerBase;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "modes/challenge_data.h"
 #include "modes/mision1000_data.h"
 #include "modes/select_character_view.h"
 #include "platform/draw.h"
@@ -11,6 +10,7 @@
 #include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/battle_data.h"
+#include "shell/challenge_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"

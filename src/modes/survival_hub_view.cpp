@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "modes/survival_data.h"
 #include "modes/survival_draw.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
@@ -13,6 +12,7 @@
 #include "shell/menu_art.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 namespace {

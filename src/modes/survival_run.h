@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "battle/battle_slots.h"
-#include "modes/survival_data.h"
 #include "roster/character_record.h"
 #include "shell/battle_data.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 

@@ -38,13 +38,8 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "collection/card_record.h"},
     {"shell", "collection/cards.h"},
     // shell -> modes
-    {"shell", "modes/challenge_data.h"},
-    {"shell", "modes/history_selection.h"},
-    {"shell", "modes/nexol_tournament_data.h"},
     {"shell", "modes/saga_data.h"},
     {"shell", "modes/story_progress.h"},
-    {"shell", "modes/survival_data.h"},
-    {"shell", "modes/tournament_data.h"},
     // combat -> battle
     {"combat", "battle/background.h"},
     {"combat", "battle/background_effect.h"},
@@ -68,13 +63,11 @@ const std::vector<Upward> kKnownUpward = {
     {"battle", "moves/sequence_manager.h"},
     {"battle", "moves/special_timelines.h"},
     // battle -> modes
-    {"battle", "modes/challenge_data.h"},
     {"battle", "modes/mision1000_result.h"},
     {"battle", "modes/nexol_tournament.h"},
     {"battle", "modes/saga_data.h"},
     {"battle", "modes/selvu_tower.h"},
     {"battle", "modes/story_progress.h"},
-    {"battle", "modes/survival_data.h"},
     {"battle", "modes/survival_run.h"},
     {"battle", "modes/tournament_result.h"},
 };
