@@ -39,7 +39,6 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "collection/cards.h"},
     // shell -> modes
     {"shell", "modes/saga_data.h"},
-    {"shell", "modes/story_progress.h"},
     // combat -> battle
     {"combat", "battle/background.h"},
     {"combat", "battle/background_effect.h"},
@@ -52,8 +51,6 @@ const std::vector<Upward> kKnownUpward = {
     {"combat", "moves/frame_players.h"},
     {"combat", "moves/move_primitives.h"},
     {"combat", "moves/move_timeline.h"},
-    // collection -> modes
-    {"collection", "modes/story_progress.h"},
     // battle -> moves
     {"battle", "moves/frame_players.h"},
     {"battle", "moves/move_interpreter.h"},
@@ -67,7 +64,6 @@ const std::vector<Upward> kKnownUpward = {
     {"battle", "modes/nexol_tournament.h"},
     {"battle", "modes/saga_data.h"},
     {"battle", "modes/selvu_tower.h"},
-    {"battle", "modes/story_progress.h"},
     {"battle", "modes/survival_run.h"},
     {"battle", "modes/tournament_result.h"},
 };
