@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 
-#include "collection/capsule_record.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -12,6 +11,7 @@
 #include "modes/stage_rooms.h"
 #include "roster/sound.h"
 #include "shell/battle_music.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"

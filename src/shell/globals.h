@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "collection/achievement_record.h"
-#include "collection/capsule_record.h"
-#include "collection/card_record.h"
 #include "roster/character_record.h"
+#include "shell/achievement_record.h"
 #include "shell/battle_data.h"
 #include "shell/battle_result.h"
+#include "shell/capsule_record.h"
+#include "shell/card_record.h"
 #include "shell/challenge_data.h"
 #include "shell/game_data.h"
 #include "shell/history_selection.h"

@@ -10,10 +10,10 @@
 
 #include "collection/achievements.h"
 #include "collection/capsules.h"
-#include "collection/cards.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/card_record.h"
 #include "shell/challenge_data.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"

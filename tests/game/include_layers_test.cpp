@@ -31,12 +31,8 @@ struct Upward {
 
 const std::vector<Upward> kKnownUpward = {
     // shell -> collection
-    {"shell", "collection/achievement_record.h"},
     {"shell", "collection/achievements.h"},
-    {"shell", "collection/capsule_record.h"},
     {"shell", "collection/capsules.h"},
-    {"shell", "collection/card_record.h"},
-    {"shell", "collection/cards.h"},
     // shell -> modes
     {"shell", "modes/saga_data.h"},
     // combat -> battle
