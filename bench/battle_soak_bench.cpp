@@ -14,7 +14,7 @@
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/render.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

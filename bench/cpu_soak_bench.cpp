@@ -11,7 +11,7 @@
 #include "cpu_soak.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "modes/saga_data.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

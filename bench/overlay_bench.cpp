@@ -2,8 +2,8 @@
 
 #include "collection/capsules.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
 #include "roster/sound_manager.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 

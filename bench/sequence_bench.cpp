@@ -12,7 +12,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/sequence.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

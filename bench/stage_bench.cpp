@@ -14,7 +14,7 @@
 #include "platform/engine.h"
 #include "platform/frontend.h"
 #include "platform/sdl_renderer.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

@@ -8,7 +8,7 @@
 #include "modes/saga_data.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 

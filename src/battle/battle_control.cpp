@@ -22,7 +22,7 @@
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

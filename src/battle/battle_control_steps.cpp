@@ -14,8 +14,8 @@
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/timeline.h"
-#include "roster/battle_music.h"
 #include "roster/sound.h"
+#include "shell/battle_music.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

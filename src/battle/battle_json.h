@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "battle/stat_override.h"
+#include "shell/stat_override.h"
 
 namespace battle {
 

@@ -8,7 +8,6 @@
 #include "battle/rewards.h"
 #include "collection/capsules.h"
 #include "modes/saga_data.h"
-#include "modes/story_progress.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -20,6 +19,7 @@
 #include "shell/rooms.h"
 #include "shell/save_data.h"
 #include "shell/sprite_text.h"
+#include "shell/story_progress.h"
 #include "shell/texts.h"
 
 namespace battle {

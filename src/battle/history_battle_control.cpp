@@ -1,10 +1,10 @@
 #include "battle/history_battle_control.h"
 
-#include "battle/battle_data.h"
 #include "battle/env_item.h"
 #include "combat/player_base.h"
 #include "combat/stats_manager.h"
 #include "platform/engine.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 
 namespace battle {

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "battle/battle_control.h"
-#include "battle/stat_override.h"
 #include "roster/character_record.h"
+#include "shell/stat_override.h"
 
 namespace battle {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "battle/battle_data.h"
+#include "shell/battle_data.h"
 
 namespace battle {
 namespace {

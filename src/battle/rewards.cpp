@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modes/challenge_data.h"
+#include "shell/challenge_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

@@ -1,9 +1,9 @@
 #include "collection/achievements.h"
 
-#include "modes/story_progress.h"
 #include "platform/log.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
+#include "shell/story_progress.h"
 
 namespace collection {
 

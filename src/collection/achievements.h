@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/achievement_record.h"
+#include "shell/achievement_record.h"
 
 namespace collection {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/capsule_record.h"
 #include "platform/instance.h"
+#include "shell/capsule_record.h"
 
 namespace collection {
 

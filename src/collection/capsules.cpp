@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "modes/story_progress.h"
 #include "shell/globals.h"
 #include "shell/profile.h"
+#include "shell/story_progress.h"
 
 namespace collection {
 namespace {

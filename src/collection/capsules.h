@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/capsule_record.h"
+#include "shell/capsule_record.h"
 
 namespace collection {
 

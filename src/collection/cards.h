@@ -2,11 +2,9 @@
 // The card album's data: the 20 cards and which of them the player holds.
 #include <vector>
 
-#include "collection/card_record.h"
+#include "shell/card_record.h"
 
 namespace collection {
-
-inline constexpr int kCardCount = 20;
 
 // Sets the global `cards` to the 20 records, replacing any earlier table.
 void initCardData();

@@ -6,10 +6,10 @@
 
 #include "collection/achievements.h"
 #include "collection/capsules.h"
-#include "modes/story_progress.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 #include "shell/save_data.h"
+#include "shell/story_progress.h"
 
 namespace collection {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/battle_data.h"
 #include "platform/engine.h"
 #include "combat/solid.h"
 #include "platform/mathutil.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 
 namespace combat {

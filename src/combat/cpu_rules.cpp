@@ -2,10 +2,10 @@
 // run every frame in flight, and its answer to a ping-pong hit.
 #include <algorithm>
 
-#include "battle/battle_data.h"
 #include "combat/control_cpu.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
+#include "shell/battle_data.h"
 
 namespace combat {
 namespace S = FighterState;

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
-#include "collection/capsule_record.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "modes/stage_data.h"
 #include "modes/stage_rooms.h"
-#include "roster/battle_music.h"
 #include "roster/sound.h"
+#include "shell/battle_music.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"

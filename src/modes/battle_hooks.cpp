@@ -1,16 +1,16 @@
 #include "modes/battle_hooks.h"
 
 #include "battle/battle_control.h"
-#include "battle/battle_data.h"
 #include "battle/mode_hooks.h"
 #include "combat/player_base.h"
-#include "modes/challenge_data.h"
 #include "modes/mision1000_result.h"
 #include "modes/nexol_tournament.h"
 #include "modes/selvu_tower.h"
 #include "modes/survival_run.h"
 #include "modes/tournament_result.h"
 #include "platform/world.h"
+#include "shell/battle_data.h"
+#include "shell/challenge_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

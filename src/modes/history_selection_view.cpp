@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "modes/story_progress.h"
 #include "modes/story_rooms.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -15,6 +14,7 @@
 #include "shell/profile.h"
 #include "shell/rooms.h"
 #include "shell/sprite_text.h"
+#include "shell/story_progress.h"
 #include "shell/texts.h"
 
 namespace modes {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "modes/kroval_map_view.h"
-#include "modes/story_progress.h"
 #include "platform/draw.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/sprite_text.h"
+#include "shell/story_progress.h"
 #include "shell/texts.h"
 
 namespace modes {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modes/story_progress.h"
 #include "modes/story_rooms.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
+#include "shell/story_progress.h"
 
 namespace modes {
 namespace {

@@ -1,10 +1,10 @@
 #include "modes/menu_duelo_view.h"
 
-#include "battle/battle_data.h"
 #include "modes/mode_rooms.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 #include "shell/pointer.h"

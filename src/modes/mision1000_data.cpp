@@ -1,6 +1,6 @@
 #include "modes/mision1000_data.h"
 
-#include "battle/battle_data.h"
+#include "shell/battle_data.h"
 
 namespace modes {
 

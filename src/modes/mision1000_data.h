@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "modes/challenge_data.h"
+#include "shell/challenge_data.h"
 
 namespace modes {
 

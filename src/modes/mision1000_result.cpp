@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "modes/challenge_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/challenge_data.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/save_data.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/battle_data.h"
-#include "modes/challenge_data.h"
 #include "modes/mision1000_data.h"
 #include "modes/select_character_view.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
+#include "shell/challenge_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "modes/challenge_data.h"
 #include "platform/instance.h"
+#include "shell/challenge_data.h"
 
 namespace modes {
 

@@ -3,8 +3,8 @@
 // the bracket, and what the battle does at the start and the end of a tournament battle.
 #include <vector>
 
-#include "battle/battle_result.h"
-#include "modes/nexol_tournament_data.h"
+#include "shell/battle_result.h"
+#include "shell/nexol_tournament_data.h"
 
 namespace platform {
 class Random;

@@ -2,12 +2,12 @@
 #include <array>
 #include <string>
 
-#include "battle/battle_data.h"
 #include "modes/nexol_tournament.h"
 #include "modes/nexol_tournament_views.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"

@@ -5,16 +5,6 @@
 
 namespace modes {
 
-int MissionRecord::enemyLevelAt(int slot) const {
-  if (!enemy_levels || slot < 0 || slot >= static_cast<int>(enemy_levels->size())) return 1;
-  return (*enemy_levels)[slot];
-}
-
-std::optional<StatOverride> MissionRecord::enemyStatsAt(int slot) const {
-  if (!enemy_stats || slot < 0) return std::nullopt;
-  return battle::statOverrideAt(*enemy_stats, slot);
-}
-
 void createSagaData() {
   // In carousel order; `locked` is the start-of-run default, cleared later by bought saga capsules.
   shell::global().sagas_data = {

@@ -1,73 +1,10 @@
 #pragma once
-// The story mode's static data: the sagas and the chapters (missions) of each.
-#include <optional>
-#include <string>
+// The story mode's static data: the saga table and the chapters (missions) of each.
 #include <vector>
 
-#include "battle/stat_override.h"
+#include "shell/saga_record.h"
 
 namespace modes {
-
-// Battle music of the missions, under the tags the mission tables use.
-namespace music {
-inline constexpr const char* M1 = "_37__Ostrivan_Ball_WQ_Battle_Theme";
-inline constexpr const char* M2 = "sndtrck_Super_Warrior_Skirmish";
-inline constexpr const char* M3 = "snd_main_menu";
-inline constexpr const char* M4 = "sndtrck_Edge_of_the_Galaxy__vs_Ulgrend";
-inline constexpr const char* M5 = "_42__First_Assault_on_Morkon";
-// What plays when a mission names no track.
-inline constexpr const char* DEFAULT_BATTLE = M4;
-}  // namespace music
-
-// The opponents' stat overrides; the battle reads them through BattleData.
-using StatOverride = battle::StatOverride;
-using EnemyStats = battle::EnemyStats;
-
-// One chapter of a saga; its index in the saga's table is its chapter number.
-struct MissionRecord {
-  std::string title;
-  std::optional<std::string> details{};  // Spanish story text for the map's ticker
-  std::optional<std::string> card{};     // portrait sprite
-  std::vector<int> players;              // FighterId, the first is the one the player controls
-  std::vector<int> cpu_rival;            // FighterId, in order of entry
-  int scenary = 0;                       // StageId
-  std::optional<std::string> soundtrack{};
-  int dificult = 1;                      // Difficulty 0 to 2
-  std::optional<std::vector<int>> reward{};  // capsule ids; absent and empty both mean none
-  std::optional<int> cinematic{};            // timeline number
-  std::optional<int> initial_position{};
-  std::optional<bool> intro_enabled{};
-  std::optional<int> env_item{};  // EnvItem
-  std::optional<EnemyStats> enemy_stats{};
-  std::optional<std::vector<int>> enemy_levels{};
-  std::optional<int> victory_conditions{};  // VictoryCondition
-
-  // The values a reader takes when a key is absent.
-  std::string detailsText() const { return details.value_or(""); }
-  std::string soundtrackOrDefault() const { return soundtrack.value_or(music::DEFAULT_BATTLE); }
-  std::vector<int> rewardOrEmpty() const { return reward.value_or(std::vector<int>{}); }
-  bool hasCinematic() const { return cinematic.has_value(); }
-  int initialPosition() const { return initial_position.value_or(0); }
-  bool introEnabled() const { return intro_enabled.value_or(false); }
-  int envItem() const { return env_item.value_or(-1); }  // -1 NONE
-  int victoryCondition() const { return victory_conditions.value_or(0); }  // 0 DEFEAT_OPPONENT
-  // Level of the opponent in `slot` of `cpu_rival`; 1 where the list says nothing.
-  int enemyLevelAt(int slot) const;
-  // The override for the opponent in `slot`, if any.
-  std::optional<StatOverride> enemyStatsAt(int slot) const;
-};
-
-using MissionLoader = std::vector<MissionRecord> (*)(int saga_id);
-
-// One saga of `sagas_data`; `id` is also its position there.
-struct SagaRecord {
-  int id = 0;
-  std::string name;
-  MissionLoader load_script = nullptr;
-  std::string frame;  // card sprite on the carousel
-  bool locked = false;
-  double optional_scale = 1.0;
-};
 
 // Fills `sagas_data` of the current globals with the 14 sagas, replacing what was there.
 void createSagaData();

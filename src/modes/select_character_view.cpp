@@ -4,13 +4,13 @@
 #include <cmath>
 #include <variant>
 
-#include "battle/battle_data.h"
 #include "modes/team_select_sub_view.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"

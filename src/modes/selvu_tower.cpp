@@ -4,11 +4,11 @@
 #include <utility>
 #include <variant>
 
-#include "battle/battle_data.h"
-#include "battle/battle_result.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "shell/battle_data.h"
+#include "shell/battle_result.h"
 #include "shell/control_game.h"
 #include "shell/rooms.h"
 

@@ -3,7 +3,7 @@
 // completed run, and what a tower battle hands back to the run when it ends.
 #include <vector>
 
-#include "modes/challenge_data.h"
+#include "shell/challenge_data.h"
 
 namespace platform {
 class Random;

@@ -1,12 +1,12 @@
 #include "modes/selvu_tower_option_view.h"
 
-#include "battle/battle_data.h"
 #include "collection/capsules.h"
 #include "modes/selvu_tower.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"

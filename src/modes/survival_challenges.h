@@ -2,7 +2,7 @@
 // The survival challenge table (the global `survival_challenges`) and its record constructors.
 #include <vector>
 
-#include "modes/survival_data.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/battle_data.h"
-#include "modes/survival_data.h"
 #include "modes/survival_draw.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
 #include "roster/sound.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 namespace {

@@ -3,8 +3,8 @@
 // enemies and its powered-up boss. Its button leads to the team selection.
 #include <string>
 
-#include "modes/survival_data.h"
 #include "platform/instance.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 

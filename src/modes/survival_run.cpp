@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "battle/battle_data.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "battle/battle_data.h"
 #include "battle/battle_slots.h"
-#include "modes/survival_data.h"
 #include "roster/character_record.h"
+#include "shell/battle_data.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 

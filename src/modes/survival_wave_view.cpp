@@ -6,7 +6,6 @@
 
 #include "battle/rewards.h"
 #include "collection/achievements.h"
-#include "modes/survival_data.h"
 #include "modes/survival_draw.h"
 #include "modes/survival_run.h"
 #include "platform/engine.h"
@@ -19,6 +18,7 @@
 #include "shell/profile.h"
 #include "shell/save_data.h"
 #include "shell/sprite_text.h"
+#include "shell/survival_data.h"
 
 namespace modes {
 namespace {

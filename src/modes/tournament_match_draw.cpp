@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "modes/tournament_data.h"
 #include "modes/tournament_match_view.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -11,6 +10,7 @@
 #include "shell/menu_art.h"
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
+#include "shell/tournament_data.h"
 
 namespace modes {
 namespace {

@@ -6,7 +6,6 @@
 
 #include "battle/rewards.h"
 #include "collection/capsules.h"
-#include "modes/tournament_data.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
@@ -15,6 +14,7 @@
 #include "shell/pointer.h"
 #include "shell/rooms.h"
 #include "shell/save_data.h"
+#include "shell/tournament_data.h"
 
 namespace modes {
 namespace {

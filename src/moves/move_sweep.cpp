@@ -17,7 +17,7 @@
 #include "platform/engine.h"
 #include "platform/sequence.h"
 #include "platform/sprites.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

@@ -1,7 +1,6 @@
 #include "roster/roster.h"
 
 #include "roster/roster_data.h"
-#include "shell/globals.h"
 
 namespace roster {
 
@@ -15,8 +14,6 @@ std::vector<CharacterRecord> buildCharacterTable() {
   addRecords104To129(records);
   return records;
 }
-
-void cargarDatosDeLuchadores() { shell::global().character = buildCharacterTable(); }
 
 std::string spriteStem(const CharacterRecord& r) {
   const std::string& idle = r.sprite_idle;

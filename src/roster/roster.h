@@ -1,5 +1,5 @@
 #pragma once
-// The fighter table: the global `character`, indexed by fighter id.
+// The fighter table, indexed by fighter id: what the global `character` holds.
 #include <string>
 #include <vector>
 
@@ -11,9 +11,6 @@ inline constexpr int kCharacterCount = 130;
 
 // A fresh copy of the 130 records as the game ships them (every `locked` at its build-time value).
 std::vector<CharacterRecord> buildCharacterTable();
-
-// Replaces the global `character` with a fresh table; bought unlocks are forgotten until the next load or save.
-void cargarDatosDeLuchadores();
 
 // The stem a record's sprites are named with: "spr_" + stem + "_stand" is its standing sprite
 // ("" when the standing sprite does not follow that pattern).

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "modes/story_progress.h"
+#include "shell/story_progress.h"
 
 namespace shell {
 

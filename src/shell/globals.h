@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_data.h"
-#include "battle/battle_result.h"
-#include "collection/achievement_record.h"
-#include "collection/capsule_record.h"
-#include "collection/card_record.h"
-#include "modes/challenge_data.h"
-#include "modes/history_selection.h"
-#include "modes/nexol_tournament_data.h"
-#include "modes/saga_data.h"
-#include "modes/survival_data.h"
-#include "modes/tournament_data.h"
 #include "roster/character_record.h"
+#include "shell/achievement_record.h"
+#include "shell/battle_data.h"
+#include "shell/battle_result.h"
+#include "shell/capsule_record.h"
+#include "shell/card_record.h"
+#include "shell/challenge_data.h"
 #include "shell/game_data.h"
+#include "shell/history_selection.h"
+#include "shell/nexol_tournament_data.h"
 #include "shell/profile.h"
+#include "shell/saga_record.h"
 #include "shell/settings.h"
+#include "shell/survival_data.h"
+#include "shell/tournament_data.h"
 
 namespace shell {
 

@@ -10,11 +10,11 @@
 
 #include "collection/achievements.h"
 #include "collection/capsules.h"
-#include "collection/cards.h"
-#include "modes/challenge_data.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/card_record.h"
+#include "shell/challenge_data.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 #include "shell/save_json.h"

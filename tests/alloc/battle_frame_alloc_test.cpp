@@ -18,7 +18,7 @@
 #include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

@@ -6,9 +6,9 @@
 #include "battle_fixture.h"
 #include "combat/control.h"
 #include "combat/stats_manager.h"
-#include "modes/nexol_tournament_data.h"
-#include "modes/survival_data.h"
+#include "shell/nexol_tournament_data.h"
 #include "shell/rooms.h"
+#include "shell/survival_data.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "battle/battle_summary_view.h"
 #include "battle_end_fixture.h"
-#include "modes/story_progress.h"
 #include "platform/sdl_renderer.h"
+#include "shell/story_progress.h"
 
 namespace {
 

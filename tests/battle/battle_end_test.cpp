@@ -14,8 +14,8 @@
 
 #include "battle/commentator.h"
 #include "battle_end_fixture.h"
-#include "modes/challenge_data.h"
 #include "modes/selvu_tower.h"
+#include "shell/challenge_data.h"
 #include "shell/control_game.h"
 
 namespace {

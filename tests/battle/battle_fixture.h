@@ -11,7 +11,7 @@
 #include "collection/capsules.h"
 #include "combat/player_base.h"
 #include "modes/saga_data.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/screens_fixture.h"
 
 namespace testing_battle {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "battle/battle_control.h"
-#include "battle/battle_data.h"
 #include "battle/battle_setup.h"
 #include "combat/battle_link.h"
 #include "combat/control_cpu.h"
 #include "combat/solid.h"
 #include "platform/engine.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "soak_watch.h"

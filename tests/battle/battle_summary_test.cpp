@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_data.h"
 #include "battle/battle_summary_view.h"
 #include "collection/capsules.h"
-#include "modes/story_progress.h"
+#include "shell/battle_data.h"
 #include "shell/overlays.h"
 #include "shell/save_data.h"
 #include "shell/screens_fixture.h"
+#include "shell/story_progress.h"
 
 namespace {
 

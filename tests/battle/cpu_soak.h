@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/battle_control.h"
-#include "battle/battle_data.h"
 #include "combat/control_cpu.h"
 #include "platform/engine.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "soak_watch.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "battle/battle_data.h"
 #include "battle/env_item.h"
 #include "battle/history_battle_control.h"
 #include "battle_fixture.h"
 #include "combat/stats_manager.h"
+#include "shell/battle_data.h"
 #include "shell/rooms.h"
 
 namespace {

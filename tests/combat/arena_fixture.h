@@ -11,7 +11,7 @@
 #include "game/battle_rooms.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"

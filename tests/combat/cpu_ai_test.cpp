@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "battle/battle_data.h"
 #include "fighter_fixture.h"
 #include "platform/mathutil.h"
+#include "shell/battle_data.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "combat/control.h"
 #include "combat/solid.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

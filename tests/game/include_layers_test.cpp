@@ -31,41 +31,17 @@ struct Upward {
 };
 
 const std::vector<Upward> kKnownUpward = {
-    // roster -> shell
-    {"roster", "shell/globals.h"},
-    // roster -> battle, roster -> modes
-    {"roster", "battle/battle_data.h"},
-    {"roster", "modes/saga_data.h"},
     // shell -> collection
-    {"shell", "collection/achievement_record.h"},
     {"shell", "collection/achievements.h"},
-    {"shell", "collection/capsule_record.h"},
     {"shell", "collection/capsules.h"},
-    {"shell", "collection/card_record.h"},
-    {"shell", "collection/cards.h"},
-    // shell -> battle
-    {"shell", "battle/battle_data.h"},
-    {"shell", "battle/battle_result.h"},
     // shell -> modes
-    {"shell", "modes/challenge_data.h"},
-    {"shell", "modes/history_selection.h"},
-    {"shell", "modes/nexol_tournament_data.h"},
     {"shell", "modes/saga_data.h"},
-    {"shell", "modes/story_progress.h"},
-    {"shell", "modes/survival_data.h"},
-    {"shell", "modes/tournament_data.h"},
-    // combat -> battle
-    {"combat", "battle/battle_data.h"},
     // combat -> moves
     {"combat", "moves/move_timeline.h"},
-    // collection -> modes
-    {"collection", "modes/story_progress.h"},
     // battle -> moves
     {"battle", "moves/move_start.h"},
     // battle -> modes
-    {"battle", "modes/challenge_data.h"},
     {"battle", "modes/saga_data.h"},
-    {"battle", "modes/story_progress.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }

@@ -11,7 +11,7 @@
 #include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "platform/ini.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"

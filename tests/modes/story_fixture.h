@@ -5,9 +5,9 @@
 
 #include "modes/history_selection_view.h"
 #include "modes/kroval_map_view.h"
-#include "modes/story_progress.h"
 #include "modes/story_rooms.h"
 #include "shell/screens_fixture.h"
+#include "shell/story_progress.h"
 
 namespace testing_modes {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "modes/saga_data.h"
-#include "modes/story_progress.h"
 #include "shell/globals.h"
+#include "shell/story_progress.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "battle/rewards.h"
 #include "modes/select_character_view.h"
-#include "modes/story_progress.h"
 #include "modes/story_rooms.h"
 #include "modes/team_select_sub_view.h"
 #include "modes/tournament_fixture.h"
 #include "shell/overlays.h"
+#include "shell/story_progress.h"
 
 namespace {
 

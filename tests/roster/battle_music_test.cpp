@@ -1,4 +1,4 @@
-#include "roster/battle_music.h"
+#include "shell/battle_music.h"
 
 #include <gtest/gtest.h>
 

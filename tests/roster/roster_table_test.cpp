@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/globals.h"
 
 namespace {

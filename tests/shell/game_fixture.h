@@ -10,7 +10,7 @@
 #include "collection/capsules.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
-#include "roster/roster.h"
+#include "shell/character_table.h"
 #include "shell/control_game.h"
 #include "shell/globals.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/battle_data.h"
+#include "shell/battle_data.h"
 
 namespace modes {
 

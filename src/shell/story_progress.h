@@ -5,7 +5,7 @@
 // past them, and a missing entry counts as LOCKED.
 #include <vector>
 
-#include "modes/saga_data.h"
+#include "shell/saga_record.h"
 
 namespace modes {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/stat_override.h"
+#include "shell/stat_override.h"
 
 namespace battle {
 

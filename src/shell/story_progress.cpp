@@ -1,4 +1,4 @@
-#include "modes/story_progress.h"
+#include "shell/story_progress.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "roster/battle_music.h"
+#include "shell/battle_music.h"
 
 #include <string>
 
-#include "battle/battle_data.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
+#include "shell/battle_data.h"
 #include "shell/globals.h"
 
 namespace roster {

@@ -6,6 +6,8 @@
 
 namespace collection {
 
+inline constexpr int kCardCount = 20;  // the album's cards, ids 0 to 19
+
 struct CardRecord {
   int id;                // 0 to 19: its index in `cards`, and what `unlocked_cards` stores
   std::string name;
