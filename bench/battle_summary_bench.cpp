@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/battle_summary_view.h"
 #include "game/game.h"
+#include "modes/battle_summary_view.h"
 #include "platform/engine.h"
 #include "platform/frontend.h"
 #include "platform/sdl_renderer.h"

@@ -2,7 +2,6 @@
 
 #include "battle/background.h"
 #include "battle/battle_control.h"
-#include "battle/battle_summary_view.h"
 #include "battle/clash_minigames.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
@@ -33,6 +32,7 @@
 #include "combat/triangle_ki.h"
 #include "combat/trigger_attacks.h"
 #include "combat/zones.h"
+#include "modes/battle_summary_view.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_timeline.h"
 #include "moves/sequence_manager.h"

@@ -3,15 +3,15 @@
 // player who holds still would, and for the story also winning), and on to the mode's next screen.
 #include <gtest/gtest.h>
 
-#include "battle/battle_summary_view.h"
 #include "battle_end_fixture.h"
 #include "modes/background_selector_view.h"
+#include "modes/battle_summary_view.h"
+#include "modes/mission_fixture.h"
 #include "modes/nexol_fixture.h"
 #include "modes/story_fixture.h"
 #include "modes/survival_fixture.h"
 #include "modes/tournament_fixture.h"
 #include "modes/tower_fixture.h"
-#include "modes/mission_fixture.h"
 
 namespace {
 

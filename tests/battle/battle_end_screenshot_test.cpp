@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "battle/battle_summary_view.h"
 #include "battle_end_fixture.h"
+#include "modes/battle_summary_view.h"
 #include "platform/sdl_renderer.h"
 #include "shell/story_progress.h"
 

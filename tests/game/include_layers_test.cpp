@@ -40,8 +40,6 @@ const std::vector<Upward> kKnownUpward = {
     {"combat", "moves/move_timeline.h"},
     // battle -> moves
     {"battle", "moves/move_start.h"},
-    // battle -> modes
-    {"battle", "modes/saga_data.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_summary_view.h"
 #include "collection/capsules.h"
+#include "modes/battle_summary_view.h"
 #include "shell/battle_data.h"
 #include "shell/overlays.h"
 #include "shell/save_data.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The story result screen (room sala_battle_summary). It pays once, when it is created: the gold
 // and experience, won or lost; on a win the next chapter, the chapter's reward capsules, its stars
-// and a save. Then it counts the figures up and waits for OK to go back to the saga map.
+// and a save. Then it counts the figures up and waits for OK to go back to the saga map. It stands
+// with the modes, whose mission tables it pays from, and keeps the battle's namespace.
 #include <cstdint>
 #include <string>
 

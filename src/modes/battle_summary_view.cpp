@@ -1,4 +1,4 @@
-#include "battle/battle_summary_view.h"
+#include "modes/battle_summary_view.h"
 
 #include <algorithm>
 #include <cmath>
