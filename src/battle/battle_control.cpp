@@ -263,6 +263,8 @@ void obj_battle_control::onCreate() {
   tracked.insert(tracked.end(), enemy_players.begin(), enemy_players.end());
   tracked.insert(tracked.end(), ally_players.begin(), ally_players.end());
   tracked.push_back(player2);
+  camera->rest_band = {obj_hud::kFreeLeft, obj_hud::kFreeTop, MultiTrackCamera::kPortWidth - obj_hud::kFreeRight,
+                       MultiTrackCamera::kPortHeight - obj_hud::kFreeBottom};
   camera->init(tracked);
   camera_system = camera->id();
   part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();

@@ -46,13 +46,15 @@ void despauseOthers(PlayerBase& self) {
 
 int battlePlayMode() { return shell::global().battle_data.play_mode; }
 
-double arenaBorder() {
+ArenaInsets arenaInsets() {
   // Without a battle's camera (a fighter tested on its own) the border the camera keeps outside a
   // battle. Asked several times a frame for every fighter: the camera is found by its id.
   constexpr double kNoCameraBorder = 60;
   const battle::obj_battle_control* control = battle::battleControl();
   const auto* camera = control ? control->world().get<battle::MultiTrackCamera>(control->camera_system) : nullptr;
-  return camera ? camera->getRestingCameraBorder() : kNoCameraBorder;
+  if (!camera) return {kNoCameraBorder, kNoCameraBorder, kNoCameraBorder, kNoCameraBorder};
+  const battle::MultiTrackCamera::ScreenInsets in = camera->arenaInsets();
+  return {in.left, in.top, in.right, in.bottom};
 }
 
 bool hudIsHidden() {

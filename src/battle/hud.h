@@ -38,6 +38,9 @@ class obj_hud : public platform::Instance {
   // The reserve card's tap area, and the readiness a tag asks for.
   static constexpr double kCardLeft = 57, kCardTop = 275, kCardRight = 310, kCardBottom = 355;
   static constexpr double kTagReady = 100;
+  // What the panels (bars, cards, clock) and the dialogue line under the fight leave of the
+  // screen: x 60 to 1860, y 262 to 980. The fight at rest is framed inside it.
+  static constexpr double kFreeLeft = 60, kFreeTop = 262, kFreeRight = 1860, kFreeBottom = 980;
 
   int player1 = platform::noone;
   int player2 = platform::noone;

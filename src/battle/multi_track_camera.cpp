@@ -112,6 +112,7 @@ bool MultiTrackCamera::Stop_Tracking_Objects(std::vector<int>& instances) {
 void MultiTrackCamera::Stop_Tracking_All() { to_track.clear(); }
 
 void MultiTrackCamera::stopFijacion() {
+  resting_ = true;
   focus_type = 0;
   DEFAULT_ZOOM = 0.5;
   SMOOTHING_FACTOR = kRestEasing;
@@ -121,6 +122,7 @@ void MultiTrackCamera::stopFijacion() {
 }
 
 void MultiTrackCamera::fixEasing(double zoom, bool instant) {
+  resting_ = false;
   setZoom(zoom);
   SMOOTHING_FACTOR = instant ? 1 : kFixedEasing;
   ZOOM_SMOOTHING = instant ? 1 : 0.2;
@@ -164,9 +166,36 @@ void MultiTrackCamera::onAlarm(int index) {
   stopFijacion();
 }
 
+void MultiTrackCamera::baseSize(double& base_w, double& base_h) const {
+  const double pw = std::max(1.0, port_width), ph = std::max(1.0, port_height);
+  base_w = pw, base_h = pw / IDEAL_ASPECT_RATIO;
+  if (pw / ph > IDEAL_ASPECT_RATIO) base_h = ph, base_w = ph * IDEAL_ASPECT_RATIO;
+}
+
+double MultiTrackCamera::roomZoom(double base_w, double base_h) const {
+  if (!clamp_to_room) return HUGE_VAL;
+  const platform::Engine& engine = platform::engine();
+  return std::min(std::max(1.0, double(engine.roomWidth())) / base_w, std::max(1.0, double(engine.roomHeight())) / base_h);
+}
+
+MultiTrackCamera::ScreenInsets MultiTrackCamera::arenaInsets() const {
+  double base_w = 0, base_h = 0;
+  baseSize(base_w, base_h);
+  const double zoom = roomZoom(base_w, base_h);
+  const double border = getRestingCameraBorder();
+  // Room pixels per screen pixel in the largest view.
+  const double k = std::isfinite(zoom) ? zoom * base_w / kPortWidth : 0;
+  auto inset = [&](double band) { return std::max(border, border / 2 + band * k); };
+  return {inset(rest_band.left), inset(rest_band.top), inset(rest_band.right), inset(rest_band.bottom)};
+}
+
 void MultiTrackCamera::update() {
   platform::Engine& engine = platform::engine();
   const double room_w = engine.roomWidth(), room_h = engine.roomHeight();
+  double base_w = 0, base_h = 0;
+  baseSize(base_w, base_h);
+  // No view shows past the room: the largest zoom is the one that fills it.
+  const double room_zoom = roomZoom(base_w, base_h);
 
   // The box of what is framed; with nothing, the point the camera stands on.
   double left = x, right = x, top = y, bottom = y;
@@ -192,6 +221,23 @@ void MultiTrackCamera::update() {
   left -= pad, top -= pad, right += pad, bottom += pad;
   const bool framing = focus_type == 0 && any;
   const double box_left = left, box_top = top, box_right = right, box_bottom = bottom;
+
+  // At rest the band's insets pad the box too, in screen pixels: at the scale of the view that
+  // will show it, the smallest that holds the box inside the band (or the resting zoom's).
+  ScreenInsets band;
+  if (resting_ && kPortWidth - rest_band.left - rest_band.right > 0 && kPortHeight - rest_band.top - rest_band.bottom > 0)
+    band = rest_band;  // a band of no room frames on the whole screen
+  const double free_w = kPortWidth - band.left - band.right, free_h = kPortHeight - band.top - band.bottom;
+  const bool banded = band.left != 0 || band.top != 0 || band.right != 0 || band.bottom != 0;
+  if (banded) {
+    const double per_zoom = base_w / kPortWidth;  // room pixels per screen pixel at a zoom of 1
+    double k = std::max({std::max(1.0, right - left) / free_w, std::max(1.0, bottom - top) / free_h,
+                         DEFAULT_ZOOM * per_zoom});
+    k = std::min(k, room_zoom * per_zoom);
+    left -= band.left * k, right += band.right * k;
+    top -= band.top * k, bottom += band.bottom * k;
+  }
+
   double width = std::max(1.0, right - left), height = std::max(1.0, bottom - top);
   const double cx = (left + right) / 2, cy = (top + bottom) / 2;
   if (width / height < IDEAL_ASPECT_RATIO) width = height * IDEAL_ASPECT_RATIO;
@@ -205,13 +251,6 @@ void MultiTrackCamera::update() {
     yTo = clampCentre(cy, height / 2, room_h - height / 2);
   }
 
-  // The port fitted to 16:9 is what a zoom of 1 shows.
-  const double pw = std::max(1.0, port_width), ph = std::max(1.0, port_height);
-  double base_w = pw, base_h = pw / IDEAL_ASPECT_RATIO;
-  if (pw / ph > IDEAL_ASPECT_RATIO) base_h = ph, base_w = ph * IDEAL_ASPECT_RATIO;
-  // No view shows past the room: the largest zoom is the one that fills it.
-  const double room_zoom =
-      clamp_to_room ? std::min(std::max(1.0, room_w) / base_w, std::max(1.0, room_h) / base_h) : HUGE_VAL;
   const double needed = std::max(width / base_w, height / base_h);
   camera_zoom_factor += (std::min(std::max(DEFAULT_ZOOM, needed), room_zoom) - camera_zoom_factor) * ZOOM_SMOOTHING;
   camera_zoom_factor = std::min(camera_zoom_factor, room_zoom);
@@ -220,9 +259,9 @@ void MultiTrackCamera::update() {
     x = xTo, y = yTo;
     initialized = true;
   }
-  // What was on screen stays there: the framed boxes with their border once the view has held
-  // them so, else the bare boxes once it has held those. A newly framed set may stand anywhere,
-  // and the easing brings it in.
+  // What was on screen stays there (inside the band, at rest): the framed boxes with their
+  // border once the view has held them so, else the bare boxes once it has held those. A newly
+  // framed set may stand anywhere, and the easing brings it in.
   if (!framing || focus_type != kept_focus_type_ || to_track != kept_to_track_) kept_ = Kept::None;
   auto inRoom = [&](Box b) { return clamp_to_room ? clipToRoom(b, room_w, room_h) : b; };
   const Box padded = inRoom({box_left, box_top, box_right, box_bottom});
@@ -230,12 +269,17 @@ void MultiTrackCamera::update() {
   const Box* keep = kept_ == Kept::Padded ? &padded : kept_ == Kept::Bare ? &bare : nullptr;
   if (keep) {
     // A box that outgrows the view widens it at once.
-    const double fits = std::min(std::max(keep->width() / base_w, keep->height() / base_h), room_zoom);
+    const double fits = std::min(std::max(keep->width() * kPortWidth / free_w / base_w,
+                                          keep->height() * kPortHeight / free_h / base_h),
+                                 room_zoom);
     camera_zoom_factor = std::max(camera_zoom_factor, fits);
   }
   view_width = base_w * camera_zoom_factor;
   view_height = base_h * camera_zoom_factor;
   zoom_factor = camera_zoom_factor;
+  // The band in room pixels at this view's scale.
+  const double k = view_width / kPortWidth;
+  const Box inset{band.left * k, band.top * k, band.right * k, band.bottom * k};
 
   // A shake of N disturbs N + 1 updates: the count is tested before it drops.
   double dx = 0, dy = 0;
@@ -266,8 +310,8 @@ void MultiTrackCamera::update() {
   y += (yTo - y) / SMOOTHING_FACTOR + dy;
   if (keep) {
     // ...and a fighter faster than the easing pushes the view along instead of leaving it.
-    x = clampCentre(x, keep->right - view_width / 2, keep->left + view_width / 2);
-    y = clampCentre(y, keep->bottom - view_height / 2, keep->top + view_height / 2);
+    x = clampCentre(x, keep->right + inset.right - view_width / 2, keep->left - inset.left + view_width / 2);
+    y = clampCentre(y, keep->bottom + inset.bottom - view_height / 2, keep->top - inset.top + view_height / 2);
   }
   if (clamp_to_room) {
     x = clampCentre(x, view_width / 2, room_w - view_width / 2);
@@ -277,8 +321,9 @@ void MultiTrackCamera::update() {
   kept_to_track_ = to_track;
   auto shown = [&](const Box& b) {
     constexpr double kSlack = 1e-6;
-    return b.left >= x - view_width / 2 - kSlack && b.right <= x + view_width / 2 + kSlack &&
-           b.top >= y - view_height / 2 - kSlack && b.bottom <= y + view_height / 2 + kSlack;
+    return b.left >= x - view_width / 2 + inset.left - kSlack && b.right <= x + view_width / 2 - inset.right + kSlack &&
+           b.top >= y - view_height / 2 + inset.top - kSlack &&
+           b.bottom <= y + view_height / 2 - inset.bottom + kSlack;
   };
   kept_ = !framing ? Kept::None : shown(padded) ? Kept::Padded : shown(bare) ? Kept::Bare : Kept::None;
   applyView();

@@ -27,6 +27,10 @@ class MultiTrackCamera : public platform::Instance {
   struct Point {
     double x = 0, y = 0;
   };
+  // Screen pixels (of the 1920 x 1080 GUI the view fills) kept clear on each side.
+  struct ScreenInsets {
+    double left = 0, top = 0, right = 0, bottom = 0;
+  };
 
   double xTo = 0, yTo = 0;  // the centre this frame's update aims at
   double view_width = kPortWidth * 0.5, view_height = kPortHeight * 0.5;
@@ -52,6 +56,9 @@ class MultiTrackCamera : public platform::Instance {
   int _shake_counter = 0;
   std::optional<platform::AnimationCurve> _curve;
   int _xcurve_channel = -1, _ycurve_channel = -1;
+  // At rest the framed box lands inside the screen less these insets (the battle's are what the
+  // HUD and the dialogue line leave free); a move's fixation frames on the whole screen.
+  ScreenInsets rest_band;
 
   // Methods in the camera's own order.
   double getRestingCameraBorder() const;
@@ -72,6 +79,13 @@ class MultiTrackCamera : public platform::Instance {
   void setZoom(double zoom);
   void setSequenceZoomValue(double zoom, bool forced = false);
 
+  // Whether no move holds the camera: the resting set is framed inside the band.
+  bool atRest() const { return resting_; }
+  // Room pixels by which the arena keeps a fighter's box from each room edge so that, framed at
+  // rest with the resting border, it lands inside the band even in the largest view the room
+  // allows, clamped to the room; and never less than the resting border.
+  ScreenInsets arenaInsets() const;
+
   // The camera rectangle.
   CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
 
@@ -88,6 +102,11 @@ class MultiTrackCamera : public platform::Instance {
  private:
   void fixEasing(double zoom, bool instant);
   void applyView();
+  // The port fitted to 16:9, which a zoom of 1 shows, and the largest zoom the room allows.
+  void baseSize(double& base_w, double& base_h) const;
+  double roomZoom(double base_w, double base_h) const;
+
+  bool resting_ = true;  // created at rest; fixations hold it until the next release
 
   // How much of what it framed the last update ended with on screen, and what that was: while
   // the same set stays framed, that much is kept on screen.

@@ -16,9 +16,13 @@ void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
 void pauseOthers(PlayerBase& self);
 void despauseOthers(PlayerBase& self);
 int battlePlayMode();
-// Room pixels the arena keeps between a fighter's box and the room's edges: the battle camera's
-// resting border, so the camera can always frame the fighter with its border inside the room.
-double arenaBorder();
+// Room pixels the arena keeps between a fighter's box and each of the room's edges: at least the
+// battle camera's resting border, and enough that the camera at rest, held in the room, frames
+// the fighter clear of the HUD and the dialogue line however far the view has widened.
+struct ArenaInsets {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+ArenaInsets arenaInsets();
 bool hudIsHidden();
 // A special has started: the martial tournament's announcer may remark on it (none elsewhere).
 void commentOnSpecial();

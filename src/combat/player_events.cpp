@@ -80,14 +80,14 @@ void PlayerBase::onStep() {
 }
 
 // The arena holds the fighter whole, in every state and frozen too: its box stays inside the room
-// by the arena's border and never sinks under the floor's top. Run before the step, again after
+// by the arena's insets and never sinks under the floor's top. Run before the step, again after
 // the frame's motion (before the camera frames it) and once more before the drawing, after what
 // the timelines and alarms placed, so no frame shows it outside.
 void PlayerBase::holdInArena() {
   platform::Engine& e = platform::engine();
-  const double border = arenaBorder();
-  const double left = border, right = e.roomWidth() - border, top = border;
-  double bottom = e.roomHeight() - border;
+  const ArenaInsets in = arenaInsets();
+  const double left = in.left, right = e.roomWidth() - in.right, top = in.top;
+  double bottom = e.roomHeight() - in.bottom;
   if (const auto* floor = world().first<obj_solid>()) bottom = std::min(bottom, floor->bbox().top);
   const platform::BBox box = bbox();
   double dx = 0, dy = 0;

@@ -147,15 +147,15 @@ struct SoakOutcome {
   std::array<double, 6> last{};
 };
 
-// Whether the fighter's box lies within the arena's limits: the room less the camera's resting
-// border, and nothing under the floor's top.
-inline bool insideArena(const combat::PlayerBase& f, double border, std::string& why) {
+// Whether the fighter's box lies within the arena's limits: the room less the arena's insets, and
+// nothing under the floor's top.
+inline bool insideArena(const combat::PlayerBase& f, const combat::ArenaInsets& in, std::string& why) {
   platform::Engine& e = platform::engine();
   const platform::BBox box = f.bbox();
-  double bottom = e.roomHeight() - border;
+  double bottom = e.roomHeight() - in.bottom;
   if (const auto* floor = f.world().first<combat::obj_solid>()) bottom = std::min(bottom, floor->bbox().top);
   constexpr double kSlack = 1e-6;
-  if (box.left < border - kSlack || box.right > e.roomWidth() - border + kSlack || box.top < border - kSlack ||
+  if (box.left < in.left - kSlack || box.right > e.roomWidth() - in.right + kSlack || box.top < in.top - kSlack ||
       box.bottom > bottom + kSlack) {
     why = f.name + " in " + f.getState() + " at box (" + std::to_string(box.left) + ", " + std::to_string(box.top) +
           ")-(" + std::to_string(box.right) + ", " + std::to_string(box.bottom) + ")";
@@ -200,7 +200,7 @@ inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, co
     }
     combat::PlayerBase* fighters[2] = {engine.world().get<combat::PlayerBase>(control->player1),
                                        engine.world().get<combat::PlayerBase>(control->player2)};
-    const double border = combat::arenaBorder();
+    const combat::ArenaInsets border = combat::arenaInsets();
     for (int side = 0; side < 2; ++side) {
       combat::PlayerBase* f = fighters[side];
       if (!f) continue;

@@ -7,13 +7,17 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "battle/battle_setup.h"
 #include "battle/multi_track_camera.h"
 #include "battle_fixture.h"
 #include "combat/control.h"
 #include "cpu_soak.h"
 #include "moves/sequence_manager.h"
+#include "platform/input.h"
+#include "shell/rooms.h"
 
 namespace {
 
@@ -50,6 +54,20 @@ class CameraBattleTest : public testing_battle::BattleTest {
     const std::set<int> tracked(c.tracked_players.begin(), c.tracked_players.end());
     const std::set<int> framed(c.to_track.begin(), c.to_track.end());
     return c.focus_type == 0 && tracked == framed && c.DEFAULT_ZOOM == 0.5;
+  }
+  // Where a box is drawn on the 1920 x 1080 screen, and whether that lies in the band the HUD and
+  // the dialogue line leave free: x 60 to 1860, y 262 to 980.
+  static platform::BBox onScreen(const platform::BBox& b, const battle::CameraRect& v) {
+    const double s = 1920 / v.width;
+    return {(b.left - v.left) * s, (b.top - v.top) * s, (b.right - v.left) * s, (b.bottom - v.top) * s};
+  }
+  static bool inBand(const platform::BBox& b) {
+    constexpr double e = 1e-6;
+    return b.left >= 60 - e && b.right <= 1860 + e && b.top >= 262 - e && b.bottom <= 980 + e;
+  }
+  static std::string describe(const platform::BBox& b) {
+    return "(" + std::to_string(int(b.left)) + ", " + std::to_string(int(b.top)) + ")-(" +
+           std::to_string(int(b.right)) + ", " + std::to_string(int(b.bottom)) + ")";
   }
   static bool inView(const platform::BBox& b, const battle::CameraRect& v) {
     constexpr double e = 1e-6;
@@ -122,10 +140,60 @@ TEST_F(CameraBattleTest, AMovesFixationIsLetGoWhenTheMoveEnds) {
   EXPECT_TRUE(atRest());
 }
 
+// Training, the player holding Up from frame 130 to 330 and the dummy below: the player rose
+// under the clock (drawn at y 59) and the dummy sank under the dialogue line (y 1018). At rest
+// both are drawn whole inside the band, on every frame from the climb's start.
+TEST_F(CameraBattleTest, ATrainingClimbStaysClearOfTheHudAndTheDialogueLine) {
+  auto setup = battle::parseBattleSetup(
+      R"({"battle_type":3,"background_selected":6,"team":[[13],[9]],"intro_enabled":false,"control":["player","cpu"]})");
+  ASSERT_TRUE(std::holds_alternative<battle::BattleSetup>(setup));
+  battle::applyBattleSetup(std::get<battle::BattleSetup>(setup));
+  engine().start(shell::rooms::kBattle);
+  std::vector<std::string> faults;
+  for (int frame = 1; frame <= 330; ++frame) {
+    if (frame == 130) engine().input().keyEvent(platform::vk::up, true);
+    steps(1);
+    if (frame < 130 || !camera().atRest()) continue;
+    for (combat::PlayerBase* f : {player1(), player2()}) {
+      const platform::BBox b = onScreen(f->bbox(), camera().rect());
+      if (!inBand(b) && faults.size() < 4)
+        faults.push_back("frame " + std::to_string(frame) + ": " + f->name + " drawn at " + describe(b));
+    }
+  }
+  engine().input().keyEvent(platform::vk::up, false);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_LT(player1()->y, player2()->y - 500) << "the climb took the player well above the dummy";
+}
+
+// The arena's walls hold a fighter where the view, held in the room, shows it inside the band:
+// pushed past each wall and corner with its opponent still, it is framed there whole.
+TEST_F(CameraBattleTest, AFighterPushedAtEachWallIsFramedInsideTheBand) {
+  struct Case {
+    const char* wall;
+    double x, y;  // where the player is put, past the room
+  };
+  const Case cases[] = {{"ceiling", 1920, -500},
+                        {"top left", -500, -500},
+                        {"top right", 5000, -500},
+                        {"floor left", -500, 3000},
+                        {"floor right", 5000, 3000}};
+  startStill({0}, {1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wall);
+    player1()->x = c.x, player1()->y = c.y;
+    steps(120);
+    ASSERT_TRUE(camera().atRest());
+    for (combat::PlayerBase* f : {player1(), player2()}) {
+      const platform::BBox b = onScreen(f->bbox(), camera().rect());
+      EXPECT_TRUE(inBand(b)) << f->name << " drawn at " << describe(b);
+    }
+  }
+}
+
 // Seeded computer fights on six stages, every frame checked. At rest (the resting set framed at
 // the resting zoom, nothing easing out of a close-up) the camera catches both fighters within a
-// second of a move letting it go, keeps them on screen from then on, and with the fighters close
-// settles on a view 960 room pixels across.
+// second of a move letting it go, keeps them on screen and their centres inside the band from
+// then on, and with the fighters close settles on a view 960 room pixels across.
 TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersOnScreen) {
   struct Fight {
     int stage;
@@ -145,8 +213,8 @@ TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersO
     first = false;
     const RestProbe* probe = engine().world().create<RestProbe>(0, 0);
     const double room_w = engine().roomWidth(), room_h = engine().roomHeight();
-    int frames = 0, rest_for = 0, caught = 0, close_for = 0, close = 0, off_for = 0;
-    bool framed = false;
+    int frames = 0, rest_for = 0, caught = 0, close_for = 0, close = 0, off_for = 0, out_for = 0, banded_frames = 0;
+    bool framed = false, banded = false;
     std::vector<std::string> faults;
     auto fault = [&](const std::string& what) {
       if (faults.size() < 5) faults.push_back("frame " + std::to_string(frames) + ": " + what);
@@ -163,8 +231,8 @@ TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersO
       if (v.left < -e || v.top < -e || v.left + v.width > room_w + e || v.top + v.height > room_h + e)
         fault("the view leaves the room");
       if (!probe->rest) {
-        rest_for = close_for = off_for = 0;
-        framed = false;
+        rest_for = close_for = off_for = out_for = 0;
+        framed = banded = false;
         continue;
       }
       ++rest_for;
@@ -181,6 +249,20 @@ TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersO
       caught += !framed && shown;
       framed = framed || shown;
       if (!framed && rest_for == kCatchUp) fault("the fighters off screen a second after the release");
+      // Each fighter's centre is drawn inside the band the HUD and the dialogue line leave.
+      auto centreInBand = [&](const platform::BBox& box) {
+        const platform::BBox d = onScreen(box, v);
+        const double mx = (d.left + d.right) / 2, my = (d.top + d.bottom) / 2;
+        return mx >= 60 && mx <= 1860 && my >= 262 && my <= 980;
+      };
+      const bool in_band = centreInBand(ba) && centreInBand(bb);
+      out_for = banded && !in_band ? out_for + 1 : 0;
+      if (out_for == 2)
+        fault("a fighter's centre out of the band for two frames at rest: " + describe(onScreen(ba, v)) + " and " +
+              describe(onScreen(bb, v)));
+      banded = banded || in_band;
+      banded_frames += banded && in_band;
+      if (!banded && rest_for == kCatchUp) fault("a fighter's centre out of the band a second after the release");
       close_for = both.right - both.left < 400 && both.bottom - both.top < 200 ? close_for + 1 : 0;
       if (close_for >= kSettle) {
         ++close;
@@ -190,6 +272,7 @@ TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersO
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_GT(caught, 0);
     EXPECT_GT(close, 100) << "the fighters are often close";
+    EXPECT_GT(banded_frames, 1000) << "at rest, in the band";
   }
 }
 

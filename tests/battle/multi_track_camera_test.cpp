@@ -179,6 +179,79 @@ TEST(CameraUpdate, AViewLargerThanTheRoomIsHeldAtTheRoomsSize) {
   EXPECT_DOUBLE_EQ(run.camera->y, 375);
 }
 
+// At rest a battle keeps the fight clear of the HUD and the dialogue line: the framed box (with
+// its resting border) is padded by the band's insets in screen pixels, 60 left and right, 262
+// above and 100 below on the 1920 x 1080 screen, at the scale the view shows it. A move's
+// fixation frames on the whole screen as before.
+TEST(CameraUpdate, AtRestTheFramedBoxLandsInsideTheBandAtEveryZoom) {
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1;  // the two figures, 100 x 200, standing on their points
+    bool fixed;             // fixed on both at the resting zoom, eased
+    double cx, cy, width;   // the view it settles on
+  };
+  // Close: boxes 1750..2150 by 800..1000, padded by 30: the resting zoom 0.5 shows 960 x 540,
+  // half a room pixel a screen pixel, so the box is padded 131 above and 50 below.
+  const double close_cy = ((800 - 30 - 131) + (1000 + 30 + 50)) / 2.0;
+  // Parted: padded box 460 x 860 (770..1630), taller than the 718 px band allows at 0.5: the view
+  // shows 860 / 718 room pixels a screen pixel and its centre stands 81 screen pixels above the
+  // box's, the band's middle being 621 of 1080.
+  const double k = 860.0 / 718;
+  const Case cases[] = {
+      {"close", 1800, 1000, 2100, 1000, false, 1950, close_cy, 960},
+      {"parted vertically", 1800, 1000, 2100, 1600, false, 1950, 1200 - 81 * k, 1920 * k},
+      {"fixed on both", 1800, 1000, 2100, 1000, true, 1950, 900, 960},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_battle::CameraStage run;
+    run.enter(4000, 2400, 2000, 1200);
+    run.camera->rest_band = {60, 262, 60, 100};
+    std::vector<int> ids = {run.figure(c.x0, c.y0)->id(), run.figure(c.x1, c.y1)->id()};
+    run.camera->init(ids);
+    if (c.fixed) run.camera->fijarCamera(ids, -1, 0.5);
+    run.steps(kSettle);
+    const battle::CameraRect v = run.camera->rect();
+    EXPECT_NEAR(run.camera->x, c.cx, 1e-6);
+    EXPECT_NEAR(run.camera->y, c.cy, 1e-6);
+    EXPECT_NEAR(v.width, c.width, 1e-6);
+    EXPECT_NEAR(v.height, c.width * 9 / 16, 1e-6);
+    if (c.fixed) continue;
+    for (int id : ids) {
+      // Where the box is drawn on the 1920 x 1080 screen.
+      const platform::BBox b = run.engine.world().find(id)->bbox();
+      const double s = 1920 / v.width;
+      EXPECT_GE((b.left - v.left) * s, 60 - 1e-6);
+      EXPECT_LE((b.right - v.left) * s, 1860 + 1e-6);
+      EXPECT_GE((b.top - v.top) * s, 262 - 1e-6);
+      EXPECT_LE((b.bottom - v.top) * s, 980 + 1e-6);
+    }
+  }
+}
+
+// The arena's insets: the resting border (60 without a battle's preferences), or its half plus the
+// band's inset at the largest view the room allows, held against the room's edge, whichever is
+// more. The battle room, 3840 x 1720, shows at most 1720 rows: 1720 / 1080 room pixels a screen
+// pixel.
+TEST(CameraUpdate, TheArenaKeepsFightersWhereTheLargestViewShowsThemInTheBand) {
+  testing_battle::CameraStage run;
+  run.enter(3840, 1720, 1920, 860);
+  const double k = 1720.0 / 1080;
+  {
+    const MultiTrackCamera::ScreenInsets in = run.camera->arenaInsets();
+    EXPECT_DOUBLE_EQ(in.left, 60) << "no band: the resting border";
+    EXPECT_DOUBLE_EQ(in.top, 60);
+  }
+  run.camera->rest_band = {60, 262, 60, 100};
+  const MultiTrackCamera::ScreenInsets in = run.camera->arenaInsets();
+  EXPECT_NEAR(in.left, 30 + 60 * k, 1e-9);
+  EXPECT_NEAR(in.right, 30 + 60 * k, 1e-9);
+  EXPECT_NEAR(in.top, 30 + 262 * k, 1e-9);
+  EXPECT_NEAR(in.bottom, 30 + 100 * k, 1e-9);
+  run.camera->fijarCamera(run.camera->id(), -1, 0.3);
+  EXPECT_NEAR(run.camera->arenaInsets().top, 30 + 262 * k, 1e-9) << "the arena does not change with a move";
+}
+
 class CameraInArena : public CameraFixture {
  protected:
   void SetUp() override {

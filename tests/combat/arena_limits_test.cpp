@@ -1,4 +1,4 @@
-// The arena's limits hold a fighter whole: its box stays inside the room by the arena's border
+// The arena's limits hold a fighter whole: its box stays inside the room by the arena's insets
 // (60 px without a battle camera) and on or above the floor's top, in every state, paused too,
 // and no frame's motion shows it outside them.
 #include <gtest/gtest.h>
@@ -136,6 +136,10 @@ TEST_F(ArenaLimitsTest, AKnockedAwayFighterHeldAtASideTurnsBack) {
 
 class ArenaBorderTest : public testing_combat::ArenaTest {};
 
+// In a battle the insets come from the camera's border of the preferences, 150 here, and the band
+// the HUD and the dialogue line leave free (60 screen pixels at the sides, 262 at the top) at the
+// largest view of the 3840 x 1720 room, 1720 / 1080 room pixels a screen pixel: half the border
+// plus the band's inset, or the border where that is more.
 TEST_F(ArenaBorderTest, InABattleTheBorderIsTheCamerasOwnFromThePreferences) {
   scope.get().preferences.camera_border = 150;
   enter(0, 60);
@@ -143,15 +147,20 @@ TEST_F(ArenaBorderTest, InABattleTheBorderIsTheCamerasOwnFromThePreferences) {
   PlayerBase* f = fighter(0);
   ASSERT_NE(f, nullptr);
   const double width = engine.roomWidth();
+  const double k = 1720.0 / 1080;
   f->x = -100;
   steps(1);
-  EXPECT_DOUBLE_EQ(f->bbox().left, 150);
+  EXPECT_NEAR(f->bbox().left, 75 + 60 * k, 1e-9);
   f->x = width + 100;
   steps(1);
-  EXPECT_DOUBLE_EQ(f->bbox().right, width - 150);
+  EXPECT_NEAR(f->bbox().right, width - (75 + 60 * k), 1e-9);
   f->y = -500;
   steps(1);
-  EXPECT_DOUBLE_EQ(f->bbox().top, 150);
+  EXPECT_NEAR(f->bbox().top, 75 + 262 * k, 1e-9);
+  scope.get().preferences.camera_border = 200;
+  f->x = -100;
+  steps(1);
+  EXPECT_NEAR(f->bbox().left, 200, 1e-9) << "the border is more than its half and the band";
 }
 
 }  // namespace
