@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "battle/battle_control.h"
 #include "battle/hud.h"
+#include "combat/mobile_device_drawer.h"
 #include "combat/player_base.h"
 #include "platform/draw.h"
 #include "shell/globals.h"
@@ -105,28 +107,64 @@ void obj_hud::drawPips() const {
   }
 }
 
+namespace {
+
+bool overlaps(const platform::BBox& a, const platform::BBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The least vertical shift that takes the block clear of every area, below the panels and on
+// screen: each area's edges are where the block may come to stand. None found, it stays.
+double shiftClearOf(const platform::BBox& block, const std::vector<platform::BBox>& areas) {
+  std::vector<double> shifts{0};
+  for (const platform::BBox& a : areas) {
+    shifts.push_back(a.top - block.bottom);
+    shifts.push_back(a.bottom - block.top);
+  }
+  std::stable_sort(shifts.begin(), shifts.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+  for (double dy : shifts) {
+    const platform::BBox moved{block.left, block.top + dy, block.right, block.bottom + dy};
+    if (moved.top < obj_hud::kFreeTop || moved.bottom > 1080) continue;
+    if (std::none_of(areas.begin(), areas.end(), [&](const platform::BBox& a) { return overlaps(moved, a); }))
+      return dy;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void obj_hud::drawComboCounters() const {
   const int digits = sprites_.hit_counter, label = sprites_.hits_text;
   struct Place {
-    double label_x, label_y, one_x, tens_x, units_x, damage_x;
+    double label_x, label_y, one_x, tens_x, units_x, damage_x, right;  // right: the label's end
   };
-  const Place places[] = {{105, 490, 45, 4, 46, 30}, {1670, 500, 1590, 1594, 1640, 1594}};
+  const Place places[] = {{105, 490, 45, 4, 46, 30, 201}, {1670, 500, 1590, 1594, 1640, 1594, 1766}};
+  // The touch controls, when on screen, stand over the counters' places: these move clear.
+  std::vector<platform::BBox> controls;
+  if (const combat::MobileDeviceDrawer* touch = combat::mobileDevice(world())) controls = touch->controlAreas();
   for (int side = 0; side < 2; ++side) {
     const combat::PlayerBase* f = shown(side);
     if (!f) continue;
     const int hits = f->getTotalHits();
     if (hits == 0) continue;
     const Place& p = places[side];
-    drawScaled(label, 0, p.label_x, p.label_y, 1, 1);
+    const std::string damage = whole(f->getTotalDamage()) + " DAMAGE";
+    // From the digits' top (480) to the damage line's foot (540 + its 36 px glyphs).
+    constexpr double kGlyphAdvance = 24, kGlyphHeight = 36;
+    const platform::BBox block{p.tens_x, 480,
+                               std::max(p.right, p.damage_x + kGlyphAdvance * static_cast<double>(damage.size())),
+                               540 + kGlyphHeight};
+    const double dy = controls.empty() ? 0 : shiftClearOf(block, controls);
+    drawScaled(label, 0, p.label_x, p.label_y + dy, 1, 1);
     // Two digits are all the counter has: a longer streak shows 99.
     const int shown_hits = std::clamp(hits, 0, 99);
     if (shown_hits < 10) {
-      drawScaled(digits, shown_hits, p.one_x, 480, 1, 1);
+      drawScaled(digits, shown_hits, p.one_x, 480 + dy, 1, 1);
     } else {
-      drawScaled(digits, shown_hits / 10, p.tens_x, 480, 1, 1);
-      drawScaled(digits, shown_hits % 10, p.units_x, 480, 1, 1);
+      drawScaled(digits, shown_hits / 10, p.tens_x, 480 + dy, 1, 1);
+      drawScaled(digits, shown_hits % 10, p.units_x, 480 + dy, 1, 1);
     }
-    shell::dibujarTextoNeutro(whole(f->getTotalDamage()) + " DAMAGE", p.damage_x, 540, 24, 1);
+    shell::dibujarTextoNeutro(damage, p.damage_x, 540 + dy, 24, 1);
   }
 }
 

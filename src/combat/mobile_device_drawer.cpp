@@ -98,6 +98,28 @@ void MobileDeviceDrawer::showMobileDevice() {
 
 bool MobileDeviceDrawer::touchControlsShown() const { return visible && touchSeen(); }
 
+std::vector<platform::BBox> MobileDeviceDrawer::controlAreas() const {
+  std::vector<platform::BBox> out;
+  if (!touchControlsShown()) return out;
+  auto area = [&](int sprite, double x, double y, double scale) {
+    if (sprite < 0) return;
+    const double left = x - platform::spriteXOffset(sprite) * scale, top = y - platform::spriteYOffset(sprite) * scale;
+    out.push_back({left, top, left + platform::spriteWidth(sprite) * scale, top + platform::spriteHeight(sprite) * scale});
+  };
+  auto button = [&](int sprite, const shell::ButtonPlacement& p) { area(sprite, p.x, p.y, p.scale); };
+  const shell::TouchButtons& b = mobile_button_positions;
+  const Sprites& s = sprites_;
+  button(s.pause, pause_button_position);
+  button(s.punch, b.punch);
+  button(s.ki, b.ki_attack);
+  button(s.block, b.block);
+  button(s.action, b.dash);
+  if (canTransform) button(s.action, b.transform);
+  button(s.charge, b.charge);
+  area(s.joystick, joystick_base_x, joystick_base_y, kJoystickScale);
+  return out;
+}
+
 void MobileDeviceDrawer::onDestroy() {
   removeVirtualKeys();
   if (finger) clearArrows();

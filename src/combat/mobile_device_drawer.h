@@ -10,6 +10,8 @@
 // Shown, it always draws the pause button (the way out of a battle); the joystick and the six
 // buttons draw and work only once the input has seen a finger on the screen in this run, or the
 // machine reported a touch screen at start. A mouse never brings them.
+#include <vector>
+
 #include "platform/instance.h"
 #include "shell/overlays.h"
 #include "shell/settings.h"
@@ -52,6 +54,9 @@ class MobileDeviceDrawer : public platform::Instance, public shell::ConfirmParen
   bool shown() const { return visible; }
   // Shown, on a machine that has shown it is touched: the joystick and the six buttons are on.
   bool touchControlsShown() const;
+  // The GUI rectangles of what is drawn of the joystick and the buttons (the pause button too),
+  // none while the touch controls are off: what the HUD keeps its counters clear of.
+  std::vector<platform::BBox> controlAreas() const;
   void switchToChargeMode() { tech_mode = true; }
   void disableChargeMode() { tech_mode = false; }
 

@@ -6,6 +6,7 @@
 
 #include "combat/battle_link.h"
 #include "combat/damage.h"
+#include "combat/mobile_device_drawer.h"
 #include "hud_fixture.h"
 #include "shell/globals.h"
 
@@ -366,6 +367,60 @@ TEST_F(HudTest, HitCountersShowTwoDigitsAtMost) {
   EXPECT_EQ(label[0].y, 490);
   EXPECT_EQ(label[1].x, 1670);
   EXPECT_EQ(label[1].y, 500);
+}
+
+// With the touch controls on screen a combo counter (digits, label and damage line, 96 px tall
+// from its digits' top) moves up or down by the least that clears every control, staying below the
+// HUD's panels (y 262) and on screen. The default layout: the charge button covers y 453 to 613 on
+// the left; on the right the rush button 472 to 696 and the punch button 712 to 968, and the
+// transform button, when drawn, 252 to 476.
+TEST_F(HudTest, WithTouchControlsShownTheCombosStayClearOfEveryButton) {
+  startBattle({0}, {60});
+  engine().input().touchEvent(0, true, 960, 600);
+  steps(1);
+  engine().input().touchEvent(0, false, 960, 600);
+  combat::MobileDeviceDrawer* touch = combat::mobileDevice(engine().world());
+  ASSERT_NE(touch, nullptr);
+  touch->showMobileDevice();
+  streak(*player1(), 12, 124);
+  streak(*player2(), 3, 7);
+  struct Case {
+    const char* name;
+    bool shown, transform;
+    double left_y, right_y;  // the digits' top on each side
+  };
+  const Case cases[] = {
+      {"hidden", false, false, 480, 480},
+      // Left: up until its bottom (576) meets the charge button's top. Right: up until it meets
+      // the rush button's top.
+      {"shown", true, false, 480 - (576 - 453), 480 - (576 - 472)},
+      // The transform button closes the right side's gap above the rush button, and above it lie
+      // the panels: below the punch button.
+      {"shown with the transform button", true, true, 480 - (576 - 453), 968},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.shown) touch->showMobileDevice();
+    else touch->hideMobileDevice();
+    touch->canTransform = c.transform;
+    steps(1);
+    const double shift[2] = {c.left_y - 480, c.right_y - 480};
+    for (int side = 0; side < 2; ++side) {
+      const auto digits = gui("spr_hud_hitCounter", side);
+      ASSERT_FALSE(digits.empty());
+      for (const auto& d : digits) EXPECT_EQ(d.y, 480 + shift[side]) << side;
+      const auto label = gui("spr_hud_hitsText", side);
+      ASSERT_EQ(label.size(), 1u);
+      EXPECT_EQ(label[0].y, (side == 0 ? 490 : 500) + shift[side]) << side;
+    }
+    const std::vector<std::pair<double, double>> damage = {{30, 540 + shift[0]}, {1594, 540 + shift[1]}};
+    for (const auto& [x, y] : damage) {
+      bool found = false;
+      for (const auto& g : spritesOf("spr_font")) found = found || (g.x == x && g.y == y);
+      EXPECT_TRUE(found) << "damage line at " << x << ", " << y;
+    }
+  }
+  EXPECT_TRUE(neutralTextDrawn("124 DAMAGE"));
 }
 
 TEST_F(HudTest, MoveNamesShowOnTheirSideForTheirFrames) {
