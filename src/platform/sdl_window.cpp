@@ -96,9 +96,34 @@ class WindowFrontend : public Frontend {
   }
 
  private:
+  // Fullscreen on the desktop's mode, and back to the window the player had. SDL takes the
+  // window to have the display's size as soon as it asks for fullscreen, and keeps that size
+  // when it leaves, whether or not anything resized the window: with no window manager to obey
+  // the request, the window keeps its own size and the picture, laid out for the size SDL
+  // reports, is cropped. So the window is first made to cover the display itself, and on the
+  // way back given its earlier place and size again.
   void toggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) {
+      SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+      SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+      // The position is the picture's; a window manager places the frame around it from there.
+      int top = 0, left = 0;
+      if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) windowed_.x -= left, windowed_.y -= top;
+      SDL_Rect bounds;
+      const int display = SDL_GetWindowDisplayIndex(window_);
+      if (display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0) {
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+      }
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+      SDL_SetWindowFullscreen(window_, 0);
+      if (windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+      }
+    }
     updateDisplaySize();
   }
 
@@ -115,6 +140,7 @@ class WindowFrontend : public Frontend {
   SDL_Renderer* renderer_ = nullptr;
   SdlRenderer* drawing_ = nullptr;  // owned by the engine
   Letterbox box_;
+  SDL_Rect windowed_{0, 0, 0, 0};  // the window's place and size before fullscreen
   uint64_t start_ = 0, last_ = 0;
   double freq_ = 1;
   double accumulated_ = 0;

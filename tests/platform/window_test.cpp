@@ -92,4 +92,30 @@ TEST_F(Window, F11AndAltEnterToggleFullscreenWithoutReachingTheGame) {
   EXPECT_FALSE(engine_->input().keyPressed(vk::enter));
 }
 
+// The toggle fills the display, and a second one gives back the window as it was, the size the
+// game lays its picture out for included: SDL keeps reporting the display's size after leaving
+// fullscreen unless the window is given its own again.
+TEST_F(Window, ASecondToggleGivesBackTheEarlierWindow) {
+  SDL_SetWindowPosition(window_, 40, 30);
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds), 0);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    pushKey(SDLK_F11, KMOD_NONE, true);
+    pump();
+    EXPECT_EQ(engine_->displaySize(), (std::pair{bounds.w, bounds.h}));
+    pushKey(SDLK_F11, KMOD_NONE, false);
+    pushKey(SDLK_F11, KMOD_NONE, true);
+    pump();
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowPosition(window_, &x, &y);
+    EXPECT_EQ(std::pair(w, h), (std::pair{1280, 720}));
+    EXPECT_EQ(std::pair(x, y), (std::pair{40, 30}));
+    EXPECT_EQ(engine_->displaySize(), (std::pair{1280, 720}));
+    pushKey(SDLK_F11, KMOD_NONE, false);
+    pump();
+  }
+}
+
 }  // namespace
