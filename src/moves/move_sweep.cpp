@@ -135,7 +135,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
 
   const double gap = variant == SweepVariant::Miss ? options.miss_distance : options.distance;
   combat::PlayerBase* caster = m.spawn(r.fighter, 700, 0);
-  combat::PlayerBase* enemy = m.spawn(r.fighter == 0 ? 1 : 0, 700 + gap, 1);
+  combat::PlayerBase* enemy = m.spawn(options.enemy >= 0 ? options.enemy : r.fighter == 0 ? 1 : 0, 700 + gap, 1);
   caster->enemigo = enemy->id();
   enemy->enemigo = caster->id();
   caster->faceToEnemy();

@@ -60,6 +60,7 @@ struct SweepOptions {
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
   double caster_hp = -1;       // the caster's hit points at the start, when not negative
+  int enemy = -1;              // the opponent's roster id, when not negative (else 0, or 1 against 0)
 };
 
 class MoveSweep {
