@@ -81,6 +81,25 @@ TEST(EnergyDamage, EveryBallOfAVolleyLandsBeforeTheMoveEnds) {
   }
 }
 
+// Parked balls that do not return their caster to neutral when they go: the first to land no
+// longer ends the move and takes the others with it. 286's eight balls of 50 are sent at where
+// the opponent stands, from a square round the fighter: the first knocks it back and away from the
+// line of the others, and four of them reach it (the move's end waits for those still closing),
+// 200. 267's three balls of 20 all do, 60.
+TEST(EnergyDamage, ParkedBallsWithoutAReturnAllFly) {
+  struct Case {
+    int number;
+    double damage;
+  };
+  moves::MoveSweep sweep;
+  for (const Case& c : {Case{286, 4 * 50}, Case{267, 3 * 20}}) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Connect);
+    EXPECT_DOUBLE_EQ(r.damage, c.damage) << c.number;
+    EXPECT_TRUE(r.ended) << c.number;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << c.number;
+  }
+}
+
 // The same for every move, read from its data: from its last free ball to its return to neutral
 // there are steps enough for that ball to cross the usual 200 px (less the 16 px it starts
 // ahead of the fighter).

@@ -8,6 +8,7 @@
 
 #include "../combat/fighter_fixture.h"
 #include "battle/background.h"
+#include "combat/ki_big.h"
 #include "combat/special_energy.h"
 #include "combat/zones.h"
 #include "moves/move_interpreter.h"
@@ -286,6 +287,48 @@ TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
     engine.world().each<KiExpandableArea>([](KiExpandableArea& a) { a.destroy(); });
     steps(1);
   }
+}
+
+// The parked ball's scale and return to neutral come from the data, the return true unless given.
+TEST_F(MoveDataRunTest, AParkedBallTakesItsScaleAndItsReturnFromTheData) {
+  load("move 8 park\n"
+       "m0 @0: createStaticKi spr_bigKi_electric self 0 -50 0.3 0.5 false; createStaticKi spr_bigKi_electric self 0 50\n");
+  special(8);
+  steps(1);
+  ASSERT_EQ(human->energy_list.size(), 2u);
+  auto* kept = engine.world().get<KiBig>(human->energy_list[0]);
+  auto* returning = engine.world().get<KiBig>(human->energy_list[1]);
+  ASSERT_TRUE(kept && returning);
+  EXPECT_FALSE(kept->on_destroy_back_normal);
+  EXPECT_TRUE(returning->on_destroy_back_normal);
+  EXPECT_LT(kept->image_xscale, 1) << "shown at 0.5, growing 0.1 a frame";
+  EXPECT_DOUBLE_EQ(returning->image_xscale, 1);
+}
+
+// A volley's end waits while a listed ball flies at its live target, 60 steps at most; a ball
+// flying away holds nothing. A ball at 2 px a step is 600 px from its target for all of them.
+TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetSixtyStepsAtMost) {
+  load("move 8 slow\n"
+       "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false\n"
+       "m1 @2: toNormalstate\n"
+       "move 9 away\n"
+       "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false; "
+       "last.setDirection 180\n"
+       "m1 @2: toNormalstate\n");
+  special(8, false);
+  steps(3);  // m1 first comes due on the third step
+  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML);
+  steps(59);
+  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML) << "59 steps on, the ball still closing";
+  EXPECT_EQ(human->move_moment, 0);
+  steps(1);
+  EXPECT_EQ(human->state, S::VOLANDO) << "the end comes 60 steps late";
+  EXPECT_EQ(human->move_moment, 1);
+  EXPECT_TRUE(human->energy_list.empty());
+
+  special(9, false);
+  steps(3);
+  EXPECT_EQ(human->state, S::VOLANDO) << "a ball flying away holds no end";
 }
 
 }  // namespace
