@@ -100,6 +100,23 @@ TEST(EnergyDamage, ParkedBallsWithoutAReturnAllFly) {
   }
 }
 
+// A cinematic beam lives what its row gives: 272's 40 frames, 392's 80. Fired at an opponent out
+// of reach, the beam's end returns the caster to neutral: it is free that many frames after the
+// moment that fired it (272's m1 at step 4, 392's m7 at step 28), and three more frames settle it.
+TEST(EnergyDamage, ACinematicBeamThatMissesHoldsItsCasterForItsOwnLife) {
+  struct Case {
+    int number;
+    int fired_at, life;
+  };
+  moves::MoveSweep sweep;
+  for (const Case& c : {Case{272, 4, 40}, Case{392, 28, 80}}) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Miss);
+    EXPECT_TRUE(r.ended) << c.number;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << c.number;
+    EXPECT_EQ(r.frames, c.fired_at + c.life + 2) << c.number;
+  }
+}
+
 // The same for every move, read from its data: from its last free ball to its return to neutral
 // there are steps enough for that ball to cross the usual 200 px (less the 16 px it starts
 // ahead of the fighter).
