@@ -8,6 +8,7 @@
 #include "combat/control.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
+#include "combat/special_energy.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_release.h"
@@ -164,8 +165,13 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
                            propsOf(m.engine.world(), before, caster_id, enemy_id)});
       }
     }
-    // Free for a few frames in a row: a closing hit's knock-back has its return pending.
-    settled = free(*caster) && free(*enemy) ? settled + 1 : 0;
+    // Free for a few frames in a row: a closing hit's knock-back has its return pending. A fake
+    // beam the move fired burns on, and hurts, after both are free.
+    bool burning = false;
+    m.engine.world().each<combat::FakeSpecialEnergy>([&](combat::FakeSpecialEnergy& b) {
+      burning = burning || (b.alive() && b.usuario == caster_id);
+    });
+    settled = free(*caster) && free(*enemy) && !burning ? settled + 1 : 0;
     if (settled >= 3) {
       r.ended = true;
       break;

@@ -117,6 +117,16 @@ TEST(EnergyDamage, ACinematicBeamThatMissesHoldsItsCasterForItsOwnLife) {
   }
 }
 
+// 219 closes its dash combo (a hit of 30) with a fake beam from 45 px toward the enemy, aimed at
+// it, living 50 frames: armed on its frame 12, it hits for 15 every 5 frames until its last 12
+// begin (frames 12, 17 ... 37), six hits: 30 + 6 x 15.
+TEST(EnergyDamage, AFakeBeamAimedAtTheEnemyHitsItForItsLife) {
+  moves::MoveSweep sweep;
+  const moves::SweepResult r = sweep.run(219, SweepVariant::Connect);
+  EXPECT_DOUBLE_EQ(r.damage, 30 + 6 * 15);
+  EXPECT_TRUE(r.ended);
+}
+
 // The same for every move, read from its data: from its last free ball to its return to neutral
 // there are steps enough for that ball to cross the usual 200 px (less the 16 px it starts
 // ahead of the fighter).
