@@ -8,6 +8,7 @@
 
 #include "../combat/fighter_fixture.h"
 #include "battle/background.h"
+#include "battle/decoration.h"
 #include "combat/ki_big.h"
 #include "combat/special_energy.h"
 #include "combat/zones.h"
@@ -329,6 +330,32 @@ TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetSixtyStepsAtMo
   special(9, false);
   steps(3);
   EXPECT_EQ(human->state, S::VOLANDO) << "a ball flying away holds no end";
+}
+
+// A decoration is drawn as itself unless the data stretches it over the view; 194's exploding
+// backdrop (m31) is stretched.
+TEST_F(MoveDataRunTest, ADecorationIsStretchedOverTheViewWhenTheDataSaysSo) {
+  load("move 8 props\n"
+       "m0 @0: createDecoration spr_hiper_explosion view_topleft depth=1 image_speed=0.2 background=true; "
+       "support_background_object = last; createDecoration spr_hiper_explosion self; support_object = last\n");
+  special(8);
+  steps(1);
+  auto* backdrop = engine.world().get<battle::Decoration>(human->support_background_object);
+  auto* prop = engine.world().get<battle::Decoration>(human->support_object);
+  ASSERT_TRUE(backdrop && prop);
+  EXPECT_TRUE(backdrop->draw_as_background);
+  EXPECT_FALSE(prop->draw_as_background);
+
+  int stretched = 0;
+  for (const moves::MoveDef& m : moves::builtInMoves().moves)
+    for (const moves::MomentDef& moment : m.moments)
+      for (const moves::Statement& st : moment.statements)
+        if (st.op && std::string(st.op->name) == "createDecoration" && st.args.at(7).number != 0) {
+          EXPECT_EQ(m.number, 194);
+          EXPECT_EQ(&moment - m.moments.data(), 31);
+          ++stretched;
+        }
+  EXPECT_EQ(stretched, 1) << "only 194's row draws a decoration stretched over the view";
 }
 
 }  // namespace
