@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "battle/decoration.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/player_base.h"
@@ -64,6 +65,7 @@ std::vector<PropShot> propsOf(platform::World& world, const std::set<int>& befor
     p.sprite = info->name;
     p.frame = info->frames > 0 ? static_cast<int>(i.image_index) % info->frames : 0;
     p.x = i.x, p.y = i.y, p.xscale = i.image_xscale, p.yscale = i.image_yscale, p.angle = i.image_angle, p.alpha = i.image_alpha;
+    if (const auto* d = dynamic_cast<const battle::Decoration*>(&i)) p.over_view = d->draw_as_background;
     out.push_back(std::move(p));
   });
   return out;

@@ -28,6 +28,7 @@ struct PropShot {
   std::string object, sprite;
   int frame = 0;
   double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
+  bool over_view = false;  // drawn stretched over the camera view (a backdrop decoration)
 };
 struct MomentShot {
   int moment = -1;
