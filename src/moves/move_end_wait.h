@@ -9,7 +9,7 @@ class PlayerBase;
 
 namespace moves {
 
-inline constexpr int kEndWaitLimit = 60;
+inline constexpr int kEndWaitLimit = 90;
 
 // Whether any ball in the fighter's energy list flies, able to hit, toward a target that is
 // still in the fight.

@@ -306,9 +306,10 @@ TEST_F(MoveDataRunTest, AParkedBallTakesItsScaleAndItsReturnFromTheData) {
   EXPECT_DOUBLE_EQ(returning->image_xscale, 1);
 }
 
-// A volley's end waits while a listed ball flies at its live target, 60 steps at most; a ball
-// flying away holds nothing. A ball at 2 px a step is 600 px from its target for all of them.
-TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetSixtyStepsAtMost) {
+// A volley's end waits while a listed ball flies at its live target, 90 steps at most; a ball
+// flying away holds nothing. A ball at 2 px a step, fired 600 px from its target, is still far
+// from it after all of them.
+TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetNinetyStepsAtMost) {
   load("move 8 slow\n"
        "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false\n"
        "m1 @2: toNormalstate\n"
@@ -316,14 +317,15 @@ TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetSixtyStepsAtMo
        "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false; "
        "last.setDirection 180\n"
        "m1 @2: toNormalstate\n");
+  cpu->x = human->x + 600;
   special(8, false);
   steps(3);  // m1 first comes due on the third step
   EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML);
-  steps(59);
-  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML) << "59 steps on, the ball still closing";
+  steps(89);
+  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML) << "89 steps on, the ball still closing";
   EXPECT_EQ(human->move_moment, 0);
   steps(1);
-  EXPECT_EQ(human->state, S::VOLANDO) << "the end comes 60 steps late";
+  EXPECT_EQ(human->state, S::VOLANDO) << "the end comes 90 steps late";
   EXPECT_EQ(human->move_moment, 1);
   EXPECT_TRUE(human->energy_list.empty());
 
