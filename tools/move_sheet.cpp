@@ -102,6 +102,15 @@ struct Printer {
             {255, 170, 230, 255});
     }
   }
+  // A backdrop stretched over the view fills the cell behind the fighters.
+  void backdrop(Image& img, const moves::PropShot& p, const Clip& clip) {
+    const auto* fr = frames(p.sprite);
+    if (!fr || fr->empty()) return;
+    const Image& frame = (*fr)[static_cast<size_t>(p.frame) % fr->size()];
+    const double w = clip.right - clip.left, h = clip.bottom - clip.top;
+    putScaled(img, frame, clip.left, clip.top, 0, 0, w / frame.width, h / frame.height, 0, std::max(p.alpha, 0.35), clip);
+    label(img, p.object + " (over the view)", clip.left + 4, clip.bottom - 18, 240, 14, {255, 170, 230, 255});
+  }
   // Which of the two is which: a tag over its head.
   void tag(Image& img, const moves::FighterShot& f, const char* text, paint::Rgba colour, int cx, int cy, double ox,
            double oy, double k, const Clip& clip) {
@@ -148,9 +157,12 @@ void sheet(Printer& p, const moves::MoveDef* def, const moves::SweepResult& r, c
     const double dx = std::abs(s.caster.x - s.enemy.x), dy = std::abs(s.caster.y - s.enemy.y);
     const double k = std::min({1.0, dx > 0 ? 240 / dx : 1.0, dy > 0 ? 110 / dy : 1.0});
     const Clip clip{x0 + 2, y0 + 2, x0 + kCellW - 2, y0 + kCellH - 2};
+    for (const moves::PropShot& pr : s.props)
+      if (pr.over_view) p.backdrop(img, pr, clip);
     p.fighter(img, s.enemy, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
     p.fighter(img, s.caster, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
-    for (const moves::PropShot& pr : s.props) p.prop(img, pr, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
+    for (const moves::PropShot& pr : s.props)
+      if (!pr.over_view) p.prop(img, pr, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
     p.tag(img, s.caster, "caster", {255, 230, 120, 255}, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
     p.tag(img, s.enemy, "opponent", {150, 230, 255, 255}, x0 + kCellW / 2, y0 + 150, ox, oy, k, clip);
     const int step = def && s.moment < static_cast<int>(def->moments.size()) ? def->moments[s.moment].step : -1;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/player_base.h"
+#include "moves/move_end_wait.h"
 #include "moves/move_fields.h"
 #include "moves/move_sequence_uses.h"
 #include "moves/move_timeline.h"
@@ -60,12 +61,24 @@ void runStatement(const Statement& st, MoveRun& run) {
 
 namespace {
 
+// A moment that returns its fighter to neutral, now or after a delay.
+bool endsTheMove(const MomentDef& moment) {
+  for (const Statement& st : moment.statements)
+    if (st.op && st.subject == SubjectRef::Self &&
+        (st.op->name == std::string("toNormalstate") || st.op->name == std::string("changeStateToNormalRetarded")))
+      return true;
+  return false;
+}
+
 // Each moment holds its move through `def`; how the move is held is the caller's.
 void defineMove(platform::TimelineRegistry& timelines, std::shared_ptr<const MoveDef> def) {
   std::vector<MoveMoment> moments;
   moments.reserve(def->moments.size());
   for (size_t k = 0; k < def->moments.size(); ++k) {
-    moments.push_back({def->moments[k].step, {[def, k](combat::PlayerBase& f) {
+    const bool ends = endsTheMove(def->moments[k]);
+    const int step = def->moments[k].step;
+    moments.push_back({step, {[def, k, ends, step](combat::PlayerBase& f) {
+                         if (ends && holdMoveEnd(f, static_cast<int>(k), step)) return;
                          f.move_moment = static_cast<int>(k);
                          MoveRun run{f};
                          for (const Statement& st : def->moments[k].statements) {

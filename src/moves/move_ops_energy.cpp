@@ -42,7 +42,7 @@ void kiGrande(OpCall& c) {
 void staticKi(OpCall& c) {
   double x = 0, y = 0;
   c.anchor(1, x, y);
-  made(c, combat::createStaticKi(c.fighter(), c.sprite(0), x + c.num(2), y + c.num(3), c.num(4)));
+  made(c, combat::createStaticKi(c.fighter(), c.sprite(0), x + c.num(2), y + c.num(3), c.num(4), c.num(5), c.flag(6)));
 }
 void inactiveKi(OpCall& c) {
   double x = 0, y = 0;
@@ -142,7 +142,8 @@ void addEnergyOps(std::vector<OpSpec>& t) {
                kiGrande});
   t.push_back({"createStaticKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},
-                {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.3"}},
+                {"dy", A::Number, "0"}, {"image_speed", A::Number, "0.3"}, {"scale", A::Number, "1"},
+                {"return", A::Bool, "true"}},
                staticKi});
   t.push_back({"createInactiveBigKi", F,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"},

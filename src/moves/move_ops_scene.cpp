@@ -69,6 +69,7 @@ void decoration(OpCall& c) {
   d->sprite_index = c.sprite(0);
   d->image_speed = c.num(5);
   d->end_animation = c.flag(6);
+  d->draw_as_background = c.flag(7);
   c.made(d->id());
 }
 
@@ -205,7 +206,8 @@ void addSceneOps(std::vector<OpSpec>& t) {
   t.push_back({"destroy", Subject::Instance, {}, [](OpCall& c) { c.instance().destroy(); }});
   t.push_back({"createDecoration", N,
                {{"sprite", A::Sprite, nullptr}, {"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"},
-                {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"}},
+                {"depth", A::Int, "1"}, {"image_speed", A::Number, "0.3"}, {"end_animation", A::Bool, "false"},
+                {"background", A::Bool, "false"}},
                decoration});
 
   // Sequences: an asset played at a fighter (the fighter hidden while it plays). The depth of

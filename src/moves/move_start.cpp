@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/player_base.h"
+#include "moves/move_release.h"
 #include "moves/move_timeline.h"
 #include "platform/engine.h"
 #include "platform/timeline.h"
@@ -101,7 +102,8 @@ bool startMoveInSlot(combat::PlayerBase& f, int number, MoveSlot slot) {
                                               : S::SPECIAL;
   f.changeState(state);
   f.image_speed = 0;
-  startMoveTimeline(f, number);
+  // An intro's moments fix the camera on the fighter; here no intro step will release it.
+  if (startMoveTimeline(f, number) && slot == MoveSlot::Intro) releaseCameraAtMoveEnd(f);
   return true;
 }
 

@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "battle/decoration.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
+#include "combat/special_energy.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_release.h"
@@ -63,6 +65,7 @@ std::vector<PropShot> propsOf(platform::World& world, const std::set<int>& befor
     p.sprite = info->name;
     p.frame = info->frames > 0 ? static_cast<int>(i.image_index) % info->frames : 0;
     p.x = i.x, p.y = i.y, p.xscale = i.image_xscale, p.yscale = i.image_yscale, p.angle = i.image_angle, p.alpha = i.image_alpha;
+    if (const auto* d = dynamic_cast<const battle::Decoration*>(&i)) p.over_view = d->draw_as_background;
     out.push_back(std::move(p));
   });
   return out;
@@ -135,7 +138,7 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
 
   const double gap = variant == SweepVariant::Miss ? options.miss_distance : options.distance;
   combat::PlayerBase* caster = m.spawn(r.fighter, 700, 0);
-  combat::PlayerBase* enemy = m.spawn(r.fighter == 0 ? 1 : 0, 700 + gap, 1);
+  combat::PlayerBase* enemy = m.spawn(options.enemy >= 0 ? options.enemy : r.fighter == 0 ? 1 : 0, 700 + gap, 1);
   caster->enemigo = enemy->id();
   enemy->enemigo = caster->id();
   caster->faceToEnemy();
@@ -164,8 +167,13 @@ SweepResult MoveSweep::run(int number, SweepVariant variant, const SweepOptions&
                            propsOf(m.engine.world(), before, caster_id, enemy_id)});
       }
     }
-    // Free for a few frames in a row: a closing hit's knock-back has its return pending.
-    settled = free(*caster) && free(*enemy) ? settled + 1 : 0;
+    // Free for a few frames in a row: a closing hit's knock-back has its return pending. A fake
+    // beam the move fired burns on, and hurts, after both are free.
+    bool burning = false;
+    m.engine.world().each<combat::FakeSpecialEnergy>([&](combat::FakeSpecialEnergy& b) {
+      burning = burning || (b.alive() && b.usuario == caster_id);
+    });
+    settled = free(*caster) && free(*enemy) && !burning ? settled + 1 : 0;
     if (settled >= 3) {
       r.ended = true;
       break;

@@ -28,6 +28,7 @@ struct PropShot {
   std::string object, sprite;
   int frame = 0;
   double x = 0, y = 0, xscale = 1, yscale = 1, angle = 0, alpha = 1;
+  bool over_view = false;  // drawn stretched over the camera view (a backdrop decoration)
 };
 struct MomentShot {
   int moment = -1;
@@ -60,6 +61,7 @@ struct SweepOptions {
   double distance = 200;       // between the two at the start (Connect, LowHp)
   double miss_distance = 2400;
   double caster_hp = -1;       // the caster's hit points at the start, when not negative
+  int enemy = -1;              // the opponent's roster id, when not negative (else 0, or 1 against 0)
 };
 
 class MoveSweep {

@@ -81,6 +81,52 @@ TEST(EnergyDamage, EveryBallOfAVolleyLandsBeforeTheMoveEnds) {
   }
 }
 
+// Parked balls that do not return their caster to neutral when they go: the first to land no
+// longer ends the move and takes the others with it. 286's eight balls of 50 are sent at where
+// the opponent stands, from a square round the fighter: the first knocks it back and away from the
+// line of the others, and four of them reach it (the move's end waits for those still closing),
+// 200. 267's three balls of 20 all do, 60.
+TEST(EnergyDamage, ParkedBallsWithoutAReturnAllFly) {
+  struct Case {
+    int number;
+    double damage;
+  };
+  moves::MoveSweep sweep;
+  for (const Case& c : {Case{286, 4 * 50}, Case{267, 3 * 20}}) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Connect);
+    EXPECT_DOUBLE_EQ(r.damage, c.damage) << c.number;
+    EXPECT_TRUE(r.ended) << c.number;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << c.number;
+  }
+}
+
+// A cinematic beam lives what its row gives: 272's 40 frames, 392's 80. Fired at an opponent out
+// of reach, the beam's end returns the caster to neutral: it is free that many frames after the
+// moment that fired it (272's m1 at step 4, 392's m7 at step 28), and three more frames settle it.
+TEST(EnergyDamage, ACinematicBeamThatMissesHoldsItsCasterForItsOwnLife) {
+  struct Case {
+    int number;
+    int fired_at, life;
+  };
+  moves::MoveSweep sweep;
+  for (const Case& c : {Case{272, 4, 40}, Case{392, 28, 80}}) {
+    const moves::SweepResult r = sweep.run(c.number, SweepVariant::Miss);
+    EXPECT_TRUE(r.ended) << c.number;
+    EXPECT_EQ(r.caster_state, "VOLANDO") << c.number;
+    EXPECT_EQ(r.frames, c.fired_at + c.life + 2) << c.number;
+  }
+}
+
+// 219 closes its dash combo (a hit of 30) with a fake beam from 45 px toward the enemy, aimed at
+// it, living 50 frames: armed on its frame 12, it hits for 15 every 5 frames until its last 12
+// begin (frames 12, 17 ... 37), six hits: 30 + 6 x 15.
+TEST(EnergyDamage, AFakeBeamAimedAtTheEnemyHitsItForItsLife) {
+  moves::MoveSweep sweep;
+  const moves::SweepResult r = sweep.run(219, SweepVariant::Connect);
+  EXPECT_DOUBLE_EQ(r.damage, 30 + 6 * 15);
+  EXPECT_TRUE(r.ended);
+}
+
 // The same for every move, read from its data: from its last free ball to its return to neutral
 // there are steps enough for that ball to cross the usual 200 px (less the 16 px it starts
 // ahead of the fighter).

@@ -8,6 +8,8 @@
 
 #include "../combat/fighter_fixture.h"
 #include "battle/background.h"
+#include "battle/decoration.h"
+#include "combat/ki_big.h"
 #include "combat/special_energy.h"
 #include "combat/zones.h"
 #include "moves/move_interpreter.h"
@@ -286,6 +288,76 @@ TEST_F(MoveDataRunTest, BeamZoneAndBackdropOpsDoTheRealThingAndLastIsTheSpawn) {
     engine.world().each<KiExpandableArea>([](KiExpandableArea& a) { a.destroy(); });
     steps(1);
   }
+}
+
+// The parked ball's scale and return to neutral come from the data, the return true unless given.
+TEST_F(MoveDataRunTest, AParkedBallTakesItsScaleAndItsReturnFromTheData) {
+  load("move 8 park\n"
+       "m0 @0: createStaticKi spr_bigKi_electric self 0 -50 0.3 0.5 false; createStaticKi spr_bigKi_electric self 0 50\n");
+  special(8);
+  steps(1);
+  ASSERT_EQ(human->energy_list.size(), 2u);
+  auto* kept = engine.world().get<KiBig>(human->energy_list[0]);
+  auto* returning = engine.world().get<KiBig>(human->energy_list[1]);
+  ASSERT_TRUE(kept && returning);
+  EXPECT_FALSE(kept->on_destroy_back_normal);
+  EXPECT_TRUE(returning->on_destroy_back_normal);
+  EXPECT_LT(kept->image_xscale, 1) << "shown at 0.5, growing 0.1 a frame";
+  EXPECT_DOUBLE_EQ(returning->image_xscale, 1);
+}
+
+// A volley's end waits while a listed ball flies at its live target, 90 steps at most; a ball
+// flying away holds nothing. A ball at 2 px a step, fired 600 px from its target, is still far
+// from it after all of them.
+TEST_F(MoveDataRunTest, AVolleysEndWaitsForABallClosingOnItsTargetNinetyStepsAtMost) {
+  load("move 8 slow\n"
+       "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false\n"
+       "m1 @2: toNormalstate\n"
+       "move 9 away\n"
+       "m0 @0: changeToKiWithTml; dispararKiSpecial spr_bigKi_electric 2 return=false state_change=false; "
+       "last.setDirection 180\n"
+       "m1 @2: toNormalstate\n");
+  cpu->x = human->x + 600;
+  special(8, false);
+  steps(3);  // m1 first comes due on the third step
+  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML);
+  steps(89);
+  EXPECT_EQ(human->state, S::SPECIAL_KI_WITH_TML) << "89 steps on, the ball still closing";
+  EXPECT_EQ(human->move_moment, 0);
+  steps(1);
+  EXPECT_EQ(human->state, S::VOLANDO) << "the end comes 90 steps late";
+  EXPECT_EQ(human->move_moment, 1);
+  EXPECT_TRUE(human->energy_list.empty());
+
+  special(9, false);
+  steps(3);
+  EXPECT_EQ(human->state, S::VOLANDO) << "a ball flying away holds no end";
+}
+
+// A decoration is drawn as itself unless the data stretches it over the view; 194's exploding
+// backdrop (m31) is stretched.
+TEST_F(MoveDataRunTest, ADecorationIsStretchedOverTheViewWhenTheDataSaysSo) {
+  load("move 8 props\n"
+       "m0 @0: createDecoration spr_hiper_explosion view_topleft depth=1 image_speed=0.2 background=true; "
+       "support_background_object = last; createDecoration spr_hiper_explosion self; support_object = last\n");
+  special(8);
+  steps(1);
+  auto* backdrop = engine.world().get<battle::Decoration>(human->support_background_object);
+  auto* prop = engine.world().get<battle::Decoration>(human->support_object);
+  ASSERT_TRUE(backdrop && prop);
+  EXPECT_TRUE(backdrop->draw_as_background);
+  EXPECT_FALSE(prop->draw_as_background);
+
+  int stretched = 0;
+  for (const moves::MoveDef& m : moves::builtInMoves().moves)
+    for (const moves::MomentDef& moment : m.moments)
+      for (const moves::Statement& st : moment.statements)
+        if (st.op && std::string(st.op->name) == "createDecoration" && st.args.at(7).number != 0) {
+          EXPECT_EQ(m.number, 194);
+          EXPECT_EQ(&moment - m.moments.data(), 31);
+          ++stretched;
+        }
+  EXPECT_EQ(stretched, 1) << "only 194's row draws a decoration stretched over the view";
 }
 
 }  // namespace
