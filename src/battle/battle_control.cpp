@@ -274,7 +274,7 @@ void obj_battle_control::onCreate() {
       world().createDepth<moves::SpecialCinematicController>(0, 0, moves::SpecialCinematicController::kDepth)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
-  if (!scriptedBattleActions().empty()) script.emplace(scriptedBattleActions());
+  if (auto actions = takeScriptedBattleActions(); !actions.empty()) script.emplace(std::move(actions));
   battle_state = BattleState::INTRO_PLAYER1;
   player_in_intro = platform::noone;
   end_battle = false;

@@ -1,10 +1,9 @@
 #include "battle/battle_setup.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <tuple>
+#include <utility>
 
 #include "platform/excerpt.h"
 #include "platform/files.h"
@@ -66,11 +65,6 @@ std::optional<std::string> readControl(const Json& value, BattleSetup& setup) {
   return std::nullopt;
 }
 
-std::vector<BattleAction>& actionsStore() {
-  static std::vector<BattleAction> actions;
-  return actions;
-}
-
 std::optional<std::string> readNumber(const Json& action, const char* key, double& out) {
   if (!action.contains(key)) return std::nullopt;
   if (!action[key].is_number()) return std::string(key) + ": not a number";
@@ -113,6 +107,8 @@ std::optional<std::string> readAction(const Json& a, BattleAction& action) {
                           {"distance", &action.distance}, {"damage", &action.damage},
                           {"direction", &action.direction}})
     if (auto e = readNumber(a, key, *out)) return e;
+  // A hit with negative damage would heal its target far past its hit points.
+  if (action.damage < 0) return "damage: " + shown(a["damage"]) + " is below 0";
   return std::nullopt;
 }
 
@@ -200,11 +196,9 @@ std::variant<BattleSetup, std::string> loadBattleSetup(const std::string& path) 
   const platform::PathKind kind = platform::pathKind(path);
   if (kind == platform::PathKind::Directory || kind == platform::PathKind::Other)
     return "--battle: " + platform::excerpt(path) + " is not a regular file";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "--battle: cannot read " + platform::excerpt(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto parsed = parseBattleSetup(text.str());
+  const std::optional<std::string> text = platform::readFile(path);
+  if (!text) return "--battle: cannot read " + platform::excerpt(path);
+  auto parsed = parseBattleSetup(*text);
   if (auto* error = std::get_if<std::string>(&parsed)) return "--battle " + platform::excerpt(path) + ": " + *error;
   return parsed;
 }
@@ -221,11 +215,11 @@ void applyBattleSetup(const BattleSetup& setup) {
   if (setup.max_time) g.battle_data.max_time = *setup.max_time;
   if (setup.intro_enabled) g.battle_data.intro_enabled = *setup.intro_enabled;
   g.battle_control_cpu = setup.cpu_control;
-  actionsStore() = setup.actions;
+  g.battle_actions = setup.actions;
 }
 
 bool sideIsCpu(int side) { return side >= 0 && side < 2 && shell::global().battle_control_cpu[side]; }
 
-const std::vector<BattleAction>& scriptedBattleActions() { return actionsStore(); }
+std::vector<BattleAction> takeScriptedBattleActions() { return std::exchange(shell::global().battle_actions, {}); }
 
 }  // namespace battle

@@ -7,22 +7,9 @@
 #include <variant>
 #include <vector>
 
-namespace battle {
+#include "shell/battle_action.h"
 
-// A scripted action of a test run on one side's fighter, at a step of the battle room (1 is its
-// first; the fighters take flight at 60). It stands in for the controls still to come.
-struct BattleAction {
-  int frame = 0;
-  int side = 0;
-  std::string op;  // fly, fly_to, boost, charge, chase, teleport, mask
-  double hspeed = 0, vspeed = 0;       // fly
-  double speed = 10, distance = 120;   // fly_to: at that speed until that close; mask: knock speed
-  int frames = 30;                     // charge: how long the charge input is held
-  std::string kind = "heavy";          // mask: light or heavy, placed on the opponent
-  double damage = 0, direction = 0;    // mask
-  int power = 2;                       // mask: a heavy mask's power
-  int number = -1;                     // move: the timeline number, played with its slot's starter
-};
+namespace battle {
 
 struct BattleSetup {
   std::optional<int> battle_type;
@@ -41,13 +28,14 @@ std::variant<BattleSetup, std::string> parseBattleSetup(const std::string& text)
 std::variant<BattleSetup, std::string> loadBattleSetup(const std::string& path);
 
 // Writes the set-up into the globals (`battle_type`, `background_selected`, `team`, `battle_data`)
-// and keeps who controls each side for the arena.
+// and keeps who controls each side for the arena, and the actions for the next battle.
 void applyBattleSetup(const BattleSetup& setup);
 
 // Whether side 0 or 1 is driven by the computer in the next battle: the last set-up's choice,
 // else the player against the computer.
 bool sideIsCpu(int side);
-// The scripted actions of the last set-up applied (none without one).
-const std::vector<BattleAction>& scriptedBattleActions();
+// The scripted actions of the last set-up applied, handed over once: they belong to the first
+// battle after it, and the next battle of the run has none.
+std::vector<BattleAction> takeScriptedBattleActions();
 
 }  // namespace battle

@@ -33,22 +33,30 @@ bool isAchievementUnlocked(int id) {
   return record && record->unlocked;
 }
 
-bool unlockAchievement(int id) {
+namespace {
+
+bool unlock(int id, bool save) {
   AchievementRecord* record = getAchievement(id);
   if (!record || record->unlocked) return false;
   record->unlocked = true;
-  shell::saveData();
+  if (save) shell::saveData();
   platform::debugLog("Logro desbloqueado: " + record->title);
   return true;
 }
+
+}  // namespace
+
+bool unlockAchievement(int id) { return unlock(id, true); }
 
 void checkAndUnlockAchievements() {
   auto& g = shell::global();
   if (g.achievements.empty()) return;
   const int64_t wins = g.profile.wins;
   const shell::GameData* game = g.gameData ? &*g.gameData : nullptr;
-  auto unlockIf = [](bool holds, int id) {
-    if (holds) unlockAchievement(id);
+  // However many unlock in one check, the file is written once, after the last.
+  bool unlocked = false;
+  auto unlockIf = [&](bool holds, int id) {
+    if (holds && unlock(id, false)) unlocked = true;
   };
   unlockIf(wins >= 1, AchievementId::PRIMERA_VICTORIA);
   unlockIf(wins >= 10, AchievementId::GUERRERO_KROVAL);
@@ -58,6 +66,7 @@ void checkAndUnlockAchievements() {
   unlockIf(game && game->gold >= 1000, AchievementId::PODER_DEL_ORO);
   unlockIf(wins >= 50, AchievementId::VETERANO);
   unlockIf(game && game->gold >= 5000, AchievementId::MILLONARIO);
+  if (unlocked) shell::saveData();
 }
 
 }  // namespace collection

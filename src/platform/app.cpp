@@ -32,6 +32,12 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
     script = std::move(std::get<Script>(loaded));
   }
 
+  // Made now rather than found out at the first save, which would fail like every later one.
+  if (!options.data_dir.empty() && !makeDirectories(options.data_dir)) {
+    std::fprintf(stderr, "--data-dir: %s cannot be made\n%s", excerpt(options.data_dir).c_str(), usage().c_str());
+    return 2;
+  }
+
   std::unique_ptr<Frontend> frontend;
   if (!options.headless) frontend = makeWindowFrontend(engine);
   if (!frontend) {
@@ -46,8 +52,11 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   if (!dynamic_cast<HeadlessFrontend*>(frontend.get())) openMachineDevices(engine);
   engine.start();
 
+  int failed_shots = 0;  // screenshots the script asked for that could not be written
   auto writeScreenshot = [&](const std::string& path) {
-    if (!engine.renderer().screenshot(path)) engine.log().write("screenshot not written: " + path);
+    if (engine.renderer().screenshot(path)) return true;
+    engine.log().write("screenshot not written: " + path);
+    return false;
   };
   bool running = true;
   while (running && !engine.ended()) {
@@ -64,7 +73,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
           break;
         }
         engine.step();
-        for (const auto& shot : fx.screenshots) writeScreenshot(shot);
+        for (const auto& shot : fx.screenshots) failed_shots += writeScreenshot(shot) ? 0 : 1;
       } else {
         engine.step();
       }
@@ -73,12 +82,35 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
     frontend->present(engine);
   }
 
-  if (!options.screenshot.empty()) writeScreenshot(options.screenshot);
-  if (!options.dump_state.empty() && !writeFileAtomic(options.dump_state, dumpState(engine))) {
-    std::fprintf(stderr, "cannot write %s\n", options.dump_state.c_str());
-    return 1;
+  // What the command line asked for is the run's result: a file not written fails the run, with
+  // one line on stderr that carries the log's reason (the log keeps its own line of it).
+  int status = 0;
+  engine.log().setEcho(false);
+  // The first line logged since `since`, the reason of the failure.
+  auto fail = [&](const std::string& what, long since) {
+    const auto& lines = engine.log().lines();
+    const long fresh = engine.log().written() - since;
+    std::string why;
+    if (fresh > 0 && static_cast<size_t>(fresh) <= lines.size())
+      why = " (" + excerpt(lines[lines.size() - static_cast<size_t>(fresh)]) + ")";
+    std::fprintf(stderr, "%s%s\n", what.c_str(), why.c_str());
+    status = 1;
+  };
+  if (!options.screenshot.empty()) {
+    const long since = engine.log().written();
+    if (!writeScreenshot(options.screenshot)) fail("--screenshot: cannot write " + excerpt(options.screenshot), since);
   }
-  return 0;
+  if (!options.dump_state.empty()) {
+    const std::string state = dumpState(engine);
+    const long since = engine.log().written();
+    if (!writeFileAtomic(options.dump_state, state)) fail("--dump-state: cannot write " + excerpt(options.dump_state), since);
+  }
+  if (failed_shots > 0)
+    fail(std::to_string(failed_shots) + " screenshot(s) of the script not written", engine.log().written());
+  if (!engine.log().fileError().empty())
+    fail("--log: cannot write " + excerpt(options.log_file) + ": " + engine.log().fileError(), engine.log().written());
+  engine.log().setEcho(true);
+  return status;
 }
 
 }  // namespace platform

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/log.h"
 
@@ -35,44 +33,140 @@ std::string folderOf(const std::string& path) {
   return parent.empty() ? "." : parent;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+namespace {
+
+int g_failing_writes = 0;  // tests: writes still to fail as on a full disk
+
+std::string errorText() { return std::strerror(errno); }
+
+// Where a write of `path` goes: the path itself, or the regular file a link leads to; nullopt
+// when the path holds anything a regular file must not replace.
+std::optional<std::string> writeTarget(const std::string& path, std::string& why) {
+  struct stat at {};
+  if (::lstat(path.c_str(), &at) != 0) {
+    if (errno == ENOENT) return path;
+    why = errorText();
+    return std::nullopt;
+  }
+  if (S_ISREG(at.st_mode)) return path;
+  if (!S_ISLNK(at.st_mode)) {
+    why = "not a regular file";
+    return std::nullopt;
+  }
+  struct stat to {};
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (!resolved || ::stat(resolved, &to) != 0 || !S_ISREG(to.st_mode)) {
+    std::free(resolved);
+    why = "a link to no regular file";
+    return std::nullopt;
+  }
+  std::string target(resolved);
+  std::free(resolved);
+  return target;
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& contents) {
-  std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    debugLog("write failed: cannot create " + tmp + ": " + std::strerror(errno));
+// A new name lives in its directory; until that is on disk a crash may lose it.
+void flushDirectory(const std::string& path) {
+  int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::fsync(fd) != 0 && errno != EINVAL) debugLog("cannot flush the directory of " + path + ": " + errorText());
+  ::close(fd);
+}
+
+}  // namespace
+
+bool writablePath(const std::string& path) {
+  std::string why;
+  return writeTarget(path, why).has_value();
+}
+
+void failNextWritesForTest(int count) { g_failing_writes = count; }
+
+std::optional<std::string> readFile(const std::string& path, size_t max_bytes, std::string* why) {
+  auto fail = [&](const std::string& reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return fail(errorText());
+  if (!S_ISREG(st.st_mode)) return fail(S_ISDIR(st.st_mode) ? "a directory" : "not a regular file");
+  // Not blocking: what stood there when looked at may have been swapped for a named pipe.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errorText());
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail("not a regular file");
+  }
+  std::string text;
+  char chunk[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const std::string reason = errorText();
+      ::close(fd);
+      return fail(reason);
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > max_bytes) {
+      ::close(fd);
+      return fail("larger than " + std::to_string(max_bytes) + " bytes");
+    }
+    text.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool writeFileAtomic(const std::string& requested, const std::string& contents) {
+  std::string why;
+  const std::optional<std::string> target = writeTarget(requested, why);
+  if (!target) {
+    debugLog("write failed: " + requested + ": " + why);
     return false;
   }
+  const std::string& path = *target;
+  const std::string tmp = path + ".tmp";
+  // A left-over temporary file is ours to replace; anything else standing there is not.
+  struct stat old {};
+  if (::lstat(tmp.c_str(), &old) == 0 && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode))) ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    debugLog("write failed: cannot create " + tmp + ": " + errorText());
+    return false;
+  }
+  const bool injected = g_failing_writes > 0;
+  if (injected) --g_failing_writes;
   size_t done = 0;
-  while (done < contents.size()) {
-    ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+  while (done < contents.size() || injected) {
+    ssize_t n = -1;
+    if (injected)
+      errno = ENOSPC;
+    else
+      n = ::write(fd, contents.data() + done, contents.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      debugLog("write failed: " + tmp + ": " + std::strerror(errno));
+      debugLog("write failed: " + tmp + ": " + errorText());
       ::close(fd);
       ::unlink(tmp.c_str());
       return false;
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    debugLog("write failed: cannot flush " + tmp + ": " + std::strerror(errno));
+  const bool synced = ::fsync(fd) == 0;
+  const int sync_error = errno;
+  if (::close(fd) != 0 || !synced) {
+    if (!synced) errno = sync_error;
+    debugLog("write failed: cannot flush " + tmp + ": " + errorText());
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    debugLog("write failed: cannot replace " + path + ": " + std::strerror(errno));
+    debugLog("write failed: cannot replace " + path + ": " + errorText());
     ::unlink(tmp.c_str());
     return false;
   }
+  flushDirectory(path);
   return true;
 }
 

@@ -23,8 +23,8 @@ bool printable(const std::string& s) {
 
 }  // namespace
 
-std::optional<IniFile> IniFile::load(const std::string& path) {
-  auto text = readFile(path);
+std::optional<IniFile> IniFile::load(const std::string& path, std::string* why) {
+  auto text = readFile(path, kMaxBytes, why);
   if (!text) return std::nullopt;
   return parse(*text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Ini files: [Section] headers and key=value lines; values may be quoted.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,9 +9,11 @@ namespace platform {
 
 class IniFile {
  public:
-  // nullopt when the file cannot be read; a readable file with lines that do not parse loads
+  // nullopt when the file cannot be read (anything but a regular file of at most kMaxBytes),
+  // with the reason in `why` when given; a readable file with lines that do not parse loads
   // what it can and reports them through malformedLines().
-  static std::optional<IniFile> load(const std::string& path);
+  static std::optional<IniFile> load(const std::string& path, std::string* why = nullptr);
+  static constexpr size_t kMaxBytes = size_t{1} << 20;
   static IniFile parse(const std::string& text);
 
   std::string readString(const std::string& section, const std::string& key,

@@ -1,5 +1,11 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "platform/engine.h"
 
 namespace platform {
@@ -10,17 +16,23 @@ Log::~Log() {
 
 bool Log::openFile(const std::string& path) {
   if (file_) std::fclose(file_);
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = nullptr;
+  file_error_.clear();
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // once open, lines are written whole
+  file_ = ::fdopen(fd, "w");
+  if (!file_) ::close(fd);
   return file_ != nullptr;
 }
 
 void Log::write(const std::string& line) {
   if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back(line);
+  ++written_;
   if (file_) {
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    const bool written = std::fputs(line.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF;
+    if ((std::fflush(file_) != 0 || !written) && file_error_.empty()) file_error_ = std::strerror(errno);
   } else if (echo_) {
     std::fputs(line.c_str(), stderr);
     std::fputc('\n', stderr);

@@ -26,15 +26,18 @@ std::optional<std::string> checkDataDir(const std::string& dir) {
   return std::nullopt;
 }
 
-// A file written at the end of the run goes into a directory that is there now.
+// A file written at the end of the run goes into a directory that is there now, and replaces
+// nothing but a regular file: a device, a named pipe or a link to one is left as it is.
 std::optional<std::string> checkOutput(const char* option, const std::string& path) {
   if (pathKind(path) == PathKind::Directory) return std::string(option) + ": " + excerpt(path) + " is a directory";
   const std::string folder = folderOf(path);
   switch (pathKind(folder)) {
-    case PathKind::Directory: return std::nullopt;
+    case PathKind::Directory: break;
     case PathKind::None: return std::string(option) + ": the directory " + excerpt(folder) + " does not exist";
     default: return std::string(option) + ": " + excerpt(folder) + " is not a directory";
   }
+  if (!writablePath(path)) return std::string(option) + ": " + excerpt(path) + " is not a regular file";
+  return std::nullopt;
 }
 
 std::optional<std::string> checkPaths(const Options& o) {
@@ -55,12 +58,34 @@ std::string usage() {
          "            [--battle FILE]\n";
 }
 
+namespace {
+
+const char* const kOptions[] = {"--headless", "--frames", "--script",     "--data-dir",   "--seed",  "--log",
+                                "--dump-state", "--screenshot", "--dump-table", "--battle"};
+
+bool isOption(const std::string& word) {
+  for (const char* o : kOptions)
+    if (word == o) return true;
+  return false;
+}
+
+// A count written in digits alone: strtoul would take leading blanks and a sign, and wrap "-1".
+bool allDigits(const std::string& v) {
+  if (v.empty()) return false;
+  for (char c : v)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    // An option where a value belongs means the value was left out.
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) return false;
+      if (i + 1 >= argc || isOption(argv[i + 1])) return false;
       out = argv[++i];
       return !out.empty();
     };
@@ -72,14 +97,14 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       char* end = nullptr;
       errno = 0;
       long n = std::strtol(v.c_str(), &end, 10);
-      if (*end != '\0' || errno != 0 || n < 0) return "--frames: not a frame count: " + excerpt(v);
+      if (!allDigits(v) || *end != '\0' || errno != 0 || n < 0) return "--frames: not a frame count: " + excerpt(v);
       o.frames = n;
     } else if (arg == "--seed") {
       if (!value(v)) return "--seed needs a number";
       char* end = nullptr;
       errno = 0;
       unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-      if (*end != '\0' || errno != 0 || v[0] == '-') return "--seed: not a seed: " + excerpt(v);
+      if (!allDigits(v) || *end != '\0' || errno != 0) return "--seed: not a seed: " + excerpt(v);
       o.seed = s;
       o.seed_given = true;
     } else if (arg == "--script") {

@@ -152,6 +152,8 @@ std::variant<Script, std::string> Script::parse(const std::string& text, const s
       // Found out now, not as a picture missing at the end of a long run.
       if (pathKind(folderOf(args[0])) != PathKind::Directory)
         return fail("screenshot: the directory " + excerpt(folderOf(args[0])) + " does not exist");
+      if (pathKind(args[0]) == PathKind::Directory || !writablePath(args[0]))
+        return fail("screenshot: " + excerpt(args[0]) + " is not a regular file");
       e.text = args[0];
     } else if (verb == "quit") {
       if (!need(0)) return fail("quit takes no arguments");

@@ -8,6 +8,7 @@
 
 #include "roster/character_record.h"
 #include "shell/achievement_record.h"
+#include "shell/battle_action.h"
 #include "shell/battle_data.h"
 #include "shell/battle_result.h"
 #include "shell/capsule_record.h"
@@ -58,6 +59,8 @@ struct Globals {
   // Who drives each side of the next battle: the computer (true) or the player. A battle started
   // with --battle may give both sides to the computer.
   std::array<bool, 2> battle_control_cpu{false, true};
+  // A --battle set-up's scripted actions, until the battle controller they belong to takes them.
+  std::vector<battle::BattleAction> battle_actions;
   std::vector<std::string> battle_loaded_texgroups;  // the texture groups the running battle loaded
   // The letterbox of a move's cinematic: the HUD draws the bars, the dialogue keeps quiet.
   bool cinematic_mode = false;

@@ -52,7 +52,8 @@ bool checkLangInIni() {
   const std::string path = configPath();
   std::string value = kNotFound;
   std::string fault;
-  if (auto ini = platform::IniFile::load(path)) {
+  std::string why;
+  if (auto ini = platform::IniFile::load(path, &why)) {
     value = ini->readString(kSection, kKey, kNotFound);
     // Taken literally, a damaged file or an unknown code would leave every text at the fallback
     // with no selector to fix it; both read as no language, so the selector asks again.
@@ -61,8 +62,9 @@ bool checkLangInIni() {
               " unreadable lines); the language will be asked again";
     else if (value != kNotFound && !knownLanguage(value))
       fault = "config.ini holds an unknown language \"" + value + "\"; the language will be asked again";
-  } else if (platform::fileExists(path)) {
-    fault = "config.ini cannot be read; the language will be asked again";
+  } else if (platform::pathKind(path) != platform::PathKind::None) {
+    // A named pipe or an endless device is not read at all: the game must start.
+    fault = "config.ini cannot be read (" + why + "); the language will be asked again";
   }
   platform::debugLog(value);
   if (!fault.empty()) {

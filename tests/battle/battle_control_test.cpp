@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "battle/battle_setup.h"
 #include "battle_fixture.h"
 #include "combat/control.h"
 #include "combat/stats_manager.h"
@@ -15,6 +16,25 @@ namespace {
 using testing_battle::BattleTest;
 using namespace battle;
 namespace S = combat::FighterState;
+
+// A --battle set-up's actions are the first battle's: the next battle of the run plays none.
+TEST_F(BattleTest, ASetUpsActionsBelongToTheFirstBattleOnly) {
+  BattleSetup setup;
+  BattleAction boost;
+  boost.frame = 200;
+  boost.op = "boost";
+  setup.actions = {boost};
+  applyBattleSetup(setup);
+  startBattle({0}, {60});
+  ASSERT_TRUE(control()->script.has_value());
+  EXPECT_TRUE(g().battle_actions.empty()) << "taken by the battle they belong to";
+  engine().gotoRoom(shell::rooms::kMainMenu);
+  steps(1);
+  engine().gotoRoom(shell::rooms::kBattle);
+  steps(1);
+  ASSERT_NE(control(), nullptr);
+  EXPECT_FALSE(control()->script.has_value());
+}
 
 TEST_F(BattleTest, EverySideHasFiveSlotsOfTheirOwnAndPaddedIdsAreEmpty) {
   startBattle({0, 1, -4, -4, -4}, {60});

@@ -89,6 +89,9 @@ TEST(BattleSetup, BadKeysAndValuesAreRefusedWithTheirReason) {
       {R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "kind": "big"}]})", "actions[0]: kind: not"},
       {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "hspeed": "x"}]})", "actions[0]: hspeed: not a number"},
       {R"({"actions": [{"frame": 1, "side": 0, "do": "fly", "speeed": 1}]})", "actions[0]: unknown key: speeed"},
+      // It would heal the target far past its hit points.
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "damage": -5}]})", "actions[0]: damage: -5 is below 0"},
+      {R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "damage": -0.5}]})", "actions[0]: damage: -0.5 is below 0"},
       {R"({"moves": {}})", "moves: not an array"},
       {R"({"moves": [{"frame": 1, "side": 0}]})", "moves[0]: number: missing"},
       {R"({"moves": [{"frame": 1, "side": 0, "number": 457}]})", "moves[0]: number: 457 is outside 0 to 456"},

@@ -80,7 +80,13 @@ TEST_F(Achievements, CheckTestsTheConditionsNowHeld) {
   engine().log().clear();
   checkAndUnlockAchievements();
   EXPECT_EQ(unlockedIds(), (std::vector<int>{0, 1, 2, 4, 5, 7}));
-  EXPECT_EQ(loggedCount("Saving data: "), 5) << "every first unlock saves";
+  EXPECT_EQ(loggedCount("Saving data: "), 1) << "five unlocks in one check write the file once";
+  EXPECT_EQ(loggedCount("Logro desbloqueado: "), 5);
+  EXPECT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
+  EXPECT_EQ(unlockedIds(), (std::vector<int>{0, 1, 2, 4, 5, 7})) << "that one write holds them all";
+  engine().log().clear();
+  checkAndUnlockAchievements();
+  EXPECT_EQ(loggedCount("Saving data: "), 0) << "nothing new, nothing written";
 
   g().gameData->gold = 0;
   g().profile.wins = 50;

@@ -373,6 +373,34 @@ TEST_F(SurvivalTest, CompletingAChallengePaysRecordsAndSaves) {
   EXPECT_EQ(g().survival_best_waves, (Ids{-1, 2, -1}));
 }
 
+// Five achievements unlocked by one completion are one write of the save, which holds them all.
+TEST_F(SurvivalTest, ACompletionThatUnlocksFiveAchievementsSavesOnce) {
+  startRun(1, {0, 1, 2});
+  WaveBattle first = continueToBattle();
+  endBattle(first, true);
+  g().profile.wins = 10;                     // 0 and 1
+  g().gameData->gold = 5000;                 // 5 and 7
+  g().gameData->history_chapters[0][0] = 1;  // 4
+  WaveBattle last = continueToBattle();
+  engine().log().clear();
+  endBattle(last, true);
+  ASSERT_NE(wave(), nullptr);
+  ASSERT_EQ(wave()->state, State::Victory);
+  int saves = 0, unlocks = 0;
+  for (const auto& line : engine().log().lines()) {
+    saves += line.rfind("Saving data: ", 0) == 0;
+    unlocks += line.rfind("Logro desbloqueado: ", 0) == 0;
+  }
+  EXPECT_EQ(unlocks, 5);
+  EXPECT_EQ(saves, 1);
+  g().achievements.clear();
+  ASSERT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
+  std::vector<int> unlocked;
+  for (const auto& a : g().achievements)
+    if (a.unlocked) unlocked.push_back(a.id);
+  EXPECT_EQ(unlocked, (Ids{0, 1, 4, 5, 7}));
+}
+
 TEST_F(SurvivalTest, ANewAttemptStartsAtFullHitPoints) {
   startRun(1, {0, 1, 2});
   WaveBattle b = continueToBattle();

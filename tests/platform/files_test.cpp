@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/buffer.h"
 #include "platform/files.h"
@@ -69,6 +71,75 @@ TEST_F(TempDir, AtomicWriteKeepsTheOldFileWhenTheWriteFails) {
   EXPECT_EQ(readFile(target), "new contents");
   EXPECT_FALSE(fileExists(target + ".tmp"));
   EXPECT_FALSE(writeFileAtomic(path("missing/dir/file"), "x"));
+}
+
+// A write replaces nothing but a regular file, and a link to one writes the file it leads to.
+TEST_F(TempDir, AtomicWriteLeavesWhatIsNoRegularFileAsItWas) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", dir / "to_device");
+  fs::create_symlink(dir / "pipe", dir / "to_pipe");
+  fs::create_symlink(dir / "nothing", dir / "to_nothing");
+  fs::create_directory(dir / "folder");
+  for (const char* name : {"pipe", "to_device", "to_pipe", "to_nothing", "folder"}) {
+    EXPECT_FALSE(writablePath(path(name))) << name;
+    EXPECT_FALSE(writeFileAtomic(path(name), "x")) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_EQ(fs::read_symlink(dir / "to_device"), "/dev/null");
+  EXPECT_EQ(fs::read_symlink(dir / "to_pipe"), dir / "pipe");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "to_nothing")));
+  EXPECT_FALSE(fs::exists(dir / "nothing"));
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+
+  ASSERT_TRUE(writeFileAtomic(path("target"), "old"));
+  fs::create_symlink(dir / "target", dir / "to_file");
+  EXPECT_TRUE(writablePath(path("to_file")));
+  EXPECT_TRUE(writeFileAtomic(path("to_file"), "new"));
+  EXPECT_EQ(fs::read_symlink(dir / "to_file"), dir / "target");
+  EXPECT_EQ(readFile(path("target")), "new");
+  EXPECT_TRUE(writablePath(path("not_yet")));
+}
+
+TEST_F(TempDir, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryOne) {
+  ASSERT_TRUE(writeFileAtomic(path("version3.sav"), "old contents"));
+  failNextWritesForTest(1);
+  EXPECT_FALSE(writeFileAtomic(path("version3.sav"), "new contents"));
+  EXPECT_EQ(readFile(path("version3.sav")), "old contents");
+  EXPECT_FALSE(std::filesystem::exists(path("version3.sav.tmp")));
+  EXPECT_TRUE(writeFileAtomic(path("version3.sav"), "new contents")) << "only the next write failed";
+  EXPECT_EQ(readFile(path("version3.sav")), "new contents");
+}
+
+// Only a regular file is read, and only up to its bound: a named pipe would wait for a writer,
+// a device such as /dev/zero never ends.
+TEST_F(TempDir, ReadTakesOnlyARegularFileWithinItsBound) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "to_zero");
+  fs::create_directory(dir / "folder");
+  std::ofstream(path("ten")) << "0123456789";
+  struct Case {
+    std::string name;
+    size_t bound;
+    std::optional<std::string> read;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"pipe", kReadLimit, std::nullopt, "not a regular file"},
+      {"to_zero", kReadLimit, std::nullopt, "not a regular file"},
+      {"folder", kReadLimit, std::nullopt, "a directory"},
+      {"absent", kReadLimit, std::nullopt, "No such file or directory"},
+      {"ten", 9, std::nullopt, "larger than 9 bytes"},
+      {"ten", 10, "0123456789", ""},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(readFile(path(c.name), c.bound, &why), c.read) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+  }
+  EXPECT_FALSE(IniFile::load(path("pipe")));
+  EXPECT_FALSE(IniFile::load(path("to_zero")));
 }
 
 TEST_F(TempDir, IniRoundTripAndDamage) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <fstream>
 #include <sstream>
 
@@ -34,6 +37,11 @@ std::filesystem::path tempDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(GameBinary, HeadlessRunDumpsItsState) {
@@ -89,7 +97,9 @@ TEST(GameBinary, BadValuesAreRefusedAtOnceWithOneShortReason) {
   ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
   std::filesystem::create_directories(dir / "folder");
   std::ofstream(dir / "file.txt") << "x";
+  std::filesystem::create_symlink("/dev/null", dir / "to_device");
   std::ofstream(dir / "axis.script") << "0 axis 32785 5\n";
+  std::ofstream(dir / "heal.json") << R"({"actions": [{"frame": 1, "side": 0, "do": "mask", "damage": -5}]})";
   std::ofstream(dir / "huge.json") << "{\"" << std::string(10 << 20, 'k') << "\": 1}";
   const std::string d = dir.string();
   struct Case {
@@ -105,6 +115,13 @@ TEST(GameBinary, BadValuesAreRefusedAtOnceWithOneShortReason) {
       {"--screenshot " + d + "/none/s.png", "--screenshot: the directory " + d + "/none does not exist"},
       {"--script " + d + "/axis.script", d + "/axis.script:1: bad axis value '5' (-1 to 1)"},
       {"--battle " + d + "/huge.json", "unknown key: " + std::string(77, 'k') + "..."},
+      {"--screenshot " + d + "/pipe", "--screenshot: " + d + "/pipe is not a regular file"},
+      {"--dump-state " + d + "/to_device", "--dump-state: " + d + "/to_device is not a regular file"},
+      {"--battle " + d + "/heal.json", "actions[0]: damage: -5 is below 0"},
+      {"--seed ' -1'", "--seed: not a seed:  -1"},
+      {"--battle --data-dir " + d + "/data", "--battle needs a file"},
+      // Every save of the run would fail.
+      {"--data-dir /proc/no_such_game_dir", "--data-dir: /proc/no_such_game_dir cannot be made"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -115,6 +132,67 @@ TEST(GameBinary, BadValuesAreRefusedAtOnceWithOneShortReason) {
     EXPECT_NE(first.find(c.reason), std::string::npos) << first.substr(0, 400);
     EXPECT_LT(first.size(), 200u);
     EXPECT_FALSE(std::filesystem::exists(dir / "data")) << "refused before the game started";
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(dir / "pipe")));
+  EXPECT_EQ(std::filesystem::read_symlink(dir / "to_device"), "/dev/null");
+  std::filesystem::remove_all(dir);
+}
+
+// A config.ini that is no regular file reads as none, with one line: the game starts.
+TEST(GameBinary, AConfigThatCannotBeReadDoesNotStopTheStart) {
+  auto dir = tempDir("config");
+  struct Case {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      {"named pipe", [](const std::filesystem::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"link to an endless device", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/dev/zero", at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    c.make(dir / "data" / "config.ini");
+    GameRun r = runGame("--headless --frames 5 --data-dir " + (dir / "data").string(), "timeout 20 ");
+    EXPECT_EQ(r.status, 0) << r.output.substr(0, 400);
+    EXPECT_NE(r.output.find("config.ini cannot be read (not a regular file); the language will be asked again"),
+              std::string::npos)
+        << r.output.substr(0, 400);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A file the command line asked for that cannot be written fails the run, in one line, and an
+// older file at its place stays whole. The file-size limit stands in for a full disk; the log
+// goes onto /dev/full itself.
+TEST(GameBinary, AnOutputThatCannotBeWrittenFailsTheRun) {
+  auto dir = tempDir("full");
+  const std::string d = dir.string();
+  const std::string small = "ulimit -f 2; trap '' XFSZ; ";
+  struct Case {
+    std::string args, prefix, line;
+  };
+  const Case cases[] = {
+      {"--dump-state " + d + "/s.json", small, "--dump-state: cannot write " + d + "/s.json (write failed: "},
+      {"--screenshot " + d + "/s.png", small, "--screenshot: cannot write " + d + "/s.png (write failed: "},
+      {"--log /dev/full", "", "--log: cannot write /dev/full: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::ofstream(dir / "s.json") << "old";
+    std::ofstream(dir / "s.png") << "old";
+    GameRun r = runGame("--headless --frames 5 --data-dir " + d + "/data " + c.args, c.prefix);
+    EXPECT_EQ(r.status, 1) << r.output.substr(0, 400);
+    std::istringstream lines(r.output);
+    std::vector<std::string> told;
+    for (std::string l; std::getline(lines, l);)
+      if (l.find("cannot write") != std::string::npos) told.push_back(l);
+    ASSERT_EQ(told.size(), 1u) << r.output.substr(0, 400);
+    EXPECT_EQ(told[0].rfind(c.line, 0), 0u) << told[0];
+    EXPECT_LT(told[0].size(), 200u);
+    EXPECT_EQ(fileText(dir / "s.json"), "old");
+    EXPECT_EQ(fileText(dir / "s.png"), "old");
   }
   std::filesystem::remove_all(dir);
 }

@@ -24,6 +24,10 @@ class CommandLine : public ::testing::Test {
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "file.txt") << "x";
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", dir / "to_device");
+    fs::create_symlink(dir / "pipe", dir / "to_pipe");
+    fs::create_symlink(dir / "nothing", dir / "to_nothing");
+    fs::create_symlink(dir / "file.txt", dir / "to_file");
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -55,6 +59,36 @@ TEST_F(CommandLine, PathsThatCannotServeAreRefused) {
       {{"--screenshot", missing + "/a/b.png"}, "--screenshot: the directory " + missing + "/a does not exist"},
       {{"--screenshot", at("file.txt") + "/b.png"}, "--screenshot: " + at("file.txt") + " is not a directory"},
       {{"--dump-state", at("folder")}, "--dump-state: " + at("folder") + " is a directory"},
+      // Written through a temporary file and a rename, each would become a regular file.
+      {{"--dump-state", at("pipe")}, "--dump-state: " + at("pipe") + " is not a regular file"},
+      {{"--screenshot", at("pipe")}, "--screenshot: " + at("pipe") + " is not a regular file"},
+      {{"--screenshot", "/dev/null"}, "--screenshot: /dev/null is not a regular file"},
+      {{"--dump-state", at("to_device")}, "--dump-state: " + at("to_device") + " is not a regular file"},
+      {{"--screenshot", at("to_pipe")}, "--screenshot: " + at("to_pipe") + " is not a regular file"},
+      {{"--dump-state", at("to_nothing")}, "--dump-state: " + at("to_nothing") + " is not a regular file"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(reason(c.args), c.reason) << c.args[0] << " " << c.args[1];
+  EXPECT_EQ(fs::read_symlink(dir / "to_device"), "/dev/null");
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+}
+
+TEST_F(CommandLine, BadValuesAreRefusedWithTheirOwnReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--seed", " -1"}, "--seed: not a seed:  -1"},
+      {{"--seed", "-1"}, "--seed: not a seed: -1"},
+      {{"--seed", "+7"}, "--seed: not a seed: +7"},
+      {{"--seed", "7 "}, "--seed: not a seed: 7 "},
+      {{"--frames", " 5"}, "--frames: not a frame count:  5"},
+      {{"--frames", "+5"}, "--frames: not a frame count: +5"},
+      // An option where the value belongs: the value is missing, not the next word unknown.
+      {{"--battle", "--data-dir", at("folder")}, "--battle needs a file"},
+      {{"--data-dir", "--battle", at("file.txt")}, "--data-dir needs a directory"},
+      {{"--script", "--headless"}, "--script needs a file"},
+      {{"--seed", "--frames", "3"}, "--seed needs a number"},
   };
   for (const Case& c : cases) EXPECT_EQ(reason(c.args), c.reason) << c.args[0] << " " << c.args[1];
 }
@@ -65,6 +99,7 @@ TEST_F(CommandLine, PathsThatServeAreTaken) {
       {"--data-dir", at("folder") + "/new/deeper"},  // made when the game starts
       {"--dump-state", at("folder") + "/s.json"},
       {"--screenshot", at("file.txt")},  // replaced
+      {"--screenshot", at("to_file")},   // the file it leads to is written
       {"--dump-state", "s.json"},        // beside the game
   };
   for (const auto& args : lines) EXPECT_EQ(reason(args), "") << args[0] << " " << args[1];

@@ -43,6 +43,8 @@ TEST(Script, BadLinesAreRejectedWithFileAndLine) {
       {"1 move 10 -inf\n", "t.script:1: expected: move <x> <y>"},
       {"99999999999999999999 quit\n", "t.script:1: bad frame number '99999999999999999999'"},
       {"1 screenshot /no/such/dir/shot.png\n", "t.script:1: screenshot: the directory /no/such/dir does not exist"},
+      {"1 screenshot /dev/null\n", "t.script:1: screenshot: /dev/null is not a regular file"},
+      {"1 screenshot /tmp\n", "t.script:1: screenshot: /tmp is not a regular file"},
       // Frames the run could not count up to (its last frame is one past the last event).
       {"9223372036854775807 quit\n", "t.script:1: bad frame number '9223372036854775807'"},
       {"1000000001 quit\n", "t.script:1: bad frame number '1000000001'"},

@@ -1,5 +1,6 @@
 // Loading "version3.sav": older, shorter files, odd counts, and a full round trip.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -366,6 +367,34 @@ TEST_F(SaveLoad, FailedWriteKeepsTheOldFileAndReportsIt) {
   EXPECT_TRUE(bar->persistent);
   EXPECT_FALSE(shell::saveData(shell::SaveFailureReport::ByCaller));
   EXPECT_EQ(engine().world().count<shell::SnackbarView>(), 1) << "a caller that shows it itself gets no snackbar";
+}
+
+// A full disk keeps the old file; a save that is a link writes the file it leads to; a named
+// pipe in its place is neither replaced nor waited on.
+TEST_F(SaveLoad, ASaveReplacesNothingButARegularFile) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(shell::createNewSaveData());
+  const auto before = platform::readFile(savePath());
+  g().gameData->gold = 999;
+  platform::failNextWritesForTest(1);
+  EXPECT_FALSE(shell::saveData());
+  EXPECT_EQ(platform::readFile(savePath()), before);
+  EXPECT_FALSE(fs::exists(savePath() + ".tmp"));
+
+  const std::string real = savePath() + ".real";
+  fs::rename(savePath(), real);
+  fs::create_symlink(real, savePath());
+  EXPECT_TRUE(shell::saveData());
+  EXPECT_EQ(fs::read_symlink(savePath()), real);
+  g().gameData->gold = 0;
+  ASSERT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
+  EXPECT_EQ(g().gameData->gold, 999);
+
+  fs::remove(savePath());
+  ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+  EXPECT_FALSE(shell::saveData());
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(savePath())));
+  EXPECT_EQ(shell::loadData(), shell::LoadOutcome::Missing);
 }
 
 TEST_F(SaveLoad, SaveBeforeAnyGameWritesNothing) {
