@@ -11,6 +11,44 @@
 
 namespace platform {
 
+namespace {
+
+void writeScreenshot(Engine& engine, const std::string& path) {
+  if (!engine.renderer().screenshot(path)) engine.log().write("screenshot not written: " + path);
+}
+
+}  // namespace
+
+void runFrames(Engine& engine, Frontend& frontend, const Options& options, Script* script) {
+  bool running = true;
+  while (running && !engine.ended()) {
+    if (!frontend.pumpEvents(engine)) break;
+    for (int due = frontend.stepsDue(); due > 0 && running; --due) {
+      if (options.frames && engine.frame() >= *options.frames) {
+        running = false;
+        break;
+      }
+      // Only the step whose picture is shown next is composed; a screenshot asks for its own.
+      const bool last = due == 1 || (options.frames && engine.frame() + 1 >= *options.frames);
+      if (script) {
+        Script::Effects fx = script->feed(engine.frame(), engine.input());
+        if (fx.quit) {
+          running = false;
+          break;
+        }
+        engine.renderer().setComposing(last || !fx.screenshots.empty());
+        engine.step();
+        for (const auto& shot : fx.screenshots) writeScreenshot(engine, shot);
+      } else {
+        engine.renderer().setComposing(last);
+        engine.step();
+      }
+      if (engine.ended()) running = false;
+    }
+    frontend.present(engine);
+  }
+}
+
 int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   EngineConfig config;
   config.headless = options.headless;
@@ -46,34 +84,9 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   if (!dynamic_cast<HeadlessFrontend*>(frontend.get())) openMachineDevices(engine);
   engine.start();
 
-  auto writeScreenshot = [&](const std::string& path) {
-    if (!engine.renderer().screenshot(path)) engine.log().write("screenshot not written: " + path);
-  };
-  bool running = true;
-  while (running && !engine.ended()) {
-    if (!frontend->pumpEvents(engine)) break;
-    for (int due = frontend->stepsDue(); due > 0 && running; --due) {
-      if (options.frames && engine.frame() >= *options.frames) {
-        running = false;
-        break;
-      }
-      if (script) {
-        Script::Effects fx = script->feed(engine.frame(), engine.input());
-        if (fx.quit) {
-          running = false;
-          break;
-        }
-        engine.step();
-        for (const auto& shot : fx.screenshots) writeScreenshot(shot);
-      } else {
-        engine.step();
-      }
-      if (engine.ended()) running = false;
-    }
-    frontend->present(engine);
-  }
+  runFrames(engine, *frontend, options, script ? &*script : nullptr);
 
-  if (!options.screenshot.empty()) writeScreenshot(options.screenshot);
+  if (!options.screenshot.empty()) writeScreenshot(engine, options.screenshot);
   if (!options.dump_state.empty() && !writeFileAtomic(options.dump_state, dumpState(engine))) {
     std::fprintf(stderr, "cannot write %s\n", options.dump_state.c_str());
     return 1;

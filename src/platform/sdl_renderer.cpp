@@ -11,6 +11,7 @@
 #include "platform/letterbox.h"
 #include "platform/png_file.h"
 #include "platform/sdl_batch.h"
+#include "platform/sdl_scaled.h"
 #include "platform/sdl_shapes.h"
 #include "platform/sdl_sprites.h"
 #include "platform/sdl_text.h"
@@ -42,12 +43,24 @@ struct SdlRenderer::Impl {
   std::unique_ptr<SpriteTextures> sprites;
   std::unique_ptr<GlyphAtlas> glyphs;
   std::unique_ptr<LineCache> lines;
+  std::unique_ptr<ScaledCopies> scaled;  // the software renderer's
   SDL_BlendMode modes[4] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_BLEND};
   bool supported[4] = {true, true, false, false};
   bool warned[4] = {false, false, false, false};
   Affine room;
   const Affine gui;
+  int frame_w = kWidth, frame_h = kHeight;  // the picture composed
+  // A view much smaller than the frame (a battle at rest shows 960 x 540 of its room): the room
+  // layer is drawn 1:1 into a picture of the view's size, scaled onto the frame once.
+  SDL_Texture* room_target = nullptr;
+  bool room_target_failed = false;
+  bool room_pass = false;  // this frame's room layer goes to room_target, room_w x room_h of it
+  int room_w = 0, room_h = 0;
+  View frame_view;
+  bool clear_pending = false;  // the picture drawn into now is cleared at its first draw, unless that covers it
   bool in_frame = false;
+  bool composing = true;  // what frames begun from now on do
+  bool dropping = false;  // this frame's picture is not shown: its commands are only counted
   long calls = 0, last_batches = 0;
   bool overlay = false;
   uint64_t begin_counter = 0, prev_begin = 0;
@@ -61,6 +74,8 @@ struct SdlRenderer::Impl {
     sprites.reset();
     lines.reset();
     glyphs.reset();
+    scaled.reset();
+    if (room_target) SDL_DestroyTexture(room_target);
     if (target) SDL_DestroyTexture(target);
     if (owns_renderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -77,6 +92,10 @@ struct SdlRenderer::Impl {
     sprites = std::make_unique<SpriteTextures>(renderer, engine, format, max_w, max_h);
     glyphs = std::make_unique<GlyphAtlas>(renderer);
     lines = std::make_unique<LineCache>(renderer, *glyphs);
+    if (copy_sprites) {
+      scaled = std::make_unique<ScaledCopies>(renderer, format);
+      batch.setScaledCopies(scaled.get());
+    }
     freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
     // What SDL lacks as a preset: subtract takes the source from the destination; max lightens
@@ -114,24 +133,85 @@ struct SdlRenderer::Impl {
   void beginFrame(const View& view) {
     if (in_frame) endFrame();
     if (engine.input().keyPressed(vk::f3)) overlay = !overlay;
+    calls = 0;
+    in_frame = true;
+    dropping = !composing;
+    if (dropping) return;
     uint64_t now = SDL_GetPerformanceCounter();
     if (prev_begin) interval_ms = (now - prev_begin) * 1000.0 / freq;
     prev_begin = begin_counter = now;
+    frame_view = view;
+    room = viewTransform(view, frame_w, frame_h);
+    room_pass = startRoomPass(view);
+    if (!room_pass) {
+      SDL_SetRenderTarget(renderer, target);
+      batch.setFrame(frame_w, frame_h);
+    }
+    clear_pending = true;
+    batch.resetCalls();
+  }
+
+  bool startRoomPass(const View& v) {
+    if (v.angle != 0 || !(v.width >= 16 && v.height >= 9) || v.width > 0.75 * frame_w || v.height > 0.75 * frame_h)
+      return false;
+    if (!room_target && !room_target_failed) {
+      room_target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
+      room_target_failed = !room_target;
+      if (room_target) SDL_SetTextureBlendMode(room_target, SDL_BLENDMODE_NONE);
+    }
+    if (!room_target || SDL_SetRenderTarget(renderer, room_target) != 0) return false;
+    // A view a hair over whole pixels (a zoom easing to rest) keeps to those pixels.
+    room_w = static_cast<int>(std::ceil(v.width - 0.01));
+    room_h = static_cast<int>(std::ceil(v.height - 0.01));
+    const SDL_Rect part{0, 0, room_w, room_h};
+    SDL_RenderSetViewport(renderer, &part);
+    room = Affine::translate(-v.x, -v.y);
+    batch.setFrame(room_w, room_h);
+    return true;
+  }
+
+  // The room layer is done: its picture scaled onto the frame, which it covers.
+  void endRoomPass() {
+    if (!room_pass) return;
+    settleClear(false);
+    batch.flush();
+    room_pass = false;
     SDL_SetRenderTarget(renderer, target);
+    batch.setFrame(frame_w, frame_h);
+    const double sx = frame_w / frame_view.width, sy = frame_h / frame_view.height;
+    const SDL_Rect src{0, 0, room_w, room_h};
+    const SDL_FRect dst{0, 0, float(std::ceil(room_w * sx)), float(std::ceil(room_h * sy))};
+    SDL_RenderCopyF(renderer, room_target, &src, &dst);
+    room = viewTransform(frame_view, frame_w, frame_h);  // room drawing after the GUI's goes straight on
+    clear_pending = false;
+  }
+
+  // Before the first draw into a picture: black, unless that draw is an opaque one over all of it.
+  void settleClear(bool covered) {
+    if (!clear_pending) return;
+    clear_pending = false;
+    if (covered) return;
+    batch.flush();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    room = viewTransform(view, kWidth, kHeight);
-    calls = 0;
-    batch.resetCalls();
-    in_frame = true;
+    SDL_RenderFillRect(renderer, nullptr);
   }
+
+  int drawnWidth() const { return room_pass ? room_w : frame_w; }
+  int drawnHeight() const { return room_pass ? room_h : frame_h; }
 
   void endFrame() {
     if (!in_frame) return;
+    if (dropping) {
+      in_frame = dropping = false;
+      return;
+    }
+    endRoomPass();
+    settleClear(false);
     if (overlay) drawOverlay();
     batch.flush();
     lines->endFrame();
+    if (scaled) scaled->endFrame();
     last_batches = batch.calls();
     if (target) SDL_SetRenderTarget(renderer, nullptr);
     in_frame = false;
@@ -141,6 +221,8 @@ struct SdlRenderer::Impl {
   void submit(const DrawCommand& c) {
     if (!in_frame) beginFrame(engine.view());
     ++calls;
+    if (dropping) return;
+    if (room_pass && c.layer != Layer::Room) endRoomPass();
     draw(c);
   }
 
@@ -155,6 +237,7 @@ struct SdlRenderer::Impl {
         drawSprite(c, layer);
         break;
       case DrawKind::Text: {
+        settleClear(false);
         SDL_Color col = colourOf(c.colour, c.alpha);
         drawTextCommand(batch, *glyphs, lines.get(), engine.fonts(), c, layer, blend(c.blend), col);
         break;
@@ -162,6 +245,7 @@ struct SdlRenderer::Impl {
       default: {
         SDL_Color col = colourOf(c.colour, c.alpha);
         if (col.a == 0) return;
+        settleClear(false);
         batch.use(nullptr, blend(c.blend));
         drawShapeCommand(batch, c, layer, col);
         break;
@@ -177,6 +261,7 @@ struct SdlRenderer::Impl {
     // Opaque pictures (backgrounds, mostly) need no blending, which spares the rasteriser a read
     // of every pixel underneath. (SDL's software copy masks the corners of a turned one.)
     bool unblended = f.opaque && col.a == 255 && c.blend == BlendMode::Normal;
+    if (clear_pending) settleClear(unblended && coversDrawn(c, layer));
     batch.use(f.texture, unblended ? SDL_BLENDMODE_NONE : blend(c.blend));
     SpriteInfo info = originOf(c.sprite);
     switch (c.kind) {
@@ -214,6 +299,14 @@ struct SdlRenderer::Impl {
       default:
         break;
     }
+  }
+
+  // A stretched picture over all of the picture drawn into (a sky).
+  bool coversDrawn(const DrawCommand& c, const Affine& layer) const {
+    if (c.kind != DrawKind::SpriteStretched || layer.b != 0 || layer.c != 0) return false;
+    const Point a = layer.apply(c.x, c.y), b = layer.apply(c.x2, c.y2);
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= drawnWidth() &&
+           std::max(a.y, b.y) >= drawnHeight();
   }
 
   // A sprite as one SDL copy, when the layer keeps rectangles upright and square (the GUI layer,
@@ -259,7 +352,8 @@ struct SdlRenderer::Impl {
   void drawTiled(const DrawCommand& c, const Affine& layer, const TexRegion& f, SDL_Color col, const SpriteInfo& info) {
     Affine inv = layer.inverse();
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-    for (Point corner : {Point{0, 0}, Point{double(kWidth), 0}, Point{double(kWidth), double(kHeight)}, Point{0, double(kHeight)}}) {
+    const double fw = drawnWidth(), fh = drawnHeight();
+    for (Point corner : {Point{0, 0}, Point{fw, 0}, Point{fw, fh}, Point{0, fh}}) {
       Point p = inv.apply(corner);
       left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
@@ -343,8 +437,10 @@ void SdlRenderer::beginFrame(const View& view) { impl_->beginFrame(view); }
 void SdlRenderer::beginGui() {}
 void SdlRenderer::endFrame() { impl_->endFrame(); }
 void SdlRenderer::submit(const DrawCommand& command) { impl_->submit(command); }
+void SdlRenderer::setComposing(bool on) { impl_->composing = on; }
 long SdlRenderer::drawCalls() const { return impl_->calls; }
 long SdlRenderer::batches() const { return impl_->in_frame ? impl_->batch.calls() : impl_->last_batches; }
+int SdlRenderer::scaledCopies() const { return impl_->scaled ? impl_->scaled->size() : 0; }
 void SdlRenderer::setOverlay(bool on) { impl_->overlay = on; }
 bool SdlRenderer::overlay() const { return impl_->overlay; }
 std::string SdlRenderer::backendName() const { return impl_->backend; }

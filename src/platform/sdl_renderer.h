@@ -31,6 +31,7 @@ class SdlRenderer : public Renderer {
   void beginGui() override;
   void endFrame() override;
   void submit(const DrawCommand& command) override;
+  void setComposing(bool on) override;
   bool screenshot(const std::string& path) override;
   long drawCalls() const override;
 
@@ -43,6 +44,8 @@ class SdlRenderer : public Renderer {
   // SDL calls of the last frame: draw calls that share a texture and blend mode batch into one
   // geometry call (the software renderer copies plain sprites one by one instead).
   long batches() const;
+  // Scaled or mirrored pictures kept as copies at their size (the software renderer's).
+  int scaledCopies() const;
   void setOverlay(bool on);
   bool overlay() const;
   // The name of SDL's backend ("software", "opengl" ...).
