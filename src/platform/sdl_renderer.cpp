@@ -48,8 +48,11 @@ struct SdlRenderer::Impl {
   bool supported[4] = {true, true, false, false};
   bool warned[4] = {false, false, false, false};
   Affine room;
-  const Affine gui;
+  Affine gui;
   int frame_w = kWidth, frame_h = kHeight;  // the picture composed
+  // A window smaller than 1920 x 1080 gets a picture composed at its own size: cheaper than a
+  // full one scaled down at every present. Screenshots still come out 1920 x 1080.
+  int wanted_w = kWidth, wanted_h = kHeight;
   // A view much smaller than the frame (a battle at rest shows 960 x 540 of its room): the room
   // layer is drawn 1:1 into a picture of the view's size, scaled onto the frame once.
   SDL_Texture* room_target = nullptr;
@@ -140,6 +143,7 @@ struct SdlRenderer::Impl {
     uint64_t now = SDL_GetPerformanceCounter();
     if (prev_begin) interval_ms = (now - prev_begin) * 1000.0 / freq;
     prev_begin = begin_counter = now;
+    if (target && (wanted_w != frame_w || wanted_h != frame_h)) fitFrame();
     frame_view = view;
     room = viewTransform(view, frame_w, frame_h);
     room_pass = startRoomPass(view);
@@ -149,6 +153,32 @@ struct SdlRenderer::Impl {
     }
     clear_pending = true;
     batch.resetCalls();
+  }
+
+  // The window's picture at the size present() asked for (a failure keeps the old one).
+  void fitFrame() {
+    SDL_Texture* fresh = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted_w, wanted_h);
+    if (!fresh) {
+      wanted_w = frame_w, wanted_h = frame_h;
+      return;
+    }
+    SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(target);
+    target = fresh;
+    if (room_target) SDL_DestroyTexture(room_target);
+    room_target = nullptr;
+    room_target_failed = false;
+    frame_w = wanted_w, frame_h = wanted_h;
+    gui = Affine::scaling(double(frame_w) / kWidth, double(frame_h) / kHeight);
+  }
+
+  void wantFrameFor(int window_w, int window_h) {
+    const Letterbox box = letterboxFor(window_w, window_h, kWidth, kHeight);
+    const int w = static_cast<int>(std::lround(box.width)), h = static_cast<int>(std::lround(box.height));
+    const bool smaller = w < kWidth && h < kHeight && w >= 16 && h >= 9;
+    wanted_w = smaller ? w : kWidth;
+    wanted_h = smaller ? h : kHeight;
   }
 
   bool startRoomPass(const View& v) {
@@ -312,7 +342,8 @@ struct SdlRenderer::Impl {
   // A sprite as one SDL copy, when the layer keeps rectangles upright and square (the GUI layer,
   // an unturned view of the frame's shape); false when it does not.
   bool copySprite(const DrawCommand& c, const Affine& layer, const TexRegion& f, SDL_Color col, const SpriteInfo& info) {
-    if (layer.b != 0 || layer.c != 0 || layer.a <= 0 || std::abs(layer.a - layer.d) > 1e-9) return false;
+    // (A window's picture may be a pixel off 16:9: a hair of difference turns nothing visibly.)
+    if (layer.b != 0 || layer.c != 0 || layer.a <= 0 || std::abs(layer.a - layer.d) > 1e-3 * layer.a) return false;
     if (c.xscale == 0 || c.yscale == 0) return true;
     double sx = std::abs(c.xscale) * layer.a, sy = std::abs(c.yscale) * layer.d;
     bool flip_x = c.xscale < 0, flip_y = c.yscale < 0;
@@ -430,6 +461,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(Engine& engine, SDL_Re
   auto impl = std::make_unique<Impl>(engine, renderer);
   impl->target = target;
   impl->setUp();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) impl->wantFrameFor(w, h);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -440,16 +473,25 @@ void SdlRenderer::submit(const DrawCommand& command) { impl_->submit(command); }
 void SdlRenderer::setComposing(bool on) { impl_->composing = on; }
 long SdlRenderer::drawCalls() const { return impl_->calls; }
 long SdlRenderer::batches() const { return impl_->in_frame ? impl_->batch.calls() : impl_->last_batches; }
+std::pair<int, int> SdlRenderer::pictureSize() const { return {impl_->frame_w, impl_->frame_h}; }
 int SdlRenderer::scaledCopies() const { return impl_->scaled ? impl_->scaled->size() : 0; }
 void SdlRenderer::setOverlay(bool on) { impl_->overlay = on; }
 bool SdlRenderer::overlay() const { return impl_->overlay; }
 std::string SdlRenderer::backendName() const { return impl_->backend; }
 
 Image SdlRenderer::capture() {
-  Image image(kWidth, kHeight);
-  if (!impl_->read(nullptr, image.rgba.data(), kWidth * 4)) return Image();
+  const int w = impl_->frame_w, h = impl_->frame_h;
+  Image image(w, h);
+  if (!impl_->read(nullptr, image.rgba.data(), w * 4)) return Image();
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the picture is opaque
-  return image;
+  if (w == kWidth && h == kHeight) return image;
+  Image full(kWidth, kHeight);  // a window's smaller picture, as large as every screenshot
+  for (int y = 0; y < kHeight; ++y) {
+    const uint8_t* row = &image.rgba[static_cast<size_t>(y * h / kHeight) * w * 4];
+    uint8_t* out = &full.rgba[static_cast<size_t>(y) * kWidth * 4];
+    for (int x = 0; x < kWidth; ++x) std::copy_n(row + (x * w / kWidth) * 4, 4, out + x * 4);
+  }
+  return full;
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
@@ -463,7 +505,8 @@ bool SdlRenderer::screenshot(const std::string& path) {
 
 uint32_t SdlRenderer::readPixel(int x, int y) {
   uint8_t px[4] = {0, 0, 0, 0};
-  SDL_Rect rect{std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1), 1, 1};
+  const int fw = impl_->frame_w, fh = impl_->frame_h;
+  SDL_Rect rect{std::clamp(x, 0, kWidth - 1) * fw / kWidth, std::clamp(y, 0, kHeight - 1) * fh / kHeight, 1, 1};
   impl_->read(&rect, px, 4);
   return (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | px[2];
 }
@@ -482,6 +525,7 @@ void SdlRenderer::present() {
   SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(m.renderer, m.target, nullptr, &dst);
   SDL_RenderPresent(m.renderer);
+  m.wantFrameFor(w, h);  // from the next frame on
 }
 
 }  // namespace platform

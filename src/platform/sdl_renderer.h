@@ -5,6 +5,7 @@
 // window, letterboxed. Screenshots always show the 1920 x 1080 picture.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/art.h"
 #include "platform/render.h"
@@ -44,6 +45,8 @@ class SdlRenderer : public Renderer {
   // SDL calls of the last frame: draw calls that share a texture and blend mode batch into one
   // geometry call (the software renderer copies plain sprites one by one instead).
   long batches() const;
+  // The size of the picture composed: 1920 x 1080, or a smaller window's own size.
+  std::pair<int, int> pictureSize() const;
   // Scaled or mirrored pictures kept as copies at their size (the software renderer's).
   int scaledCopies() const;
   void setOverlay(bool on);
