@@ -11,6 +11,48 @@
 
 namespace platform {
 
+namespace {
+
+bool writeScreenshot(Engine& engine, const std::string& path) {
+  if (engine.renderer().screenshot(path)) return true;
+  engine.log().write("screenshot not written: " + path);
+  return false;
+}
+
+}  // namespace
+
+int runFrames(Engine& engine, Frontend& frontend, const Options& options, Script* script) {
+  int failed_shots = 0;
+  bool running = true;
+  while (running && !engine.ended()) {
+    if (!frontend.pumpEvents(engine)) break;
+    for (int due = frontend.stepsDue(); due > 0 && running; --due) {
+      if (options.frames && engine.frame() >= *options.frames) {
+        running = false;
+        break;
+      }
+      // Only the step whose picture is shown next is composed; a screenshot asks for its own.
+      const bool last = due == 1 || (options.frames && engine.frame() + 1 >= *options.frames);
+      if (script) {
+        Script::Effects fx = script->feed(engine.frame(), engine.input());
+        if (fx.quit) {
+          running = false;
+          break;
+        }
+        engine.renderer().setComposing(last || !fx.screenshots.empty());
+        engine.step();
+        for (const auto& shot : fx.screenshots) failed_shots += writeScreenshot(engine, shot) ? 0 : 1;
+      } else {
+        engine.renderer().setComposing(last);
+        engine.step();
+      }
+      if (engine.ended()) running = false;
+    }
+    frontend.present(engine);
+  }
+  return failed_shots;
+}
+
 int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   EngineConfig config;
   config.headless = options.headless;
@@ -52,35 +94,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   if (!dynamic_cast<HeadlessFrontend*>(frontend.get())) openMachineDevices(engine);
   engine.start();
 
-  int failed_shots = 0;  // screenshots the script asked for that could not be written
-  auto writeScreenshot = [&](const std::string& path) {
-    if (engine.renderer().screenshot(path)) return true;
-    engine.log().write("screenshot not written: " + path);
-    return false;
-  };
-  bool running = true;
-  while (running && !engine.ended()) {
-    if (!frontend->pumpEvents(engine)) break;
-    for (int due = frontend->stepsDue(); due > 0 && running; --due) {
-      if (options.frames && engine.frame() >= *options.frames) {
-        running = false;
-        break;
-      }
-      if (script) {
-        Script::Effects fx = script->feed(engine.frame(), engine.input());
-        if (fx.quit) {
-          running = false;
-          break;
-        }
-        engine.step();
-        for (const auto& shot : fx.screenshots) failed_shots += writeScreenshot(shot) ? 0 : 1;
-      } else {
-        engine.step();
-      }
-      if (engine.ended()) running = false;
-    }
-    frontend->present(engine);
-  }
+  const int failed_shots = runFrames(engine, *frontend, options, script ? &*script : nullptr);
 
   // What the command line asked for is the run's result: a file not written fails the run, with
   // one line on stderr that carries the log's reason (the log keeps its own line of it).
@@ -98,7 +112,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   };
   if (!options.screenshot.empty()) {
     const long since = engine.log().written();
-    if (!writeScreenshot(options.screenshot)) fail("--screenshot: cannot write " + excerpt(options.screenshot), since);
+    if (!writeScreenshot(engine, options.screenshot)) fail("--screenshot: cannot write " + excerpt(options.screenshot), since);
   }
   if (!options.dump_state.empty()) {
     const std::string state = dumpState(engine);

@@ -63,6 +63,10 @@ class Renderer {
   virtual void beginGui() {}  // the room layer is done; GUI drawing follows in 1920 x 1080 space
   virtual void endFrame() {}
   virtual void submit(const DrawCommand& command) = 0;
+  // Whether the frames begun from now on make a picture. A step whose picture nobody will see
+  // (one a window runs to catch up) still runs its draw events, which may hold logic; a backend
+  // that composes pictures then drops what it is given and keeps the last picture.
+  virtual void setComposing(bool /*on*/) {}
   // Writes the last frame as a 1920 x 1080 PNG; false when this backend keeps no pixels.
   virtual bool screenshot(const std::string& /*path*/) { return false; }
   virtual long drawCalls() const = 0;  // commands of the last finished (or current) frame

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl_scaled.h"
+
 namespace platform {
 
 namespace {
@@ -64,6 +66,10 @@ void GeometryBatch::quad(const Point p[4], const TexRegion& r, SDL_Color c) {
     copy(r, dst, 0, SDL_FPoint{0, 0}, static_cast<SDL_RendererFlip>(flip), c);
     return;
   }
+  if (upright && copies_) {
+    const SDL_FRect dst{float(p[0].x), float(p[0].y), float(p[1].x - p[0].x), float(p[3].y - p[0].y)};
+    if (copyKept(r, dst, SDL_FLIP_NONE, c)) return;
+  }
   if (upright) {
     // Far past the frame, SDL's software renderer would scale the whole picture first.
     TexRegion cut = r;
@@ -114,6 +120,7 @@ void GeometryBatch::copy(const TexRegion& region, const SDL_FRect& to, double cl
                          SDL_RendererFlip flip, SDL_Color c) {
   flush();
   if (!region.texture) return;
+  if (clockwise_degrees == 0 && copies_ && copyKept(region, to, flip, c)) return;
   TexRegion r = region;
   SDL_FRect dst = to;
   // An upright copy far past the frame would be scaled whole into a picture of its own first.
@@ -127,6 +134,23 @@ void GeometryBatch::copy(const TexRegion& region, const SDL_FRect& to, double cl
   SDL_SetTextureColorMod(r.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(r.texture, 255);
   ++calls_;
+}
+
+bool GeometryBatch::copyKept(const TexRegion& r, const SDL_FRect& to, SDL_RendererFlip flip, SDL_Color c) {
+  // Whole pixels, as the software renderer places a copy.
+  const int x = int(to.x), y = int(to.y), w = int(to.w), h = int(to.h);
+  if (w == int(r.w) && h == int(r.h) && flip == SDL_FLIP_NONE) return false;  // 1:1 already
+  if (w <= 0 || h <= 0) return true;
+  if (frame_w_ > 0 && frame_h_ > 0 && (x >= frame_w_ || y >= frame_h_ || x + w <= 0 || y + h <= 0)) return true;
+  SDL_Texture* kept = copies_->find(r, w, h, flip, SDL_Color{c.r, c.g, c.b, 255});
+  if (!kept) return false;
+  flush();
+  SDL_SetTextureBlendMode(kept, mode_);
+  SDL_SetTextureAlphaMod(kept, c.a);
+  const SDL_Rect src{0, 0, w, h}, dst{x, y, w, h};
+  SDL_RenderCopy(renderer_, kept, &src, &dst);
+  ++calls_;
+  return true;
 }
 
 void GeometryBatch::flush() {

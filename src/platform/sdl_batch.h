@@ -17,6 +17,8 @@ struct TexRegion {
   bool opaque = false;  // every texel covered: drawn unblended (its padding repeats its edges)
 };
 
+class ScaledCopies;
+
 class GeometryBatch {
  public:
   // Upright pictures reaching past a frame of that size (none: 0) are cut to the texels that can
@@ -24,6 +26,14 @@ class GeometryBatch {
   explicit GeometryBatch(SDL_Renderer* renderer, int frame_w = 0, int frame_h = 0)
       : renderer_(renderer), frame_w_(frame_w), frame_h_(frame_h) {}
 
+  // The size of the picture drawn into now (a room layer of its own, or the frame).
+  void setFrame(int frame_w, int frame_h) {
+    flush();
+    frame_w_ = frame_w, frame_h_ = frame_h;
+  }
+  // The software renderer: upright pictures drawn scaled or mirrored take copies made at their
+  // size from `copies` once they are kept there, and are drawn 1:1.
+  void setScaledCopies(ScaledCopies* copies) { copies_ = copies; }
   // Flushes what was gathered when the texture or the blend mode changes.
   void use(SDL_Texture* texture, SDL_BlendMode mode);
   // Corners in order top-left, top-right, bottom-right, bottom-left (of the region).
@@ -47,8 +57,11 @@ class GeometryBatch {
   void addQuad(const Point p[4], const TexRegion& region, SDL_Color colour);
   // Cuts an upright copy down to the whole texels that fall on the frame; false when none does.
   bool clipToFrame(TexRegion& region, SDL_FRect& dst, bool flip_x, bool flip_y) const;
+  // Draws an upright copy from a kept copy at its size; false when there is none (yet).
+  bool copyKept(const TexRegion& region, const SDL_FRect& dst, SDL_RendererFlip flip, SDL_Color colour);
 
   SDL_Renderer* renderer_;
+  ScaledCopies* copies_ = nullptr;
   int frame_w_ = 0, frame_h_ = 0;
   SDL_Texture* texture_ = nullptr;
   SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;

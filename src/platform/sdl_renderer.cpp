@@ -11,6 +11,7 @@
 #include "platform/letterbox.h"
 #include "platform/png_file.h"
 #include "platform/sdl_batch.h"
+#include "platform/sdl_scaled.h"
 #include "platform/sdl_shapes.h"
 #include "platform/sdl_sprites.h"
 #include "platform/sdl_text.h"
@@ -42,12 +43,27 @@ struct SdlRenderer::Impl {
   std::unique_ptr<SpriteTextures> sprites;
   std::unique_ptr<GlyphAtlas> glyphs;
   std::unique_ptr<LineCache> lines;
+  std::unique_ptr<ScaledCopies> scaled;  // the software renderer's
   SDL_BlendMode modes[4] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_BLEND};
   bool supported[4] = {true, true, false, false};
   bool warned[4] = {false, false, false, false};
   Affine room;
-  const Affine gui;
+  Affine gui;
+  int frame_w = kWidth, frame_h = kHeight;  // the picture composed
+  // A window smaller than 1920 x 1080 gets a picture composed at its own size: cheaper than a
+  // full one scaled down at every present. Screenshots still come out 1920 x 1080.
+  int wanted_w = kWidth, wanted_h = kHeight;
+  // A view much smaller than the frame (a battle at rest shows 960 x 540 of its room): the room
+  // layer is drawn 1:1 into a picture of the view's size, scaled onto the frame once.
+  SDL_Texture* room_target = nullptr;
+  bool room_target_failed = false;
+  bool room_pass = false;  // this frame's room layer goes to room_target, room_w x room_h of it
+  int room_w = 0, room_h = 0;
+  View frame_view;
+  bool clear_pending = false;  // the picture drawn into now is cleared at its first draw, unless that covers it
   bool in_frame = false;
+  bool composing = true;  // what frames begun from now on do
+  bool dropping = false;  // this frame's picture is not shown: its commands are only counted
   long calls = 0, last_batches = 0;
   bool overlay = false;
   uint64_t begin_counter = 0, prev_begin = 0;
@@ -61,6 +77,8 @@ struct SdlRenderer::Impl {
     sprites.reset();
     lines.reset();
     glyphs.reset();
+    scaled.reset();
+    if (room_target) SDL_DestroyTexture(room_target);
     if (target) SDL_DestroyTexture(target);
     if (owns_renderer && renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -77,6 +95,10 @@ struct SdlRenderer::Impl {
     sprites = std::make_unique<SpriteTextures>(renderer, engine, format, max_w, max_h);
     glyphs = std::make_unique<GlyphAtlas>(renderer);
     lines = std::make_unique<LineCache>(renderer, *glyphs);
+    if (copy_sprites) {
+      scaled = std::make_unique<ScaledCopies>(renderer, format);
+      batch.setScaledCopies(scaled.get());
+    }
     freq = static_cast<double>(SDL_GetPerformanceFrequency());
 
     // What SDL lacks as a preset: subtract takes the source from the destination; max lightens
@@ -114,24 +136,112 @@ struct SdlRenderer::Impl {
   void beginFrame(const View& view) {
     if (in_frame) endFrame();
     if (engine.input().keyPressed(vk::f3)) overlay = !overlay;
+    calls = 0;
+    in_frame = true;
+    dropping = !composing;
+    if (dropping) return;
     uint64_t now = SDL_GetPerformanceCounter();
     if (prev_begin) interval_ms = (now - prev_begin) * 1000.0 / freq;
     prev_begin = begin_counter = now;
+    if (target && (wanted_w != frame_w || wanted_h != frame_h)) fitFrame();
+    frame_view = view;
+    room = viewTransform(view, frame_w, frame_h);
+    room_pass = startRoomPass(view);
+    if (!room_pass) {
+      SDL_SetRenderTarget(renderer, target);
+      batch.setFrame(frame_w, frame_h);
+    }
+    clear_pending = true;
+    batch.resetCalls();
+  }
+
+  // The window's picture at the size present() asked for (a failure keeps the old one).
+  void fitFrame() {
+    SDL_Texture* fresh = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, wanted_w, wanted_h);
+    if (!fresh) {
+      wanted_w = frame_w, wanted_h = frame_h;
+      return;
+    }
+    SDL_SetTextureScaleMode(fresh, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(target);
+    target = fresh;
+    if (room_target) SDL_DestroyTexture(room_target);
+    room_target = nullptr;
+    room_target_failed = false;
+    frame_w = wanted_w, frame_h = wanted_h;
+    gui = Affine::scaling(double(frame_w) / kWidth, double(frame_h) / kHeight);
+  }
+
+  void wantFrameFor(int window_w, int window_h) {
+    const Letterbox box = letterboxFor(window_w, window_h, kWidth, kHeight);
+    const int w = static_cast<int>(std::lround(box.width)), h = static_cast<int>(std::lround(box.height));
+    const bool smaller = w < kWidth && h < kHeight && w >= 16 && h >= 9;
+    wanted_w = smaller ? w : kWidth;
+    wanted_h = smaller ? h : kHeight;
+  }
+
+  bool startRoomPass(const View& v) {
+    if (v.angle != 0 || !(v.width >= 16 && v.height >= 9) || v.width > 0.75 * frame_w || v.height > 0.75 * frame_h)
+      return false;
+    if (!room_target && !room_target_failed) {
+      room_target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame_w, frame_h);
+      room_target_failed = !room_target;
+      if (room_target) SDL_SetTextureBlendMode(room_target, SDL_BLENDMODE_NONE);
+    }
+    if (!room_target || SDL_SetRenderTarget(renderer, room_target) != 0) return false;
+    // A view a hair over whole pixels (a zoom easing to rest) keeps to those pixels.
+    room_w = static_cast<int>(std::ceil(v.width - 0.01));
+    room_h = static_cast<int>(std::ceil(v.height - 0.01));
+    const SDL_Rect part{0, 0, room_w, room_h};
+    SDL_RenderSetViewport(renderer, &part);
+    room = Affine::translate(-v.x, -v.y);
+    batch.setFrame(room_w, room_h);
+    return true;
+  }
+
+  // The room layer is done: its picture scaled onto the frame, which it covers.
+  void endRoomPass() {
+    if (!room_pass) return;
+    settleClear(false);
+    batch.flush();
+    room_pass = false;
     SDL_SetRenderTarget(renderer, target);
+    batch.setFrame(frame_w, frame_h);
+    const double sx = frame_w / frame_view.width, sy = frame_h / frame_view.height;
+    const SDL_Rect src{0, 0, room_w, room_h};
+    const SDL_FRect dst{0, 0, float(std::ceil(room_w * sx)), float(std::ceil(room_h * sy))};
+    SDL_RenderCopyF(renderer, room_target, &src, &dst);
+    room = viewTransform(frame_view, frame_w, frame_h);  // room drawing after the GUI's goes straight on
+    clear_pending = false;
+  }
+
+  // Before the first draw into a picture: black, unless that draw is an opaque one over all of it.
+  void settleClear(bool covered) {
+    if (!clear_pending) return;
+    clear_pending = false;
+    if (covered) return;
+    batch.flush();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    room = viewTransform(view, kWidth, kHeight);
-    calls = 0;
-    batch.resetCalls();
-    in_frame = true;
+    SDL_RenderFillRect(renderer, nullptr);
   }
+
+  int drawnWidth() const { return room_pass ? room_w : frame_w; }
+  int drawnHeight() const { return room_pass ? room_h : frame_h; }
 
   void endFrame() {
     if (!in_frame) return;
+    if (dropping) {
+      in_frame = dropping = false;
+      return;
+    }
+    endRoomPass();
+    settleClear(false);
     if (overlay) drawOverlay();
     batch.flush();
     lines->endFrame();
+    if (scaled) scaled->endFrame();
     last_batches = batch.calls();
     if (target) SDL_SetRenderTarget(renderer, nullptr);
     in_frame = false;
@@ -141,6 +251,8 @@ struct SdlRenderer::Impl {
   void submit(const DrawCommand& c) {
     if (!in_frame) beginFrame(engine.view());
     ++calls;
+    if (dropping) return;
+    if (room_pass && c.layer != Layer::Room) endRoomPass();
     draw(c);
   }
 
@@ -155,6 +267,7 @@ struct SdlRenderer::Impl {
         drawSprite(c, layer);
         break;
       case DrawKind::Text: {
+        settleClear(false);
         SDL_Color col = colourOf(c.colour, c.alpha);
         drawTextCommand(batch, *glyphs, lines.get(), engine.fonts(), c, layer, blend(c.blend), col);
         break;
@@ -162,6 +275,7 @@ struct SdlRenderer::Impl {
       default: {
         SDL_Color col = colourOf(c.colour, c.alpha);
         if (col.a == 0) return;
+        settleClear(false);
         batch.use(nullptr, blend(c.blend));
         drawShapeCommand(batch, c, layer, col);
         break;
@@ -177,6 +291,7 @@ struct SdlRenderer::Impl {
     // Opaque pictures (backgrounds, mostly) need no blending, which spares the rasteriser a read
     // of every pixel underneath. (SDL's software copy masks the corners of a turned one.)
     bool unblended = f.opaque && col.a == 255 && c.blend == BlendMode::Normal;
+    if (clear_pending) settleClear(unblended && coversDrawn(c, layer));
     batch.use(f.texture, unblended ? SDL_BLENDMODE_NONE : blend(c.blend));
     SpriteInfo info = originOf(c.sprite);
     switch (c.kind) {
@@ -216,10 +331,19 @@ struct SdlRenderer::Impl {
     }
   }
 
+  // A stretched picture over all of the picture drawn into (a sky).
+  bool coversDrawn(const DrawCommand& c, const Affine& layer) const {
+    if (c.kind != DrawKind::SpriteStretched || layer.b != 0 || layer.c != 0) return false;
+    const Point a = layer.apply(c.x, c.y), b = layer.apply(c.x2, c.y2);
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 && std::max(a.x, b.x) >= drawnWidth() &&
+           std::max(a.y, b.y) >= drawnHeight();
+  }
+
   // A sprite as one SDL copy, when the layer keeps rectangles upright and square (the GUI layer,
   // an unturned view of the frame's shape); false when it does not.
   bool copySprite(const DrawCommand& c, const Affine& layer, const TexRegion& f, SDL_Color col, const SpriteInfo& info) {
-    if (layer.b != 0 || layer.c != 0 || layer.a <= 0 || std::abs(layer.a - layer.d) > 1e-9) return false;
+    // (A window's picture may be a pixel off 16:9: a hair of difference turns nothing visibly.)
+    if (layer.b != 0 || layer.c != 0 || layer.a <= 0 || std::abs(layer.a - layer.d) > 1e-3 * layer.a) return false;
     if (c.xscale == 0 || c.yscale == 0) return true;
     double sx = std::abs(c.xscale) * layer.a, sy = std::abs(c.yscale) * layer.d;
     bool flip_x = c.xscale < 0, flip_y = c.yscale < 0;
@@ -259,7 +383,8 @@ struct SdlRenderer::Impl {
   void drawTiled(const DrawCommand& c, const Affine& layer, const TexRegion& f, SDL_Color col, const SpriteInfo& info) {
     Affine inv = layer.inverse();
     double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-    for (Point corner : {Point{0, 0}, Point{double(kWidth), 0}, Point{double(kWidth), double(kHeight)}, Point{0, double(kHeight)}}) {
+    const double fw = drawnWidth(), fh = drawnHeight();
+    for (Point corner : {Point{0, 0}, Point{fw, 0}, Point{fw, fh}, Point{0, fh}}) {
       Point p = inv.apply(corner);
       left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
@@ -336,6 +461,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(Engine& engine, SDL_Re
   auto impl = std::make_unique<Impl>(engine, renderer);
   impl->target = target;
   impl->setUp();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0) impl->wantFrameFor(w, h);
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -343,17 +470,28 @@ void SdlRenderer::beginFrame(const View& view) { impl_->beginFrame(view); }
 void SdlRenderer::beginGui() {}
 void SdlRenderer::endFrame() { impl_->endFrame(); }
 void SdlRenderer::submit(const DrawCommand& command) { impl_->submit(command); }
+void SdlRenderer::setComposing(bool on) { impl_->composing = on; }
 long SdlRenderer::drawCalls() const { return impl_->calls; }
 long SdlRenderer::batches() const { return impl_->in_frame ? impl_->batch.calls() : impl_->last_batches; }
+std::pair<int, int> SdlRenderer::pictureSize() const { return {impl_->frame_w, impl_->frame_h}; }
+int SdlRenderer::scaledCopies() const { return impl_->scaled ? impl_->scaled->size() : 0; }
 void SdlRenderer::setOverlay(bool on) { impl_->overlay = on; }
 bool SdlRenderer::overlay() const { return impl_->overlay; }
 std::string SdlRenderer::backendName() const { return impl_->backend; }
 
 Image SdlRenderer::capture() {
-  Image image(kWidth, kHeight);
-  if (!impl_->read(nullptr, image.rgba.data(), kWidth * 4)) return Image();
+  const int w = impl_->frame_w, h = impl_->frame_h;
+  Image image(w, h);
+  if (!impl_->read(nullptr, image.rgba.data(), w * 4)) return Image();
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the picture is opaque
-  return image;
+  if (w == kWidth && h == kHeight) return image;
+  Image full(kWidth, kHeight);  // a window's smaller picture, as large as every screenshot
+  for (int y = 0; y < kHeight; ++y) {
+    const uint8_t* row = &image.rgba[static_cast<size_t>(y * h / kHeight) * w * 4];
+    uint8_t* out = &full.rgba[static_cast<size_t>(y) * kWidth * 4];
+    for (int x = 0; x < kWidth; ++x) std::copy_n(row + (x * w / kWidth) * 4, 4, out + x * 4);
+  }
+  return full;
 }
 
 bool SdlRenderer::screenshot(const std::string& path) {
@@ -367,7 +505,8 @@ bool SdlRenderer::screenshot(const std::string& path) {
 
 uint32_t SdlRenderer::readPixel(int x, int y) {
   uint8_t px[4] = {0, 0, 0, 0};
-  SDL_Rect rect{std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1), 1, 1};
+  const int fw = impl_->frame_w, fh = impl_->frame_h;
+  SDL_Rect rect{std::clamp(x, 0, kWidth - 1) * fw / kWidth, std::clamp(y, 0, kHeight - 1) * fh / kHeight, 1, 1};
   impl_->read(&rect, px, 4);
   return (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | px[2];
 }
@@ -386,6 +525,7 @@ void SdlRenderer::present() {
   SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(m.renderer, m.target, nullptr, &dst);
   SDL_RenderPresent(m.renderer);
+  m.wantFrameFor(w, h);  // from the next frame on
 }
 
 }  // namespace platform

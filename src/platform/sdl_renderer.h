@@ -5,6 +5,7 @@
 // window, letterboxed. Screenshots always show the 1920 x 1080 picture.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/art.h"
 #include "platform/render.h"
@@ -31,6 +32,7 @@ class SdlRenderer : public Renderer {
   void beginGui() override;
   void endFrame() override;
   void submit(const DrawCommand& command) override;
+  void setComposing(bool on) override;
   bool screenshot(const std::string& path) override;
   long drawCalls() const override;
 
@@ -43,6 +45,10 @@ class SdlRenderer : public Renderer {
   // SDL calls of the last frame: draw calls that share a texture and blend mode batch into one
   // geometry call (the software renderer copies plain sprites one by one instead).
   long batches() const;
+  // The size of the picture composed: 1920 x 1080, or a smaller window's own size.
+  std::pair<int, int> pictureSize() const;
+  // Scaled or mirrored pictures kept as copies at their size (the software renderer's).
+  int scaledCopies() const;
   void setOverlay(bool on);
   bool overlay() const;
   // The name of SDL's backend ("software", "opengl" ...).

@@ -62,8 +62,10 @@ class WindowFrontend : public Frontend {
       if (e.type == SDL_QUIT) return false;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         updateDisplaySize();
+        shown_ = false;
         continue;
       }
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = false;
       if (e.type == SDL_KEYDOWN && !e.key.repeat &&
           (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
         toggleFullscreen();
@@ -82,10 +84,16 @@ class WindowFrontend : public Frontend {
     int due = static_cast<int>(accumulated_ / step);
     accumulated_ -= due * step;
     if (due > kMaxCatchUp) due = kMaxCatchUp;
+    if (due > 0) shown_ = false;
     return due;
   }
 
   void present(Engine& engine) override {
+    if (shown_) {
+      SDL_Delay(1);  // nothing new to show: wait for the next step rather than spin
+      return;
+    }
+    shown_ = true;
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
       return;
@@ -144,6 +152,7 @@ class WindowFrontend : public Frontend {
   uint64_t start_ = 0, last_ = 0;
   double freq_ = 1;
   double accumulated_ = 0;
+  bool shown_ = false;  // the window shows the last picture composed
 };
 
 }  // namespace

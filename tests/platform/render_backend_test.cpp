@@ -383,4 +383,103 @@ TEST_F(Backend, AScreenshotIsA1920x1080PngOfTheLastFrame) {
   EXPECT_EQ(at(*back, 960, 540), (Rgb{255, 160, 64}));
 }
 
+TEST_F(Backend, AFrameNotComposedDrawsNothingAndKeepsTheLastPicture) {
+  begin();
+  drawRectangleColour(0, 0, 1920, 1080, c_red, 1, false);
+  end();
+  engine_->renderer().setComposing(false);
+  begin();
+  drawRectangleColour(0, 0, 1920, 1080, c_blue, 1, false);
+  drawRectangleColour(0, 0, 10, 10, c_lime, 1, false);
+  Image im = end();
+  EXPECT_EQ(engine_->renderer().drawCalls(), 2);  // counted all the same
+  EXPECT_EQ(at(im, 960, 540), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 5, 5), (Rgb{255, 0, 0}));
+  engine_->renderer().setComposing(true);
+  begin();
+  drawRectangleColour(0, 0, 1920, 1080, c_blue, 1, false);
+  im = end();
+  EXPECT_EQ(at(im, 960, 540), (Rgb{0, 0, 255}));
+}
+
+// The software renderer keeps a picture drawn at the same size frame after frame as a copy at
+// that size, from its second frame on; the copy must show what the scaled draw showed.
+TEST_F(Backend, APictureScaledFrameAfterFrameComesFromItsOwnCopyAndLooksTheSame) {
+  addHalves();
+  const int s = spriteIndex("spr_test_halves");
+  auto frame = [&] {
+    begin();
+    drawSpriteExt(s, 0, 100, 100, 3, 3, 0, c_white, 1);     // red on [100, 124), blue on [124, 148)
+    drawSpriteExt(s, 0, 448, 100, -3, 3, 0, c_white, 1);    // mirrored: blue on [400, 424), red after
+    drawSpriteExt(s, 0, 600, 100, 3, 3, 0, c_white, 0.5);   // translucent, over black
+    drawSpriteStretched(s, 0, 700, 100, 50, 30);            // red on [700, 725)
+    return end();
+  };
+  const Image first = frame();
+  EXPECT_EQ(sdl_->scaledCopies(), 0);
+  frame();
+  const Image kept = frame();
+  EXPECT_EQ(sdl_->scaledCopies(), 3);  // the translucent one shares the first's copy
+  for (int y = 96; y < 152; ++y)
+    for (int x = 96; x < 760; ++x) ASSERT_EQ(at(kept, x, y), at(first, x, y)) << x << ", " << y;
+  EXPECT_EQ(at(kept, 101, 101), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(kept, 147, 147), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(kept, 148, 120), (Rgb{0, 0, 0}));
+  EXPECT_EQ(at(kept, 401, 101), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(kept, 447, 101), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(kept, 610, 110).r, 128);
+  EXPECT_EQ(at(kept, 724, 129), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(kept, 726, 101), (Rgb{0, 0, 255}));
+}
+
+// A view much smaller than the frame has its room drawn at its own size and scaled up once; the
+// GUI over it is not scaled, and room drawing after the GUI's still lands through the view.
+TEST_F(Backend, TheRoomOfASmallViewIsScaledOnceUnderTheGui) {
+  const View view{100, 50, 960, 540, 0};
+  begin(view);
+  engine_->drawState().layer = Layer::Room;
+  drawRectangleColour(0, 0, 4000, 4000, c_red, 1, false);
+  drawRectangleColour(100, 50, 101, 51, c_lime, 1, false);  // the view's top-left room pixel
+  drawRectangleColour(1059, 589, 1060, 590, c_blue, 1, false);  // its bottom-right one
+  engine_->drawState().layer = Layer::Gui;
+  drawRectangleColour(960, 540, 961, 541, c_white, 1, false);
+  engine_->drawState().layer = Layer::Room;
+  drawRectangleColour(580, 320, 581, 321, c_yellow, 1, false);  // the view's centre, after the GUI
+  Image im = end();
+  EXPECT_EQ(at(im, 0, 0), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(im, 1, 1), (Rgb{0, 255, 0}));
+  EXPECT_EQ(at(im, 2, 2), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 1918, 1078), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 1919, 1079), (Rgb{0, 0, 255}));
+  EXPECT_EQ(at(im, 1917, 1077), (Rgb{255, 0, 0}));
+  EXPECT_EQ(at(im, 960, 540), (Rgb{255, 255, 0}));
+  EXPECT_EQ(at(im, 961, 541), (Rgb{255, 255, 0}));
+  EXPECT_EQ(at(im, 959, 539), (Rgb{255, 0, 0}));
+}
+
+// The clear is left out only under an opaque picture that covers everything; elsewhere a frame
+// starts black, not with what the last one showed.
+TEST_F(Backend, AFrameIsBlackWhereItsFirstOpaquePictureDoesNotReach) {
+  addHalves();
+  const int s = spriteIndex("spr_test_halves");
+  for (View view : {View{}, View{0, 0, 960, 540, 0}}) {
+    begin(view);
+    engine_->drawState().layer = Layer::Room;
+    drawRectangleColour(0, 0, 1920, 1080, c_lime, 1, false);
+    end();
+    begin(view);
+    engine_->drawState().layer = Layer::Room;
+    drawSpriteStretched(s, 0, 0, 0, view.width / 2, view.height);
+    Image im = end();
+    EXPECT_EQ(at(im, 10, 540), (Rgb{255, 0, 0})) << view.width;
+    EXPECT_EQ(at(im, 1500, 540), (Rgb{0, 0, 0})) << view.width;
+    begin(view);
+    engine_->drawState().layer = Layer::Room;
+    drawSpriteStretched(s, 0, 0, 0, view.width, view.height);
+    im = end();
+    EXPECT_EQ(at(im, 10, 540), (Rgb{255, 0, 0})) << view.width;
+    EXPECT_EQ(at(im, 1900, 540), (Rgb{0, 0, 255})) << view.width;
+  }
+}
+
 }  // namespace

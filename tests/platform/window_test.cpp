@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/frontend.h"
+#include "platform/sdl_renderer.h"
 
 using namespace platform;
 
@@ -116,6 +118,39 @@ TEST_F(Window, ASecondToggleGivesBackTheEarlierWindow) {
     pushKey(SDLK_F11, KMOD_NONE, false);
     pump();
   }
+}
+
+// A window smaller than 1920 x 1080 is composed at its own size (no picture scaled down at every
+// present); a larger one at 1920 x 1080. Screenshots are 1920 x 1080 either way.
+TEST_F(Window, ASmallerWindowIsComposedAtItsOwnSizeAndScreenshotsStayFull) {
+  auto* sdl = dynamic_cast<SdlRenderer*>(&engine_->renderer());
+  ASSERT_TRUE(sdl);
+  auto frame = [&] {
+    sdl->beginFrame(View{});
+    engine_->drawState().layer = Layer::Gui;
+    drawRectangleColour(0, 0, 960, 540, c_red, 1, false);
+    sdl->endFrame();
+    frontend_->present(*engine_);
+  };
+  frame();
+  EXPECT_EQ(sdl->pictureSize(), (std::pair{1280, 720}));
+  Image shot = sdl->capture();
+  ASSERT_EQ(shot.width, 1920);
+  ASSERT_EQ(shot.height, 1080);
+  auto red = [&](int x, int y) { return shot.rgba[(static_cast<size_t>(y) * 1920 + x) * 4]; };
+  EXPECT_EQ(red(10, 10), 255);
+  EXPECT_EQ(red(950, 530), 255);
+  EXPECT_EQ(red(980, 560), 0);
+  EXPECT_EQ(sdl->readPixel(950, 530), 0xFF0000u);
+
+  SDL_SetWindowSize(window_, 2560, 1440);
+  pump();
+  frame();  // shown at the new size; the next one is composed for it
+  frame();
+  EXPECT_EQ(sdl->pictureSize(), (std::pair{1920, 1080}));
+  shot = sdl->capture();
+  EXPECT_EQ(red(959, 539), 255);
+  EXPECT_EQ(red(961, 541), 0);
 }
 
 }  // namespace
