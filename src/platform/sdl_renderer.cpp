@@ -54,6 +54,7 @@ struct SdlRenderer::Impl {
   double freq = 1, interval_ms = 0, work_ms = 0;
   bool tiles_logged = false;
   bool copy_sprites = false;  // the software renderer: sprites as copies, not triangles
+  std::vector<Point> grid_points;  // kept from frame to frame
 
   Impl(Engine& e, SDL_Renderer* r) : engine(e), renderer(r), batch(r, kWidth, kHeight) {}
 
@@ -106,9 +107,11 @@ struct SdlRenderer::Impl {
     return SDL_BLENDMODE_BLEND;
   }
 
-  SpriteInfo originOf(int sprite) {
+  // By reference: a copy would copy the name, an allocation a sprite drawn.
+  const SpriteInfo& originOf(int sprite) {
+    static const SpriteInfo none;
     const SpriteInfo* info = engine.sprites().info(sprite);
-    return info ? *info : SpriteInfo{};
+    return info ? *info : none;
   }
 
   void beginFrame(const View& view) {
@@ -178,7 +181,7 @@ struct SdlRenderer::Impl {
     // of every pixel underneath. (SDL's software copy masks the corners of a turned one.)
     bool unblended = f.opaque && col.a == 255 && c.blend == BlendMode::Normal;
     batch.use(f.texture, unblended ? SDL_BLENDMODE_NONE : blend(c.blend));
-    SpriteInfo info = originOf(c.sprite);
+    const SpriteInfo& info = originOf(c.sprite);
     switch (c.kind) {
       case DrawKind::Sprite: {
         if (copy_sprites && copySprite(c, layer, f, col, info)) break;
@@ -245,8 +248,8 @@ struct SdlRenderer::Impl {
     for (int i = 0; i < 4; ++i)
       longest = std::max(longest, std::hypot(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y));
     int n = std::clamp(static_cast<int>(std::ceil(longest / 16)), 2, 32);
-    std::vector<Point> pts;
-    pts.reserve((n + 1) * (n + 1));
+    std::vector<Point>& pts = grid_points;
+    pts.clear();
     for (int i = 0; i <= n; ++i) {
       double v = double(i) / n;
       Point left = lerp(q[0], q[3], v), right = lerp(q[1], q[2], v);
