@@ -27,6 +27,9 @@ class HeadlessFrontend : public Frontend {
 // An SDL window (nullptr, and one log line, when no window can be opened).
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine);
 
+// Pictures the window front ends of this process have shown (the window benchmark counts them).
+long windowPicturesShown();
+
 // The machine's devices for a run in a window: the sound device (without one the game plays
 // silent, with the same bookkeeping), the gamepads and the on-screen text keyboard.
 void openMachineDevices(Engine& engine);

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
+long pictures_shown = 0;
 
 class WindowFrontend : public Frontend {
  public:
@@ -86,6 +87,7 @@ class WindowFrontend : public Frontend {
   }
 
   void present(Engine& engine) override {
+    ++pictures_shown;
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
       return;
@@ -121,6 +123,8 @@ class WindowFrontend : public Frontend {
 };
 
 }  // namespace
+
+long windowPicturesShown() { return pictures_shown; }
 
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
   auto f = std::make_unique<WindowFrontend>();
