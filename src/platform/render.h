@@ -63,6 +63,8 @@ class Renderer {
   virtual void beginGui() {}  // the room layer is done; GUI drawing follows in 1920 x 1080 space
   virtual void endFrame() {}
   virtual void submit(const DrawCommand& command) = 0;
+  // Makes what drawing the sprite will need (its texture), so that its first draw makes nothing.
+  virtual void prepareSprite(int /*sprite*/) {}
   // Writes the last frame as a 1920 x 1080 PNG; false when this backend keeps no pixels.
   virtual bool screenshot(const std::string& /*path*/) { return false; }
   virtual long drawCalls() const = 0;  // commands of the last finished (or current) frame

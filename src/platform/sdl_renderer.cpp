@@ -346,6 +346,7 @@ void SdlRenderer::beginFrame(const View& view) { impl_->beginFrame(view); }
 void SdlRenderer::beginGui() {}
 void SdlRenderer::endFrame() { impl_->endFrame(); }
 void SdlRenderer::submit(const DrawCommand& command) { impl_->submit(command); }
+void SdlRenderer::prepareSprite(int sprite) { impl_->sprites->frame(sprite, 0); }
 long SdlRenderer::drawCalls() const { return impl_->calls; }
 long SdlRenderer::batches() const { return impl_->in_frame ? impl_->batch.calls() : impl_->last_batches; }
 void SdlRenderer::setOverlay(bool on) { impl_->overlay = on; }

@@ -31,6 +31,7 @@ class SdlRenderer : public Renderer {
   void beginGui() override;
   void endFrame() override;
   void submit(const DrawCommand& command) override;
+  void prepareSprite(int sprite) override;
   bool screenshot(const std::string& path) override;
   long drawCalls() const override;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alloc/alloc_counter.h"
 #include "alloc/battle_arena.h"
 #include "battle/battle_control.h"
 #include "battle/hud.h"
@@ -90,6 +91,27 @@ TEST(PictureFrameAllocations, TheHudWithEveryPartOnAllocatesNothing) {
   const int clock = battle::battleControl()->time;
   EXPECT_EQ(arena.countFrames(2 * kPictureFrames), 0);
   EXPECT_LT(battle::battleControl()->time, clock) << "the clock ticked while counted";
+}
+
+// A special's start: its pose, the full charge's flash and the move name's letters were made with
+// the room and uploaded with the renderer; what is left is the state change's log lines, the
+// flash's instance and the move's first sounds. (It was over a thousand: their art was made then.)
+TEST(PictureFrameAllocations, ASpecialStartsWithFewAllocations) {
+  Arena arena({0}, {60}, 0, 0);
+  arena.run(kWarmUpFrames);
+  ASSERT_TRUE(arena.drawPictures());
+  arena.run(kSettleFrames);
+  combat::PlayerBase* caster = arena.fighter(0);
+  caster->ki = 100;
+  long allocations = 0;
+  {
+    alloc_check::AllocationCounter counter;
+    ASSERT_TRUE(caster->activarSpecial(caster->special_1.time_line, caster->special_1.name));
+    arena.run(3);
+    allocations = counter.count();
+  }
+  EXPECT_EQ(caster->state, combat::FighterState::SPECIAL);
+  EXPECT_LE(allocations, 24);
 }
 
 // Five stages a test, so that the stages run side by side.
