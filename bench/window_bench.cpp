@@ -1,8 +1,9 @@
 // A fight in a window, through the game's own loop: 600 steps (ten seconds of play at 60 steps a
 // second) of a 1 v 1 on the Lair, both sides the computer's, on SDL's software renderer and on
 // OpenGL (Mesa's llvmpipe), with SDL's offscreen video driver. The window keeps to the clock, so
-// the wall time is ten seconds when every step keeps up; `pictures` counts the pictures shown,
-// 600 when none was skipped. The CPU is the whole process's, llvmpipe's threads included.
+// the wall time is ten seconds when every step keeps up; `pictures` counts the new pictures shown,
+// 600 when none was skipped, and `presents` every present, the same picture again included. The
+// CPU is the whole process's, llvmpipe's threads included.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -43,11 +44,11 @@ void BM_WindowFight600Steps(benchmark::State& state) {
   options.log_file = "/dev/null";  // the fight's debug lines
 
   std::string backend;
-  long pictures = 0;
+  long pictures = 0, presents = 0;
   bool ok = true;
   for (auto _ : state) {
     shell::GlobalsScope globals;
-    const long before = platform::windowPicturesShown();
+    const long before = platform::windowPicturesShown(), presents_before = platform::windowPresents();
     const int status = platform::runGame(options, [&](platform::Engine& engine) {
       if (auto* sdl = dynamic_cast<platform::SdlRenderer*>(&engine.renderer())) backend = sdl->backendName();
       game::setup(engine);
@@ -55,6 +56,7 @@ void BM_WindowFight600Steps(benchmark::State& state) {
     });
     ok = ok && status == 0;
     pictures += platform::windowPicturesShown() - before;
+    presents += platform::windowPresents() - presents_before;
   }
   unsetenv("SDL_RENDER_DRIVER");
   std::filesystem::remove_all(dir);
@@ -62,6 +64,7 @@ void BM_WindowFight600Steps(benchmark::State& state) {
   if (backend.empty()) return state.SkipWithError("no window");
   state.SetLabel(backend);
   state.counters["pictures"] = benchmark::Counter(double(pictures), benchmark::Counter::kAvgIterations);
+  state.counters["presents"] = benchmark::Counter(double(presents), benchmark::Counter::kAvgIterations);
   state.counters["steps"] = double(kSteps);
 }
 // 0: the software renderer; 1: OpenGL.

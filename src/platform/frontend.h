@@ -27,7 +27,9 @@ class HeadlessFrontend : public Frontend {
 // An SDL window (nullptr, and one log line, when no window can be opened).
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine);
 
-// Pictures the window front ends of this process have shown (the window benchmark counts them).
+// What the window front ends of this process have presented (the window benchmark counts them):
+// every present, and the pictures among them that followed a step, so were new.
+long windowPresents();
 long windowPicturesShown();
 
 // The machine's devices for a run in a window: the sound device (without one the game plays

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
-long pictures_shown = 0;
+long presents = 0, pictures_shown = 0;
 
 class WindowFrontend : public Frontend {
  public:
@@ -87,7 +87,9 @@ class WindowFrontend : public Frontend {
   }
 
   void present(Engine& engine) override {
-    ++pictures_shown;
+    ++presents;
+    if (engine.frame() != shown_frame_) ++pictures_shown;
+    shown_frame_ = engine.frame();
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
       return;
@@ -120,10 +122,12 @@ class WindowFrontend : public Frontend {
   uint64_t start_ = 0, last_ = 0;
   double freq_ = 1;
   double accumulated_ = 0;
+  long shown_frame_ = -1;  // the step count of the picture last shown
 };
 
 }  // namespace
 
+long windowPresents() { return presents; }
 long windowPicturesShown() { return pictures_shown; }
 
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
