@@ -104,7 +104,8 @@ void BM_BattleSummaryFrameSoftware(benchmark::State& state) { summaryFrame(state
 BENCHMARK(BM_BattleSummaryFrameSoftware)->Unit(benchmark::kMillisecond);
 
 void BM_BattleSummaryFrameOffscreenGL(benchmark::State& state) { summaryFrame(state, Backend::OffscreenGL); }
-BENCHMARK(BM_BattleSummaryFrameOffscreenGL)->Unit(benchmark::kMillisecond);
+// llvmpipe draws on threads of its own: the CPU of the whole process, beside the wall time.
+BENCHMARK(BM_BattleSummaryFrameOffscreenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Entering the screen: the payment, the unlocks, the save and the first frame.
 void BM_BattleSummaryEntry(benchmark::State& state) {

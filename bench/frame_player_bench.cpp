@@ -88,6 +88,7 @@ void BM_FramePlayerBattleFrameOffscreenGL(benchmark::State& state) {
   state.SetLabel(scene.sdl->backendName());
   for (auto _ : state) benchmark::DoNotOptimize(scene.frame());
 }
-BENCHMARK(BM_FramePlayerBattleFrameOffscreenGL)->Unit(benchmark::kMillisecond);
+// llvmpipe draws on threads of its own: the CPU of the whole process, beside the wall time.
+BENCHMARK(BM_FramePlayerBattleFrameOffscreenGL)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

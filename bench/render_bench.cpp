@@ -206,7 +206,8 @@ void BM_FrameEngineOffscreenGl(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(scene.frame());
   state.SetLabel(scene.sdl->backendName() + ", " + std::to_string(scene.sdl->batches()) + " SDL draw calls a frame");
 }
-BENCHMARK(BM_FrameEngineOffscreenGl)->Unit(benchmark::kMillisecond);
+// llvmpipe draws on threads of its own: the CPU of the whole process, beside the wall time.
+BENCHMARK(BM_FrameEngineOffscreenGl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_FramePlainSdlOffscreenGl(benchmark::State& state) {
   SDL_Renderer* gl = offscreenGl();
@@ -215,7 +216,7 @@ void BM_FramePlainSdlOffscreenGl(benchmark::State& state) {
   scene.frame();
   for (auto _ : state) benchmark::DoNotOptimize(scene.frame());
 }
-BENCHMARK(BM_FramePlainSdlOffscreenGl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FramePlainSdlOffscreenGl)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // A whole headless process up to its first frame (and out again): start-up, the software
 // renderer, the first room, one frame, composed as a picture and written as a screenshot.

@@ -85,6 +85,14 @@ void BM_BattleFrameOffscreenGL1080(benchmark::State& state) {
     benchmark::DoNotOptimize(sdl->readPixel(960, 540));
   }
 }
-BENCHMARK(BM_BattleFrameOffscreenGL1080)->Arg(6)->Arg(22)->Arg(24)->Arg(1)->Unit(benchmark::kMillisecond);
+// llvmpipe draws on threads of its own: the CPU of the whole process, beside the wall time.
+BENCHMARK(BM_BattleFrameOffscreenGL1080)
+    ->Arg(6)
+    ->Arg(22)
+    ->Arg(24)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -63,6 +63,8 @@ void obj_hud::onCreate() {
               .thunder = platform::spriteIndex("spr_hud_thunder_max_power"),
               .time = platform::spriteIndex("spr_hud_time"),
               .character_empty = platform::spriteIndex("spr_hud_characterEmpty")};
+  // The move names' letters: looked up now so that the room's start makes them, not a special's.
+  platform::spriteIndex("spr_minimal_font");
 }
 
 combat::PlayerBase* obj_hud::shown(int side) const {

@@ -80,7 +80,7 @@ obj_eff_endWithAnim* createTemporalAnimation(double x, double y, int sprite, dou
   return effect;
 }
 
-obj_eff_endWithAnim* createTemporalAnimation(double x, double y, const std::string& sprite, double image_speed,
+obj_eff_endWithAnim* createTemporalAnimation(double x, double y, std::string_view sprite, double image_speed,
                                              double angle, double scale, int depth) {
   return createTemporalAnimation(x, y, platform::spriteIndex(sprite), image_speed, angle, scale, depth);
 }

@@ -5,6 +5,7 @@
 // changes a fighter's state; once made, an effect stays where it was put.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/instance.h"
 
@@ -30,7 +31,7 @@ void createGFXImpact(platform::Instance& caller, platform::Instance& target, int
 // A one-shot animation at the point, both scales set to `scale` (sign included).
 obj_eff_endWithAnim* createTemporalAnimation(double x, double y, int sprite, double image_speed = 0.3,
                                              double angle = 0, double scale = 1, int depth = -10);
-obj_eff_endWithAnim* createTemporalAnimation(double x, double y, const std::string& sprite, double image_speed = 0.3,
+obj_eff_endWithAnim* createTemporalAnimation(double x, double y, std::string_view sprite, double image_speed = 0.3,
                                              double angle = 0, double scale = 1, int depth = -10);
 
 // A timed sprite effect at the point on that depth; its y scale is the x scale's magnitude.

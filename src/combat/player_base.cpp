@@ -34,6 +34,20 @@ void PlayerBase::onCreate() {
   moves::createCinematicDrawer(*this);
 }
 
+namespace {
+
+// The sprites a fighter's specials and ultimate draw, and the full charge's flash, looked up with
+// the fighter: the room's start makes their art, and a special's first frame makes none.
+void lookUpMoveSprites(std::initializer_list<int> timelines) {
+  platform::Engine& e = platform::engine();
+  for (int number : timelines)
+    if (const platform::Timeline* timeline = e.timelines().get(number))
+      for (const std::string& name : timeline->sprites) e.sprites().find(name);
+  e.sprites().find("spr_gfx_full_charge");
+}
+
+}  // namespace
+
 void PlayerBase::loadSprites(int new_index) {
   const auto& table = shell::global().character;
   if (new_index < 0 || new_index >= static_cast<int>(table.size())) {
@@ -67,6 +81,7 @@ void PlayerBase::loadSprites(int new_index) {
   special_1 = record.special_1;
   special_2 = record.special_2;
   ultimate = record.ultimate;
+  lookUpMoveSprites({special_1.time_line, special_2.time_line, ultimate.time_line});
   name = record.name;
   marco = record.marco;
   aura_color = record.aura_color;

@@ -1,6 +1,9 @@
 #include "moves/move_interpreter.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "combat/player_base.h"
 #include "moves/move_end_wait.h"
@@ -70,6 +73,22 @@ bool endsTheMove(const MomentDef& moment) {
   return false;
 }
 
+// The sprites the move's statements name, each once.
+std::vector<std::string> spritesNamed(const MoveDef& def) {
+  std::vector<std::string> names;
+  for (const MomentDef& moment : def.moments)
+    for (const Statement& st : moment.statements) {
+      if (!st.op) continue;
+      for (size_t i = 0; i < st.args.size() && i < st.op->params.size(); ++i) {
+        const std::string& name = st.args[i].word;
+        if (st.op->params[i].type == ArgType::Sprite && !name.empty() &&
+            std::find(names.begin(), names.end(), name) == names.end())
+          names.push_back(name);
+      }
+    }
+  return names;
+}
+
 // Each moment holds its move through `def`; how the move is held is the caller's.
 void defineMove(platform::TimelineRegistry& timelines, std::shared_ptr<const MoveDef> def) {
   std::vector<MoveMoment> moments;
@@ -87,7 +106,8 @@ void defineMove(platform::TimelineRegistry& timelines, std::shared_ptr<const Mov
                          }
                        }}});
   }
-  defineMoveTimeline(timelines, def->number, def->name, std::move(moments));
+  if (defineMoveTimeline(timelines, def->number, def->name, std::move(moments)))
+    if (platform::Timeline* timeline = timelines.get(def->number)) timeline->sprites = spritesNamed(*def);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class ArtLibrary {
   std::optional<SpriteInfo> describe(const std::string& name);
   // Frames of a sprite, made on first use; nullptr when no source knows the name.
   const SpriteArt* art(const std::string& name);
-  bool made(const std::string& name) const { return cache_.count(name) > 0; }
+  bool made(const std::string& name) const { return cache_.count(name) > 0 || added_.count(name) > 0; }
   // The first source of a kind; nullptr when none was added.
   template <class T>
   T* source() {

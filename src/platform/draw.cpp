@@ -66,8 +66,8 @@ uint32_t mergeColour(uint32_t a, uint32_t b, double amount) {
                        mix(colourBlue(a), colourBlue(b)));
 }
 
-int spriteIndex(const std::string& name) { return engine().sprites().index(name); }
-bool spriteExists(const std::string& name) { return engine().sprites().exists(name); }
+int spriteIndex(std::string_view name) { return engine().sprites().index(name); }
+bool spriteExists(std::string_view name) { return engine().sprites().exists(name); }
 int spriteFrames(int sprite) { return engine().sprites().frameCount(sprite); }
 int spriteWidth(int sprite) {
   const SpriteInfo* i = engine().sprites().info(sprite);

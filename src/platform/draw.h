@@ -4,6 +4,7 @@
 // alignment, blend mode) applies to primitives and text, as the game's screens expect.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/render.h"
 
@@ -24,8 +25,8 @@ inline int colourGreen(uint32_t c) { return (c >> 8) & 255; }
 inline int colourBlue(uint32_t c) { return (c >> 16) & 255; }
 
 // Sprites by name (a placeholder and one log line for an unknown name).
-int spriteIndex(const std::string& name);
-bool spriteExists(const std::string& name);
+int spriteIndex(std::string_view name);
+bool spriteExists(std::string_view name);
 int spriteFrames(int sprite);
 int spriteWidth(int sprite);
 int spriteHeight(int sprite);

@@ -43,7 +43,14 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return current_engine; }
 
-void Engine::setRenderer(std::unique_ptr<Renderer> r) { renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>(); }
+void Engine::setRenderer(std::unique_ptr<Renderer> r) {
+  renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+  // What is made already is drawn on this renderer from now on: its textures now, not mid-frame.
+  for (int i = 0; i < sprites_.size(); ++i) {
+    const SpriteInfo* info = sprites_.info(i);
+    if (info && !info->placeholder && art_.made(info->name)) renderer_->prepareSprite(i);
+  }
+}
 void Engine::setAudio(std::unique_ptr<Audio> a) { audio_ = a ? std::move(a) : std::make_unique<Audio>(); }
 
 std::string Engine::dataPath(const std::string& file) const { return joinPath(data_dir_, file); }
@@ -100,6 +107,12 @@ void Engine::prepareArt() {
     if (info && !info->placeholder && !art_.made(info->name)) names.push_back(info->name);
   }
   platform::prepareArt(art_, names);
+  // And their textures: those of the sprites looked up since the last room's start.
+  for (int i = prepared_sprites_; i < sprites_.size(); ++i) {
+    const SpriteInfo* info = sprites_.info(i);
+    if (info && !info->placeholder && art_.made(info->name)) renderer_->prepareSprite(i);
+  }
+  prepared_sprites_ = sprites_.size();
   art_prepare_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 

@@ -128,6 +128,7 @@ class Engine {
   TimelineRegistry timelines_;
   ArtLibrary art_;
   double art_prepare_ms_ = 0;
+  int prepared_sprites_ = 0;  // sprites whose textures a room's start has asked for
   SpriteRegistry sprites_;
   Fonts fonts_;
   View view_;

@@ -67,6 +67,8 @@ class Renderer {
   // (one a window runs to catch up) still runs its draw events, which may hold logic; a backend
   // that composes pictures then drops what it is given and keeps the last picture.
   virtual void setComposing(bool /*on*/) {}
+  // Makes what drawing the sprite will need (its texture), so that its first draw makes nothing.
+  virtual void prepareSprite(int /*sprite*/) {}
   // Writes the last frame as a 1920 x 1080 PNG; false when this backend keeps no pixels.
   virtual bool screenshot(const std::string& /*path*/) { return false; }
   virtual long drawCalls() const = 0;  // commands of the last finished (or current) frame

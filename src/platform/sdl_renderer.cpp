@@ -70,6 +70,7 @@ struct SdlRenderer::Impl {
   double freq = 1, interval_ms = 0, work_ms = 0;
   bool tiles_logged = false;
   bool copy_sprites = false;  // the software renderer: sprites as copies, not triangles
+  std::vector<Point> grid_points;  // kept from frame to frame
 
   Impl(Engine& e, SDL_Renderer* r) : engine(e), renderer(r), batch(r, kWidth, kHeight) {}
 
@@ -128,9 +129,11 @@ struct SdlRenderer::Impl {
     return SDL_BLENDMODE_BLEND;
   }
 
-  SpriteInfo originOf(int sprite) {
+  // By reference: a copy would copy the name, an allocation a sprite drawn.
+  const SpriteInfo& originOf(int sprite) {
+    static const SpriteInfo none;
     const SpriteInfo* info = engine.sprites().info(sprite);
-    return info ? *info : SpriteInfo{};
+    return info ? *info : none;
   }
 
   void beginFrame(const View& view) {
@@ -293,7 +296,7 @@ struct SdlRenderer::Impl {
     bool unblended = f.opaque && col.a == 255 && c.blend == BlendMode::Normal;
     if (clear_pending) settleClear(unblended && coversDrawn(c, layer));
     batch.use(f.texture, unblended ? SDL_BLENDMODE_NONE : blend(c.blend));
-    SpriteInfo info = originOf(c.sprite);
+    const SpriteInfo& info = originOf(c.sprite);
     switch (c.kind) {
       case DrawKind::Sprite: {
         if (copy_sprites && copySprite(c, layer, f, col, info)) break;
@@ -369,8 +372,8 @@ struct SdlRenderer::Impl {
     for (int i = 0; i < 4; ++i)
       longest = std::max(longest, std::hypot(q[(i + 1) % 4].x - q[i].x, q[(i + 1) % 4].y - q[i].y));
     int n = std::clamp(static_cast<int>(std::ceil(longest / 16)), 2, 32);
-    std::vector<Point> pts;
-    pts.reserve((n + 1) * (n + 1));
+    std::vector<Point>& pts = grid_points;
+    pts.clear();
     for (int i = 0; i <= n; ++i) {
       double v = double(i) / n;
       Point left = lerp(q[0], q[3], v), right = lerp(q[1], q[2], v);
@@ -471,6 +474,7 @@ void SdlRenderer::beginGui() {}
 void SdlRenderer::endFrame() { impl_->endFrame(); }
 void SdlRenderer::submit(const DrawCommand& command) { impl_->submit(command); }
 void SdlRenderer::setComposing(bool on) { impl_->composing = on; }
+void SdlRenderer::prepareSprite(int sprite) { impl_->sprites->frame(sprite, 0); }
 long SdlRenderer::drawCalls() const { return impl_->calls; }
 long SdlRenderer::batches() const { return impl_->in_frame ? impl_->batch.calls() : impl_->last_batches; }
 std::pair<int, int> SdlRenderer::pictureSize() const { return {impl_->frame_w, impl_->frame_h}; }

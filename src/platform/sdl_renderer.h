@@ -33,6 +33,7 @@ class SdlRenderer : public Renderer {
   void endFrame() override;
   void submit(const DrawCommand& command) override;
   void setComposing(bool on) override;
+  void prepareSprite(int sprite) override;
   bool screenshot(const std::string& path) override;
   long drawCalls() const override;
 

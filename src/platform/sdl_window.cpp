@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
+long presents = 0, pictures_shown = 0;
 
 class WindowFrontend : public Frontend {
  public:
@@ -94,6 +95,9 @@ class WindowFrontend : public Frontend {
       return;
     }
     shown_ = true;
+    ++presents;
+    if (engine.frame() != shown_frame_) ++pictures_shown;
+    shown_frame_ = engine.frame();
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
       return;
@@ -153,9 +157,13 @@ class WindowFrontend : public Frontend {
   double freq_ = 1;
   double accumulated_ = 0;
   bool shown_ = false;  // the window shows the last picture composed
+  long shown_frame_ = -1;  // the step count of the picture last shown
 };
 
 }  // namespace
+
+long windowPresents() { return presents; }
+long windowPicturesShown() { return pictures_shown; }
 
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
   auto f = std::make_unique<WindowFrontend>();

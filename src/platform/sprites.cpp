@@ -17,11 +17,11 @@ int SpriteRegistry::define(SpriteInfo info) {
   return idx;
 }
 
-std::optional<int> SpriteRegistry::find(const std::string& name) {
+std::optional<int> SpriteRegistry::find(std::string_view name) {
   auto it = by_name_.find(name);
   if (it != by_name_.end()) return it->second;
   if (describe_) {
-    if (auto info = describe_(name)) {
+    if (auto info = describe_(std::string(name))) {
       info->name = name;
       return define(std::move(*info));
     }
@@ -29,9 +29,9 @@ std::optional<int> SpriteRegistry::find(const std::string& name) {
   return std::nullopt;
 }
 
-int SpriteRegistry::index(const std::string& name) {
+int SpriteRegistry::index(std::string_view name) {
   if (auto idx = find(name)) return *idx;
-  debugLog("sprite not found: " + name + " (drawn as a placeholder)");
+  debugLog("sprite not found: " + std::string(name) + " (drawn as a placeholder)");
   SpriteInfo info;
   info.name = name;
   info.width = info.height = 64;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,11 +27,12 @@ class SpriteRegistry {
   }
   // Registers or replaces a sprite's metadata; returns its index.
   int define(SpriteInfo info);
-  // The index of a known sprite; nullopt for an unknown name (the asset "exists" test).
-  std::optional<int> find(const std::string& name);
-  bool exists(const std::string& name) { return find(name).has_value(); }
+  // The index of a known sprite; nullopt for an unknown name (the asset "exists" test). A name
+  // seen before is found without making a string of it.
+  std::optional<int> find(std::string_view name);
+  bool exists(std::string_view name) { return find(name).has_value(); }
   // The index of a sprite, defining a labelled placeholder (and logging one line) when unknown.
-  int index(const std::string& name);
+  int index(std::string_view name);
   const SpriteInfo* info(int index) const;
   int frameCount(int index) const;
   int size() const { return static_cast<int>(sprites_.size()); }
@@ -38,7 +40,11 @@ class SpriteRegistry {
  private:
   std::function<std::optional<SpriteInfo>(const std::string&)> describe_;
   std::vector<SpriteInfo> sprites_;
-  std::unordered_map<std::string, int> by_name_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> by_name_;
 };
 
 }  // namespace platform

@@ -18,6 +18,11 @@ const Timeline* TimelineRegistry::get(int number) const {
   return it == timelines_.end() ? nullptr : &it->second;
 }
 
+Timeline* TimelineRegistry::get(int number) {
+  auto it = timelines_.find(number);
+  return it == timelines_.end() ? nullptr : &it->second;
+}
+
 std::optional<int> TimelineRegistry::find(const std::string& name) const {
   auto it = by_name_.find(name);
   if (it == by_name_.end()) return std::nullopt;

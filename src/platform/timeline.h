@@ -14,6 +14,9 @@ namespace platform {
 struct Timeline {
   std::string name;
   std::map<int, std::vector<TimelineAction>> moments;  // step -> actions, in order
+  // Sprites its moments draw by name: whoever may play it can look them up ahead, so that their
+  // art is made with the room's and not in the middle of a fight.
+  std::vector<std::string> sprites;
   void at(int step, TimelineAction action) { moments[step].push_back(std::move(action)); }
   int lastMoment() const { return moments.empty() ? -1 : moments.rbegin()->first; }
 };
@@ -23,6 +26,7 @@ class TimelineRegistry {
   // Defines (or replaces) timeline `number` and returns it to be filled in.
   Timeline& define(int number, const std::string& name);
   const Timeline* get(int number) const;
+  Timeline* get(int number);
   std::optional<int> find(const std::string& name) const;
   int size() const { return static_cast<int>(timelines_.size()); }
 

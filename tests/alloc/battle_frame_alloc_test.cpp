@@ -7,67 +7,22 @@
 #include <vector>
 
 #include "alloc/alloc_counter.h"
+#include "alloc/battle_arena.h"
 #include "battle/battle_control.h"
-#include "collection/capsules.h"
 #include "battle/hud.h"
 #include "combat/combo_manager.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
-#include "game/game.h"
-#include "modes/saga_data.h"
 #include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "shell/character_table.h"
-#include "shell/globals.h"
-#include "shell/rooms.h"
 
 namespace {
 
 using alloc_check::AllocationCounter;
-
-// The go signal comes at about frame 130; by 300 every first-use asset of a standing fight is
-// made.
-constexpr int kWarmUpFrames = 300;
-constexpr int kCountedFrames = 120;
-
-struct Arena {
-  shell::GlobalsScope globals;
-  platform::Engine engine;
-  Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
-    engine.log().setEcho(false);
-    game::setup(engine);
-    roster::cargarDatosDeLuchadores();
-    modes::createSagaData();
-    shell::Globals& g = globals.get();
-    g.capsules = collection::createCapsuleData();
-    g.team = {std::move(side0), std::move(side1)};
-    g.battle_data.intro_enabled = false;
-    g.battle_data.play_mode = play_mode;
-    g.background_selected = stage;
-    g.battle_data.max_time = max_time;
-    // Both sides the player's and nobody at the keys: the fighters hover where they took flight.
-    g.battle_control_cpu = {false, false};
-    engine.start(shell::rooms::kBattle);
-  }
-  void run(int frames) {
-    for (int i = 0; i < frames; ++i) engine.step();
-  }
-  // Allocations over the counted frames.
-  long countFrames(int frames = kCountedFrames) {
-    AllocationCounter counter;
-    run(frames);
-    return counter.count();
-  }
-  combat::PlayerBase* fighter(int side) {
-    battle::obj_battle_control* control = battle::battleControl();
-    return control ? engine.world().get<combat::PlayerBase>(side == 0 ? control->player1 : control->player2) : nullptr;
-  }
-  bool fighting() {
-    battle::obj_battle_control* control = battle::battleControl();
-    return control && control->battle_state == battle::BattleState::FIGHT && fighter(0) && fighter(1);
-  }
-};
+using alloc_check::Arena;
+using alloc_check::kCountedFrames;
+using alloc_check::kWarmUpFrames;
 
 // The counter itself: it sees an allocation made while it lives, and none after.
 TEST(AllocationCounter, CountsWhatIsAllocatedWhileItLives) {
