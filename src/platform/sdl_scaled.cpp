@@ -19,17 +19,18 @@ size_t ScaledCopies::KeyHash::operator()(const Key& k) const {
 }
 
 ScaledCopies::~ScaledCopies() {
-  for (auto& [key, copy] : copies_) SDL_DestroyTexture(copy.texture);
+  for (Copy& copy : copies_) SDL_DestroyTexture(copy.texture);
 }
 
 SDL_Texture* ScaledCopies::find(const TexRegion& r, int w, int h, SDL_RendererFlip flip, SDL_Color tint) {
   if (!r.texture || w <= 0 || h <= 0 || long(w) * h > kCopyPixels || broken_) return nullptr;
   const Key key{r.texture, int(r.x), int(r.y), int(r.w), int(r.h), w, h,
                 uint32_t(tint.r) | uint32_t(tint.g) << 8 | uint32_t(tint.b) << 16 | uint32_t(flip) << 24};
-  if (auto it = copies_.find(key); it != copies_.end()) {
-    it->second.last_used = frame_;
-    return it->second.texture;
-  }
+  for (Copy& copy : copies_)
+    if (copy.key == key) {
+      copy.last_used = frame_;
+      return copy.texture;
+    }
   Seen& seen = seen_[KeyHash()(key) % seen_.size()];
   if (!(seen.key == key) || seen.frame < frame_ - 1) {
     seen = Seen{key, frame_};
@@ -39,7 +40,7 @@ SDL_Texture* ScaledCopies::find(const TexRegion& r, int w, int h, SDL_RendererFl
   seen = Seen{};
   SDL_Texture* t = make(r, w, h, flip, tint);
   if (!t) return nullptr;
-  copies_[key] = Copy{t, frame_};
+  copies_.push_back(Copy{key, t, frame_});
   pixels_ += long(w) * h;
   ++made_;
   return t;
@@ -84,13 +85,15 @@ SDL_Texture* ScaledCopies::make(const TexRegion& r, int w, int h, SDL_RendererFl
 }
 
 void ScaledCopies::drop(long unused_since) {
-  for (auto it = copies_.begin(); it != copies_.end();) {
-    if (it->second.last_used < unused_since) {
-      pixels_ -= long(it->first.to_w) * it->first.to_h;
-      SDL_DestroyTexture(it->second.texture);
-      it = copies_.erase(it);
+  for (size_t i = 0; i < copies_.size();) {
+    Copy& copy = copies_[i];
+    if (copy.last_used < unused_since) {
+      pixels_ -= long(copy.key.to_w) * copy.key.to_h;
+      SDL_DestroyTexture(copy.texture);
+      copy = copies_.back();
+      copies_.pop_back();
     } else {
-      ++it;
+      ++i;
     }
   }
 }

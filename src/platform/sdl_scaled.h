@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/sdl_batch.h"
 
@@ -15,7 +15,9 @@ namespace platform {
 
 class ScaledCopies {
  public:
-  ScaledCopies(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
+  ScaledCopies(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {
+    copies_.reserve(kReserved);
+  }
   ~ScaledCopies();
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -44,15 +46,19 @@ class ScaledCopies {
     long frame = 0;
   };
   struct Copy {
+    Key key{};
     SDL_Texture* texture = nullptr;
     long last_used = 0;
   };
+  // Copies sit in a reserved array rather than a map, so that keeping a new one allocates nothing;
+  // they are few, and a look-up through them is cheap beside the blit it spares.
+  static constexpr size_t kReserved = 512;
   SDL_Texture* make(const TexRegion& region, int w, int h, SDL_RendererFlip flip, SDL_Color tint);
   void drop(long unused_since);
 
   SDL_Renderer* renderer_;
   Uint32 format_;
-  std::unordered_map<Key, Copy, KeyHash> copies_;
+  std::vector<Copy> copies_;
   std::array<Seen, 256> seen_{};  // asked for lately, by the frame (a clash forgets one: no matter)
   long frame_ = 1;
   long pixels_ = 0;
