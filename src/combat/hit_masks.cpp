@@ -8,6 +8,7 @@
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
+#include "combat/reach.h"
 #include "platform/engine.h"
 #include "platform/world.h"
 #include "roster/sound.h"
@@ -44,6 +45,12 @@ PlayerBase* obj_mask_hit_1::target() const { return world().get<PlayerBase>(obje
 bool obj_mask_hit_1::touches(const PlayerBase& target, double radius) const {
   const platform::BBox b = target.bbox();
   if (b.empty()) return false;
+  if (reach_from_set) {
+    // A target whose centre lies behind the puncher is not on the fist's way.
+    const double ahead = (target.x - reach_from_x) * (x - reach_from_x) + (target.y - reach_from_y) * (y - reach_from_y);
+    if (ahead < 0) return false;
+    return segmentBoxDistance(reach_from_x, reach_from_y, x, y, b) <= radius;
+  }
   const double cx = std::clamp(x, b.left, b.right), cy = std::clamp(y, b.top, b.bottom);
   return (cx - x) * (cx - x) + (cy - y) * (cy - y) <= radius * radius;
 }
