@@ -136,4 +136,21 @@ TEST_F(PunchReachTest, ASmallBlastHitsATargetInPunchingRange) {
   }
 }
 
+// A blast fired by the key leaves within the fighter's step and the frame's motion carries it 30 px
+// on before its first hit test: it must still meet a target it flew over on the way, whether it
+// leaves at once (blast mode 1) or at the end of the firing pose (mode 0).
+TEST_F(PunchReachTest, ASmallBlastFiredByTheKeyHitsATargetBetweenTheHandAndItsFirstPosition) {
+  constexpr int kX = 88;
+  for (int mode : {0, 1}) {
+    for (double distance : {0.0, 8.0, 16.0, 24.0, 28.0, 32.0}) {
+      placeTarget(distance, 1);
+      human->ki = 50;
+      human->ki_blast_mode = mode;
+      tap(kX);
+      steps(20);
+      EXPECT_LT(cpu->hp, 1000) << "blast mode " << mode << ", a target " << distance << " px ahead";
+    }
+  }
+}
+
 }  // namespace
