@@ -304,6 +304,8 @@ class PlayerBase : public platform::Instance {
   void estadoPingPongRush();
   void state_repeat_energy();
   void resetPingPongRushChain();
+  // A knock-out of this fighter ends the exchange it was in, for both sides (entering DEFEAT).
+  void endExchangeOnKnockOut();
   void startHiperPunchLunge();
   void create_energy();
   void drawHiperBlockGlow();
