@@ -46,8 +46,12 @@ bool obj_mask_hit_1::touches(const PlayerBase& target, double radius) const {
   const platform::BBox b = target.bbox();
   if (b.empty()) return false;
   if (reach_from_set) {
-    // A target whose centre lies behind the puncher is not on the fist's way.
-    const double ahead = (target.x - reach_from_x) * (x - reach_from_x) + (target.y - reach_from_y) * (y - reach_from_y);
+    // A target wholly behind the puncher is not on the fist's way, however wide the fist; one
+    // overlapping the puncher's centre is at point blank, on whichever side its own centre is.
+    const double fx = x - reach_from_x, fy = y - reach_from_y;
+    double ahead = -1e300;
+    for (double cx : {b.left, b.right})
+      for (double cy : {b.top, b.bottom}) ahead = std::max(ahead, (cx - reach_from_x) * fx + (cy - reach_from_y) * fy);
     if (ahead < 0) return false;
     return segmentBoxDistance(reach_from_x, reach_from_y, x, y, b) <= radius;
   }

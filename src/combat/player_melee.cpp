@@ -54,6 +54,9 @@ void PlayerBase::estadoPunch() {
   friction = 0.6;
   const PlayerBase* other = enemy();
   if (!other) return;
+  // The blow follows the target it is steered at: one that slips past at point blank before the
+  // moment of impact would otherwise have the fist thrown away from it.
+  faceToEnemy();
   if (distanceTo(*this, *other) < kPunchReach)
     setSpeed(0);
   else

@@ -85,6 +85,19 @@ TEST_F(PunchReachTest, APunchLandsFromPointBlankOutToItsReachButNotBeyondNorThro
   }
 }
 
+// A target that slips past the puncher at point blank before the moment of impact is still the
+// one the blow is steered at: the fist follows it to the other side.
+TEST_F(PunchReachTest, APunchFollowsATargetThatSlipsPastAtPointBlank) {
+  for (int side : {1, -1}) {
+    placeTarget(4, side);
+    tap(kZ);
+    ASSERT_EQ(human->state, S::PUNCH);
+    cpu->x = human->x - side * 20;  // now wholly on the other side
+    steps(20);
+    EXPECT_DOUBLE_EQ(cpu->hp, 1000 - human->stats.attack) << "slipped past to the " << (side > 0 ? "left" : "right");
+  }
+}
+
 // The keys of tests/data/scripts/melee_run.script: a release every 11 frames.
 TEST_F(PunchReachTest, AWholeStringAtAnAdjacentTargetLandsAllEightBlows) {
   for (int side : {1, -1}) {
