@@ -149,6 +149,9 @@ void ComboManager::impact() {
                                : world().createDepth<obj_mask_hit_1>(mx, my, obj_mask_hit_1::kDepth);
   mask->objetivo = f->enemigo;
   mask->setReachFrom(f->x, f->y);
+  mask->tally_owner = id();
+  if (const PlayerBase* e = f->enemy()) mask->thrown_from = platform::point_distance(f->x, f->y, e->x, e->y);
+  ++punch_tally.thrown;
   const double toward = f->directionForHit();
   switch (punch_power) {
     case 4:

@@ -37,6 +37,10 @@ class obj_mask_hit_1 : public platform::Instance {
   // nothing behind the puncher is. Without it only the mask's own circle counts.
   bool reach_from_set = false;
   double reach_from_x = 0, reach_from_y = 0;
+  // The combo manager whose punch this is, and the distance to the target when it was thrown:
+  // the punch's outcome is counted in its tally. None for other blows.
+  int tally_owner = platform::noone;
+  double thrown_from = 0;
 
   void setDirectionAndSpeed(double direction, double speed) {
     target_direction = direction;
