@@ -1,6 +1,8 @@
 // The long soak: 200 computer-against-computer fights, headless, with the figures the soak
 // is judged by: fights ended by a knock-out (the only end a battle has), the median, 95th
-// percentile and longest fight, stalls, and battle frames a second.
+// percentile and longest fight, stalls, battle frames a second, and the computer's punches: the
+// share that met nothing (and how many of those from point blank) and the share of all damage
+// dealt that punches dealt.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,10 +31,12 @@ void BM_CpuSoak(benchmark::State& state) {
     std::string unended;  // the first few, to be replayed
     long frames = 0;
     std::vector<int> lengths;
+    testing_battle::PunchFigures punches;
     bool first = true;
     for (const auto& fight : testing_battle::soakFights(n)) {
       const testing_battle::SoakResult r = testing_battle::runSoakFight(engine, globals.get(), fight, first);
       first = false;
+      punches.add(r);
       ended += r.knocked_out;
       stalled += r.stalled;
       if (!r.knocked_out && unended.size() < 400)
@@ -51,6 +55,10 @@ void BM_CpuSoak(benchmark::State& state) {
     state.counters["stalled"] = stalled;
     state.counters["longest_frames"] = longest;
     state.counters["battle_frames"] = static_cast<double>(frames);
+    state.counters["punches"] = static_cast<double>(punches.thrown);
+    state.counters["punches_missed_pct"] = 100 * punches.missedShare();
+    state.counters["missed_point_blank"] = static_cast<double>(punches.missed_point_blank);
+    state.counters["punch_damage_pct"] = 100 * punches.punchDamageShare();
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   }
 }

@@ -148,6 +148,10 @@ void ComboManager::impact() {
   obj_mask_hit_1* mask = heavy ? world().createDepth<obj_mask_hit_2>(mx, my, obj_mask_hit_1::kDepth)
                                : world().createDepth<obj_mask_hit_1>(mx, my, obj_mask_hit_1::kDepth);
   mask->objetivo = f->enemigo;
+  mask->setReachFrom(f->x, f->y);
+  mask->tally_owner = id();
+  if (const PlayerBase* e = f->enemy()) mask->thrown_from = platform::point_distance(f->x, f->y, e->x, e->y);
+  ++punch_tally.thrown;
   const double toward = f->directionForHit();
   switch (punch_power) {
     case 4:

@@ -16,6 +16,14 @@ namespace combat {
 class PlayerBase;
 class ComboManager;
 
+// What a fighter's punches came to over the battle, for the soaks' figures: blows that reached
+// their target (blocked or not), blows that met nothing (from point blank, within 12 px of the
+// target's centre, among them), and the hit points they took.
+struct PunchTally {
+  int thrown = 0, reached = 0, missed = 0, missed_point_blank = 0;
+  double damage = 0;
+};
+
 // A fighter's combo override: true when it handled the string.
 using ComboOverride = std::function<bool(ComboManager&)>;
 
@@ -45,6 +53,7 @@ class ComboManager : public platform::Instance {
   int charge_effect = platform::noone;
   int actualCombo = 0;
   ComboOverride script_combo_character;
+  PunchTally punch_tally;
 
   PlayerBase* fighter() const;
 

@@ -15,6 +15,9 @@
 namespace combat {
 namespace S = FighterState;
 namespace A = AiState;
+namespace {
+constexpr int kMoveGraceFrames = 30;
+}  // namespace
 
 const char* aiStateName(int code) {
   static constexpr const char* kNames[] = {"NONE",     "FREE",     "SPECIAL_ATTACK",    "MOVING_TO_PLAYER", "MOVING_TO_POINT",
@@ -210,7 +213,9 @@ void obj_control_cpu::runAiStateHandling() {
         break;
       }
       if (state != S::VOLANDO) break;
-      if (platform::point_distance(x, y, ia_move_target_x, ia_move_target_y) <= 15) {
+      // Reached, or given up: a point the fighter cannot come within 15 px of (held back by the
+      // arena, or by a box that changed with its sprite) must not hold it for good.
+      if (platform::point_distance(x, y, ia_move_target_x, ia_move_target_y) <= 15 || --ia_move_frames_left < 0) {
         ia_has_move_target = false;
         setSpeed(0);
         change_state_ia(A::FREE);
@@ -355,9 +360,15 @@ void obj_control_cpu::state_chasing() {
 }
 
 void obj_control_cpu::moveToPoint(double tx, double ty) {
+  // A point under the floor, above the ceiling or past a wall (an opponent's centre for a taller
+  // fighter, a side-step into the floor) is never reached: aim where the whole box can stand.
+  standablePoint(tx, ty);
   ia_move_target_x = tx;
   ia_move_target_y = ty;
   ia_has_move_target = true;
+  // Twice the frames the flight takes at the movement speed, and half a second more.
+  const double frames = platform::point_distance(x, y, tx, ty) / std::max(1.0, movementSpeed());
+  ia_move_frames_left = static_cast<int>(std::ceil(2 * frames)) + kMoveGraceFrames;
   change_state_ia(A::MOVING_TO_POINT);
 }
 

@@ -82,6 +82,8 @@ class obj_control_cpu : public PlayerBase {
   int ia_block_chain_frames = 0;
   double ia_move_target_x = 0, ia_move_target_y = 0;
   bool ia_has_move_target = false;
+  // Frames the flight to the point has left before it is given up and the AI decides again.
+  int ia_move_frames_left = 0;
   int ia_block_chain_threshold = 30;
   double ia_side_step_distance = 130;
   double ia_projectile_detection_range = 300;

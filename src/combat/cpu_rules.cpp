@@ -132,7 +132,16 @@ void obj_control_cpu::state_free_ia() {
   // Too far for a punch (30) and too near for a chase (40), with nothing to spend: two computer
   // fighters would hover a few pixels apart for ever, so it closes in.
   if (dist > 30 && dist <= 40) {
-    moveToPoint(other->x, other->y);
+    double tx = other->x, ty = other->y;
+    standablePoint(tx, ty);
+    // Already as close as the arena lets it come (a taller fighter over one on the floor): the
+    // fist reaches from here, so it punches rather than fly to where it stands for ever.
+    if (!low_hp && platform::point_distance(x, y, tx, ty) <= 15) {
+      change_state_ia(A::PUNCHING);
+      if (combo_manager_cpu* cpu_combo = cpuCombo()) cpu_combo->executePunch();
+    } else {
+      moveToPoint(other->x, other->y);
+    }
     return;
   }
   processNextDecision(nexDesicionTime());  // 17

@@ -4,11 +4,14 @@
 
 #include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
+#include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/damage.h"
 #include "combat/effects.h"
 #include "combat/player_base.h"
+#include "combat/reach.h"
 #include "platform/engine.h"
+#include "platform/mathutil.h"
 #include "platform/world.h"
 #include "roster/sound.h"
 
@@ -19,6 +22,12 @@ namespace {
 constexpr int kHitLightSoundPriority = 10;
 constexpr int kStrongHitPriority = 60;
 constexpr int kLightShake = 5, kHeavyShake = 15;
+constexpr double kPointBlank = 12;  // px between centres: the range a punch once missed from
+
+PunchTally* tallyOf(const obj_mask_hit_1& mask) {
+  auto* combo = mask.world().get<ComboManager>(mask.tally_owner);
+  return combo ? &combo->punch_tally : nullptr;
+}
 
 // The attacker's own strong-hit sound, when its record has one.
 void playStrongHit(const PlayerBase& attacker) {
@@ -35,7 +44,18 @@ void obj_mask_hit_1::onCreate() {
   roster::sound_play("snd_missHit");
 }
 
-void obj_mask_hit_1::onAlarm(int /*index*/) { destroy(); }
+void obj_mask_hit_1::onAlarm(int /*index*/) {
+  // Its life is over and it met nothing.
+  if (PunchTally* tally = tallyOf(*this)) {
+    ++tally->missed;
+    // From point blank, at a target that is still there and could be hit (not one that got away).
+    const PlayerBase* t = target();
+    const bool still_there =
+        t && t->vulnerable && platform::point_distance(reach_from_x, reach_from_y, t->x, t->y) < kPointBlank;
+    if (thrown_from < kPointBlank && still_there) ++tally->missed_point_blank;
+  }
+  destroy();
+}
 
 void obj_mask_hit_1::setRadiusHit(const PlayerBase& user) { radius_punch = user.size == 0 ? 4 : 55; }
 
@@ -44,6 +64,16 @@ PlayerBase* obj_mask_hit_1::target() const { return world().get<PlayerBase>(obje
 bool obj_mask_hit_1::touches(const PlayerBase& target, double radius) const {
   const platform::BBox b = target.bbox();
   if (b.empty()) return false;
+  if (reach_from_set) {
+    // A target wholly behind the puncher is not on the fist's way, however wide the fist; one
+    // overlapping the puncher's centre is at point blank, on whichever side its own centre is.
+    const double fx = x - reach_from_x, fy = y - reach_from_y;
+    double ahead = -1e300;
+    for (double cx : {b.left, b.right})
+      for (double cy : {b.top, b.bottom}) ahead = std::max(ahead, (cx - reach_from_x) * fx + (cy - reach_from_y) * fy);
+    if (ahead < 0) return false;
+    return segmentBoxDistance(reach_from_x, reach_from_y, x, y, b) <= radius;
+  }
   const double cx = std::clamp(x, b.left, b.right), cy = std::clamp(y, b.top, b.bottom);
   return (cx - x) * (cx - x) + (cy - y) * (cy - y) <= radius * radius;
 }
@@ -57,6 +87,8 @@ void obj_mask_hit_1::onStep() {
 
 void obj_mask_hit_1::hit(PlayerBase& t) {
   PlayerBase* attacker = t.enemy();
+  PunchTally* tally = tallyOf(*this);
+  if (tally) ++tally->reached;
   switch (t.state) {
     case S::COUNTER_SPECIAL_WAITING:
       createGFXImpact(*this, t, ImpactKind::LIGHT);
@@ -90,7 +122,9 @@ void obj_mask_hit_1::hit(PlayerBase& t) {
   } else {
     t.heridaLeve(_speed_direction, target_direction);
   }
+  const double before = t.hp;
   quitarHp(t, damage);
+  if (tally) tally->damage += before - t.hp;
   battle::temblarCamara(kLightShake);
 }
 
@@ -106,6 +140,8 @@ void obj_mask_hit_2::onStep() {
 }
 
 void obj_mask_hit_2::hit(PlayerBase& t) {
+  PunchTally* tally = tallyOf(*this);
+  if (tally) ++tally->reached;
   battle::temblarCamara(kHeavyShake);
   if (ping_pong_punch) t.activatePingPongTime();
   switch (power_impact) {
@@ -129,7 +165,9 @@ void obj_mask_hit_2::hit(PlayerBase& t) {
   if (state_to_apply != 0)
     if (auto* conditions = world().get<ConditionPlayerManager>(t.condition_manager))
       conditions->startCondition(state_to_apply);
+  const double before = t.hp;
   quitarHp(t, damage);
+  if (tally) tally->damage += before - t.hp;
 }
 
 // The trigger punch.

@@ -32,10 +32,24 @@ class obj_mask_hit_1 : public platform::Instance {
   double target_direction = 90;
   double _speed_direction = 0;
   double radius_punch = 5;
+  // Where the fist set out from (the puncher's centre), when the blow has one: the mask then meets
+  // whatever lies on the fist's way to it, so a target pressed against the puncher is hit, and
+  // nothing behind the puncher is. Without it only the mask's own circle counts.
+  bool reach_from_set = false;
+  double reach_from_x = 0, reach_from_y = 0;
+  // The combo manager whose punch this is, and the distance to the target when it was thrown:
+  // the punch's outcome is counted in its tally. None for other blows.
+  int tally_owner = platform::noone;
+  double thrown_from = 0;
 
   void setDirectionAndSpeed(double direction, double speed) {
     target_direction = direction;
     _speed_direction = speed;
+  }
+  void setReachFrom(double fx, double fy) {
+    reach_from_set = true;
+    reach_from_x = fx;
+    reach_from_y = fy;
   }
   // By the user's body size: 4 for size 0, 55 otherwise.
   virtual void setRadiusHit(const PlayerBase& user);
@@ -47,7 +61,8 @@ class obj_mask_hit_1 : public platform::Instance {
 
  protected:
   PlayerBase* target() const;
-  // The target's box meets the circle of that radius around the mask.
+  // The target's box meets the circle of that radius around the mask, or around any point of the
+  // fist's way to it.
   bool touches(const PlayerBase& target, double radius) const;
 
  private:

@@ -8,6 +8,7 @@
 #include "combat/ki_big.h"
 #include "combat/particle_system.h"
 #include "combat/player_base.h"
+#include "combat/reach.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
 #include "platform/world.h"
@@ -18,7 +19,11 @@ namespace S = FighterState;
 
 PlayerBase* obj_ki_small::target() const { return world().get<PlayerBase>(objetivo); }
 
-void obj_ki_small::onCreate() { image_speed = 0.2; }
+void obj_ki_small::onCreate() {
+  image_speed = 0.2;
+  swept_from_x_ = x;
+  swept_from_y_ = y;
+}
 
 void obj_ki_small::setLifeType(int type) {
   life_type = type;
@@ -50,10 +55,11 @@ void obj_ki_small::onStep() {
     motionSet(direction() + turn, speed());
     image_angle = direction() + (image_xscale < 0 ? 180 : 0);
   }
+  const double from_x = swept_from_x_, from_y = swept_from_y_;
+  swept_from_x_ = x;
+  swept_from_y_ = y;
   if (active && live_target && t->vulnerable) {
-    const platform::BBox box = t->bbox();
-    const double cx = std::clamp(x, box.left, box.right), cy = std::clamp(y, box.top, box.bottom);
-    if (platform::point_distance(x, y, cx, cy) <= kHitRadius) {
+    if (segmentBoxDistance(from_x, from_y, x, y, t->bbox()) <= kHitRadius) {
       if (obj_particle_sysyem* particles = particleSystem(world())) particles->createDustXplosion(x, y);
       platform::engine().audio().play("snd_explosion", 10, false, 1);
       if (t->state != S::BLOCK) {

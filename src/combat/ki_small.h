@@ -39,6 +39,11 @@ class obj_ki_small : public platform::Instance, public Freezable {
   void onDraw() override;
 
   PlayerBase* target() const;
+
+ private:
+  // Where the blast was at its last hit test (at first, where it left the hand): a blast made in
+  // the middle of a step is moved before its first test, and must still meet what it flew over.
+  double swept_from_x_ = 0, swept_from_y_ = 0;
 };
 
 // Every small blast in the arena.

@@ -304,6 +304,13 @@ class PlayerBase : public platform::Instance {
   void estadoPingPongRush();
   void state_repeat_energy();
   void resetPingPongRushChain();
+  // A knock-out of this fighter ends the exchange it was in, for both sides (entering DEFEAT).
+  void endExchangeOnKnockOut();
+  // Where the arena lets the fighter's box stand: its border inside the room, the floor's top.
+  platform::BBox arenaBounds() const;
+  // The nearest point to (tx, ty) at which the fighter's whole box, as it is now, stands in the
+  // arena; with a box too big for the arena, the centre across and the floor.
+  void standablePoint(double& tx, double& ty) const;
   void startHiperPunchLunge();
   void create_energy();
   void drawHiperBlockGlow();

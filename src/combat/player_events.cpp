@@ -1,5 +1,6 @@
 // The fighter's per-frame events: the step that dispatches on the state code, its alarms, the end
 // of an animation, the drawing and the rage key.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -83,12 +84,25 @@ void PlayerBase::onStep() {
 // by the arena's insets and never sinks under the floor's top. Run before the step, again after
 // the frame's motion (before the camera frames it) and once more before the drawing, after what
 // the timelines and alarms placed, so no frame shows it outside.
-void PlayerBase::holdInArena() {
+platform::BBox PlayerBase::arenaBounds() const {
   platform::Engine& e = platform::engine();
   const ArenaInsets in = arenaInsets();
-  const double left = in.left, right = e.roomWidth() - in.right, top = in.top;
-  double bottom = e.roomHeight() - in.bottom;
-  if (const auto* floor = world().first<obj_solid>()) bottom = std::min(bottom, floor->bbox().top);
+  platform::BBox arena{in.left, in.top, e.roomWidth() - in.right, e.roomHeight() - in.bottom};
+  if (const auto* floor = world().first<obj_solid>()) arena.bottom = std::min(arena.bottom, floor->bbox().top);
+  return arena;
+}
+
+void PlayerBase::standablePoint(double& tx, double& ty) const {
+  const platform::BBox arena = arenaBounds(), box = bbox();
+  const double lo_x = arena.left + (x - box.left), hi_x = arena.right - (box.right - x);
+  const double lo_y = arena.top + (y - box.top), hi_y = arena.bottom - (box.bottom - y);
+  tx = lo_x <= hi_x ? std::clamp(tx, lo_x, hi_x) : (lo_x + hi_x) / 2;
+  ty = lo_y <= hi_y ? std::clamp(ty, lo_y, hi_y) : hi_y;
+}
+
+void PlayerBase::holdInArena() {
+  const platform::BBox arena = arenaBounds();
+  const double left = arena.left, right = arena.right, top = arena.top, bottom = arena.bottom;
   const platform::BBox box = bbox();
   double dx = 0, dy = 0;
   if (box.right - box.left > right - left)

@@ -25,12 +25,38 @@ constexpr int kChoqueGolpes = 95;
 
 double distanceTo(const PlayerBase& a, const PlayerBase& b) { return platform::point_distance(a.x, a.y, b.x, b.y); }
 
+// The states another fighter's timeline or a combo manager's ping-pong hit holds a fighter in:
+// nothing of the fighter's own ends them.
+bool heldByTheExchange(int code) {
+  switch (code) {
+    case S::PINGPONG_PUNCH: case S::RESPOND_PING_PONG: case S::RECEIVING_PING_PONG: case S::PINGPONG_RUSH:
+    case S::PAUSE: case S::SPECIAL_DEFENDING:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The ping-pong hit still running on the fighter's combo manager, and its chain, are over.
+void stopPingPong(PlayerBase& f) {
+  if (ComboManager* combo = f.comboManager()) {
+    if (combo->timeline_index == ComboManager::kPingPongInit || combo->timeline_index == ComboManager::kPingPongEnd)
+      combo->timeline_running = false;
+    combo->actual_pingpong_combo = 0;
+  }
+  f.vulnerable_to_pingpong = false;
+  f.resetPingPongRushChain();
+}
+
 }  // namespace
 
 void PlayerBase::estadoPunch() {
   friction = 0.6;
   const PlayerBase* other = enemy();
   if (!other) return;
+  // The blow follows the target it is steered at: one that slips past at point blank before the
+  // moment of impact would otherwise have the fist thrown away from it.
+  faceToEnemy();
   if (distanceTo(*this, *other) < kPunchReach)
     setSpeed(0);
   else
@@ -164,6 +190,22 @@ void PlayerBase::stopPingPongRush(bool reset) {
     setVspeed(0);
   }
   if (reset) resetPingPongRushChain();
+}
+
+// The ping-pong hit due next would land on the fighter carried out, or on the member who comes in,
+// and the winner, frozen for the knock-out, would wake in its ping-pong pose with nothing left to
+// end it. So the exchange ends here: the hits on both combo managers stop, and a winner held by it
+// goes back to flight (at once, or on waking when it is already frozen).
+void PlayerBase::endExchangeOnKnockOut() {
+  stopPingPong(*this);
+  PlayerBase* other = enemy();
+  if (!other) return;
+  stopPingPong(*other);
+  if (!heldByTheExchange(other->is_paused ? other->_buffer_state : other->state)) return;
+  if (other->is_paused)
+    other->_buffer_alarms[kAlarmNormal] = 1;
+  else
+    other->toNormalstate();
 }
 
 void PlayerBase::resetPingPongRushChain() {

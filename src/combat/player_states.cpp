@@ -95,6 +95,7 @@ void PlayerBase::start_state(int code) {
       break;
     case S::DEFEAT:
       n_rebotes = 3;
+      endExchangeOnKnockOut();
       break;
     case S::WINNER:
       image_speed = 0;

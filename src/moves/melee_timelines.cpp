@@ -139,7 +139,7 @@ std::vector<MoveMoment> comboGolpes() {
   }
   m.push_back({36, {[](PlayerBase& f) { playOver(f, f.sprite_punch_4, 20); }}});
   m.push_back({56,
-               {withEnemy([](PlayerBase&, PlayerBase& e) { combat::aumentarHitCounter(e, 0); }),
+               {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
                 [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
                 [](PlayerBase&) { battle::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
@@ -182,7 +182,7 @@ std::vector<MoveMoment> hiperBlock() {
                  playStrong(f);
                })}});
   m.push_back({54,
-               {withEnemy([](PlayerBase&, PlayerBase& e) { combat::aumentarHitCounter(e, 0); }),
+               {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
                 [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
                 [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;

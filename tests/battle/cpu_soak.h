@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_control.h"
+#include "combat/combo_manager.h"
 #include "combat/control_cpu.h"
 #include "platform/engine.h"
 #include "shell/battle_data.h"
@@ -27,6 +28,9 @@ struct SoakResult {
   bool stalled = false;
   std::string stall_note;
   int frames = 0;
+  // Each side's punches, and all the hit points it took from the other by any means.
+  combat::PunchTally punches[2];
+  double damage[2] = {0, 0};
 };
 
 // Ten minutes of play: the 200-fight run's longest took some 29,000 frames. The battle itself
@@ -66,16 +70,30 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
   g.team = {std::vector<int>{fight.fighter0}, std::vector<int>{fight.fighter1}};
   enterBattleRoom(engine, first, fight.seed);
   HeldStateWatch watch(kSoakStallFrames, /*intro_goes_on=*/true);
+  double hp_before[2] = {-1, -1};
+  const auto tally = [&] {
+    if (const battle::obj_battle_control* control = battle::battleControl())
+      for (int side = 0; side < 2; ++side)
+        if (const auto* f = engine.world().get<combat::PlayerBase>(side == 0 ? control->player1 : control->player2))
+          if (const combat::ComboManager* combo = f->comboManager()) r.punches[side] = combo->punch_tally;
+  };
   for (r.frames = 0; r.frames < frame_limit; ++r.frames) {
     engine.step();
     battle::obj_battle_control* control = battle::battleControl();
     if (!control) break;
+    combat::PlayerBase* fighters[2] = {engine.world().get<combat::PlayerBase>(control->player1),
+                                       engine.world().get<combat::PlayerBase>(control->player2)};
+    // A side's damage is what the other side's hit points fell by, frame by frame.
+    for (int side = 0; side < 2; ++side) {
+      if (!fighters[side]) continue;
+      const double hp = fighters[side]->hp;
+      if (hp_before[side] >= 0 && hp < hp_before[side]) r.damage[1 - side] += hp_before[side] - hp;
+      hp_before[side] = hp;
+    }
     if (control->battle_decided) {
       r.knocked_out = true;
       break;
     }
-    combat::PlayerBase* fighters[2] = {engine.world().get<combat::PlayerBase>(control->player1),
-                                       engine.world().get<combat::PlayerBase>(control->player2)};
     for (int side = 0; side < 2; ++side) {
       combat::PlayerBase* f = fighters[side];
       if (!f) continue;
@@ -83,11 +101,31 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
       r.stall_note = watch.look(side, *f, r.frames);
       if (!r.stall_note.empty()) {
         r.stalled = true;
+        tally();
         return r;
       }
     }
   }
+  tally();
   return r;
 }
+
+// The computer's punches over a run of fights, both sides being the computer's.
+struct PunchFigures {
+  long thrown = 0, reached = 0, missed = 0, missed_point_blank = 0;
+  double punch_damage = 0, damage = 0;
+  void add(const SoakResult& r) {
+    for (int side = 0; side < 2; ++side) {
+      thrown += r.punches[side].thrown;
+      reached += r.punches[side].reached;
+      missed += r.punches[side].missed;
+      missed_point_blank += r.punches[side].missed_point_blank;
+      punch_damage += r.punches[side].damage;
+      damage += r.damage[side];
+    }
+  }
+  double missedShare() const { return thrown ? static_cast<double>(missed) / thrown : 0; }
+  double punchDamageShare() const { return damage > 0 ? punch_damage / damage : 0; }
+};
 
 }  // namespace testing_battle

@@ -62,3 +62,37 @@ TEST(MeleeRun, TheHumanCombosBlocksAndKnocksOutAStandingFighterByTheKeys) {
 }
 
 }  // namespace
+
+// Fighters do not push apart, so flying onto a standing fighter is an ordinary position: a string
+// thrown from there lands whole, as one thrown from 25 px short does. Fighter 0 hits for 2.
+TEST(MeleeRun, AStringThrownFromPointBlankLandsEveryBlow) {
+  for (const char* script : {"point_blank.script", "point_blank_short.script"}) {
+    const auto dir = std::filesystem::temp_directory_path() / ("point_blank_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const testing_game::GameRun run = testing_game::runHeadless(
+        dir, script, 300, "--battle " + std::string(GAME_TEST_DATA) + "/battles/point_blank.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto& fighters = run.state["fighters"];
+    ASSERT_EQ(fighters.size(), 2u);
+    const std::string log = testing_game::fileBytes(dir / "run.log");
+    EXPECT_EQ(countOf(log, "El jugador cambia estado de VOLANDO a PUNCH"), 8) << script;
+    EXPECT_EQ(fighters[1]["hp"], 500 - 8 * 2) << script;
+    std::filesystem::remove_all(dir);
+  }
+}
+
+// The easy computer against a player who does nothing (seed 1) flies onto the player and, from
+// frame 248 on, punches it from 7 px: those punches land.
+TEST(MeleeRun, TheComputersPunchesFromPointBlankLand) {
+  const auto dir = std::filesystem::temp_directory_path() / ("duel_point_blank_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const testing_game::GameRun run = testing_game::runHeadless(
+      dir, "", 352, "--seed 1 --battle " + std::string(GAME_TEST_DATA) + "/battles/duel_point_blank.json");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const auto& fighters = run.state["fighters"];
+  ASSERT_EQ(fighters.size(), 2u);
+  EXPECT_LT(fighters[0]["hp"].get<double>(), 448) << "the hit points the player had at frame 248";
+  std::filesystem::remove_all(dir);
+}

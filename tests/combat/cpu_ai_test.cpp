@@ -335,6 +335,66 @@ TEST_F(CpuAiTest, ASideStepFromNearTheBottomAimsNoLowerThan150PixelsAboveIt) {
   }
 }
 
+// The arena holds every box inside the room and above the floor (its top at y 1540 here), so a
+// point under the floor, above the ceiling or past a wall was never come within 15 px of, and the
+// computer pressed toward it for good. It aims where its whole box can stand, and gets there.
+TEST_F(CpuAiTest, AFlightToAPointAimsWhereTheWholeBoxCanStandAndArrives) {
+  ai->ki = 0;  // no boost
+  struct Case {
+    const char* where;
+    double x, y;
+  };
+  const Case cases[] = {{"under the floor", 900, 1700}, {"above the ceiling", 900, -300},
+                        {"past the left wall", -400, 1200}, {"past the right wall", 4400, 1200}};
+  for (const Case& c : cases) {
+    ai->changeState(S::VOLANDO);
+    ai->alarm.fill(-1);  // no decision of the last case pending
+    ai->x = 900;
+    ai->y = 1200;
+    human->x = 200;  // out of the way
+    const platform::BBox box = ai->bbox();
+    const platform::BBox arena = ai->arenaBounds();
+    ai->moveToPoint(c.x, c.y);
+    EXPECT_GE(ai->ia_move_target_x - (ai->x - box.left), arena.left) << c.where;
+    EXPECT_LE(ai->ia_move_target_x + (box.right - ai->x), arena.right) << c.where;
+    EXPECT_GE(ai->ia_move_target_y - (ai->y - box.top), arena.top) << c.where;
+    EXPECT_LE(ai->ia_move_target_y + (box.bottom - ai->y), 1540) << c.where;
+    if (c.y > 1540) {
+      EXPECT_DOUBLE_EQ(ai->ia_move_target_y + (box.bottom - ai->y), 1540) << "on the floor";
+    }
+    const double tx = ai->ia_move_target_x, ty = ai->ia_move_target_y;
+    int frames = 0;
+    while (ai->state_ia == A::MOVING_TO_POINT && frames < 400) {
+      steps(1);
+      ++frames;
+    }
+    EXPECT_LT(frames, 400) << c.where;
+    EXPECT_LE(platform::point_distance(ai->x, ai->y, tx, ty), 15 + 8) << c.where << ": reached, not given up";
+  }
+}
+
+// A flight that cannot get on (held here where it is) has an end too: given up after twice the
+// frames it takes at the movement speed and 30 more, after which the computer decides again.
+TEST_F(CpuAiTest, AFlightThatCannotGetOnIsGivenUpAndTheComputerDecidesAgain) {
+  ai->ki = 0;
+  ai->x = 900;
+  ai->y = 1200;
+  human->x = 200;
+  const int decisions = ai->ia_decisions;
+  ai->moveToPoint(1100, 1200);
+  const int limit = static_cast<int>(std::ceil(2 * 200 / ai->movementSpeed())) + 30;
+  int frames = 0;
+  while (ai->state_ia == A::MOVING_TO_POINT && frames < 1000) {
+    ai->x = 900;
+    ai->y = 1200;
+    steps(1);
+    ++frames;
+  }
+  EXPECT_GE(frames, limit) << "not before its time";
+  EXPECT_LE(frames, limit + 1);
+  EXPECT_GT(ai->ia_decisions, decisions);
+}
+
 TEST_F(CpuAiTest, AMoveThatNeverLeftFlightStillLeadsToTheNextDecision) {
   // The fixture's computer plays normal, which decides again 13 frames on.
   for (int code : {A::SPECIAL_ATTACK, A::SHOOTING_SMALL_KI}) {

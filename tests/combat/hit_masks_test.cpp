@@ -127,6 +127,40 @@ TEST_F(HitMaskTest, MasksReachByTheirRadiusAndEndAfterTwoFramesHitOrNot) {
   }
 }
 
+// A punch's mask knows where the fist set out: it meets a target anywhere on the fist's way, one
+// overlapping the puncher too (on either side of its centre: at point blank there is no behind),
+// but none whose box lies wholly behind the puncher, however wide the fist.
+TEST_F(HitMaskTest, APunchMaskMeetsWhatLiesOnTheFistsWayAndNothingBehindThePuncher) {
+  struct Case {
+    double radius;
+    double offset;  // the target's centre from the puncher's, along the blow
+    bool hits;
+  };
+  // The fist sets out from x 400 and its mask stands 32 px ahead: with a radius of 4 it reaches a
+  // box whose near edge is within 36 px.
+  const double half = cpu->bbox().right - cpu->x;
+  const Case cases[] = {{4, 0, true},           {4, 6, true},          {4, 12, true},
+                        {4, 36 + half, true},   {4, 37 + half, false}, {4, -1, true},
+                        {4, -half, true},       {4, -half - 1, false}, {55, -half - 1, false},
+                        {55, -half - 40, false}};
+  for (int side : {1, -1}) {
+    for (const Case& c : cases) {
+      cpu->changeState(S::VOLANDO);
+      cpu->hp = 100;
+      cpu->x = 400 + side * c.offset;
+      auto* mask = engine.world().createDepth<obj_mask_hit_1>(400 + side * 32, cpu->y, obj_mask_hit_1::kDepth);
+      mask->objetivo = cpu->id();
+      mask->damage = 10;
+      mask->radius_punch = c.radius;
+      mask->setReachFrom(400, cpu->y);
+      mask->onStep();
+      EXPECT_EQ(cpu->hp < 100, c.hits) << "a target " << c.offset << " px along a blow to the "
+                                       << (side > 0 ? "right" : "left") << ", radius " << c.radius;
+      if (engine.world().exists(mask->id())) mask->destroy();
+    }
+  }
+}
+
 TEST_F(HitMaskTest, ASizeGivesTheRadiusTheSpawnersStore) {
   obj_mask_hit_1 light;
   obj_mask_hit_2 heavy;

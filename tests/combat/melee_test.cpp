@@ -80,6 +80,31 @@ TEST_F(MeleeTest, ALightPunchOnAHyperBlockRunsTheCounter) {
   EXPECT_EQ(cpu->state, S::HIPERDAMAGED_SPECIAL);
 }
 
+// The closing blow of the hyper-block counter and of the punch rush (timeline 101) credits one hit
+// more besides its own, to the striker: the one struck shows no count of its own ("1 HITS 0
+// DAMAGE" was the fault). The rush's light hits lapse 20 frames after the last, before the close.
+TEST_F(MeleeTest, TheCounterAndTheRushCreditTheirExtraHitToTheStriker) {
+  cpu->x = human->x + 40;
+  human->changeState(S::HIPER_BLOCK);
+  auto* mask = engine.world().createDepth<obj_mask_hit_1>(human->x, human->y, obj_mask_hit_1::kDepth);
+  mask->objetivo = human->id();
+  mask->damage = 20;
+  ASSERT_GT(stepsUntil([&] { return human->state != S::SPECIAL && human->state != S::HIPER_BLOCK; }, 80), 0);
+  EXPECT_EQ(cpu->getTotalHits(), 0) << "the counter's victim";
+  EXPECT_EQ(human->getTotalHits(), 2) << "the defender: its blow and the extra count";
+  EXPECT_DOUBLE_EQ(human->getTotalDamage(), 10);
+
+  steps(30);  // both streaks lapse
+  cpu->changeState(S::VOLANDO);
+  human->changeState(S::VOLANDO);
+  cpu->x = human->x + 60;
+  human->executeTimeline(101);
+  ASSERT_GT(stepsUntil([&] { return human->state == S::VOLANDO; }, 80), 0);
+  EXPECT_EQ(cpu->getTotalHits(), 0) << "the rush's victim";
+  EXPECT_EQ(human->getTotalHits(), 2) << "the striker: its closing blow and the extra count";
+  EXPECT_DOUBLE_EQ(human->getTotalDamage(), 10);
+}
+
 TEST_F(MeleeTest, APunchClashIsTheHumansAndPlaysItsMinigame) {
   const double human_hp = human->hp, cpu_hp = cpu->hp;
   cpu->changeState(S::CHASING_DASH);
