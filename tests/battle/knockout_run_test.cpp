@@ -80,22 +80,22 @@ TEST(KnockOutRun, TheHumanFliesChargesBoostsAndKnocksOutBothOfTheOtherSide) {
 
 namespace {
 
-// A story battle (seed 1527128304) in which the computer's small blast knocks out the player's
-// third member, 128, while the computer's closing ping-pong hit is under way (about frame
-// 11,200): the computer flies and fights on rather than standing in its ping-pong pose for good,
-// and the hit still due does not strike the fallen fighter a second time, which knocked it out
-// again and carried off the fourth member, 24, with it.
+// A story battle in which the computer's ping-pong hit knocks out the player's first member, 94,
+// between frames 2,500 and 3,000 of seed 6 (the computer in PINGPONG_PUNCH as it falls): the
+// computer flies and fights on rather than standing in its ping-pong pose for good, and a hit
+// still due does not strike the fallen fighter a second time, which knocked it out again and
+// carried off the next member with it.
 TEST(KnockOutRun, AKnockOutDuringAPingPongHitLeavesTheWinnerFreeAndTheNextMemberIn) {
   const auto dir = std::filesystem::temp_directory_path() / ("pingpong_knockout_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const GameRun run = testing_game::runHeadless(
-      dir, "", 11600,
-      "--seed 1527128304 --battle " + std::string(GAME_TEST_DATA) + "/battles/story_pingpong_knockout.json");
+      dir, "", 3000,
+      "--seed 6 --battle " + std::string(GAME_TEST_DATA) + "/battles/story_pingpong_knockout.json");
   ASSERT_EQ(run.status, 0) << run.output;
   const auto& fighters = run.state["fighters"];
   ASSERT_EQ(fighters.size(), 2u);
-  EXPECT_EQ(fighters[0]["id"], 24) << "the member after 128";
+  EXPECT_EQ(fighters[0]["id"], 59) << "the member after 94";
   EXPECT_NE(fighters[1]["state_name"], "PINGPONG_PUNCH");
   const std::string log = testing_game::fileBytes(dir / "run.log");
   EXPECT_EQ(log.find("El jugador cambia estado de CHANGING_PLAYER a HIPERDAMAGED"), std::string::npos);
