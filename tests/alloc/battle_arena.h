@@ -5,7 +5,9 @@
 
 #include "alloc/alloc_counter.h"
 #include "battle/battle_control.h"
+#include "battle/hud.h"
 #include "collection/capsules.h"
+#include "combat/combo_manager.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "game/game.h"
@@ -58,6 +60,21 @@ struct Arena {
     AllocationCounter counter;
     run(frames);
     return counter.count();
+  }
+  // Every part of the HUD that draws a long text: both combo counters with their damage, the rage
+  // sprite and both move names. False when a fighter has no combo manager.
+  bool showEveryHudPart() {
+    for (int side : {0, 1}) {
+      combat::ComboManager* combo = fighter(side)->comboManager();
+      if (!combo) return false;
+      combo->total_hits_success = 12;
+      combo->total_damage_dealt = 345;
+    }
+    fighter(0)->volmunMode = true;
+    battle::obj_hud* hud = battle::battleHud();
+    hud->showNamePower("Rafaga celestial de energia", 1000000, 0);
+    hud->showNamePower("Destruccion total de los cielos", 1000000, 1);
+    return true;
   }
   combat::PlayerBase* fighter(int side) {
     battle::obj_battle_control* control = battle::battleControl();

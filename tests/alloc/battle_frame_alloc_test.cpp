@@ -9,8 +9,6 @@
 #include "alloc/alloc_counter.h"
 #include "alloc/battle_arena.h"
 #include "battle/battle_control.h"
-#include "battle/hud.h"
-#include "combat/combo_manager.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "moves/sequence_manager.h"
@@ -78,16 +76,7 @@ TEST(BattleFrameAllocations, TheHudWithEveryPartOnAllocatesNothing) {
   Arena arena({0, 1}, {60, 61}, 0, 0, 99);
   arena.run(kWarmUpFrames);
   ASSERT_TRUE(arena.fighting());
-  for (int side : {0, 1}) {
-    combat::ComboManager* combo = arena.fighter(side)->comboManager();
-    ASSERT_NE(combo, nullptr);
-    combo->total_hits_success = 12;
-    combo->total_damage_dealt = 345;
-  }
-  arena.fighter(0)->volmunMode = true;
-  battle::obj_hud* hud = battle::battleHud();
-  hud->showNamePower("Rafaga celestial de energia", 1000000, 0);
-  hud->showNamePower("Destruccion total de los cielos", 1000000, 1);
+  ASSERT_TRUE(arena.showEveryHudPart());
   arena.run(2);
   EXPECT_EQ(arena.countFrames(), 0);
   EXPECT_GE(battle::battleControl()->time, 0) << "the clock was on";
