@@ -82,6 +82,12 @@ class PlayerBase : public platform::Instance {
   // a data move.
   int move_run = 0;
   int move_moment = -1;
+  // The end moment of the move held back while its balls fly: which run and moment, the frames it
+  // first and last waited (run -1: none held).
+  struct MoveEndHold {
+    int run = -1, moment = -1;
+    long first = 0, last = 0;
+  } move_end_hold;
   int _buffer_power = platform::noone;
   std::vector<int> energy_list;
   int rafagaKi = platform::noone, poder = platform::noone, golpe = platform::noone;

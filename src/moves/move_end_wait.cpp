@@ -1,28 +1,11 @@
 #include "moves/move_end_wait.h"
 
-#include <unordered_map>
-
 #include "combat/ki_big.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
 
 namespace moves {
-namespace {
-
 namespace S = combat::FighterState;
-
-// The hold a fighter's end moment is in: which run and moment, and the frames it has waited.
-struct Hold {
-  const platform::Engine* engine = nullptr;
-  int run = -1, moment = -1;
-  long first = 0, last = 0;
-};
-std::unordered_map<int, Hold>& holds() {
-  static std::unordered_map<int, Hold> table;
-  return table;
-}
-
-}  // namespace
 
 bool ballClosingOnTarget(const combat::PlayerBase& fighter) {
   platform::World& world = fighter.world();
@@ -38,19 +21,16 @@ bool ballClosingOnTarget(const combat::PlayerBase& fighter) {
 }
 
 bool holdMoveEnd(combat::PlayerBase& fighter, int moment, int step) {
-  auto& table = holds();
-  platform::Engine& engine = platform::engine();
-  const long now = engine.frame();
+  auto& h = fighter.move_end_hold;
+  const long now = platform::engine().frame();
   if (fighter.state != S::SPECIAL_KI_WITH_TML || !ballClosingOnTarget(fighter)) {
-    table.erase(fighter.id());
+    h = {};
     return false;
   }
-  Hold& h = table[fighter.id()];
-  if (h.engine != &engine || h.run != fighter.move_run || h.moment != moment || h.last != now - 1)
-    h = {&engine, fighter.move_run, moment, now, now};
+  if (h.run != fighter.move_run || h.moment != moment || h.last != now - 1) h = {fighter.move_run, moment, now, now};
   h.last = now;
   if (now - h.first >= kEndWaitLimit) {
-    table.erase(fighter.id());
+    h = {};
     return false;
   }
   // Back to just before the moment, so the next advance reaches it again and no other. The timeline
