@@ -38,6 +38,7 @@ Engine::Engine(EngineConfig config)
 Engine::~Engine() {
   // Instances end while every service is still alive.
   world_.destroyAll();
+  services_.clear();
   current_engine = previous_;
 }
 

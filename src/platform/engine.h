@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/room.h"
+#include "platform/services.h"
 #include "platform/sprites.h"
 #include "platform/timeline.h"
 #include "platform/world.h"
@@ -80,6 +81,8 @@ class Engine {
   Audio& audio() { return *audio_; }
   void setRenderer(std::unique_ptr<Renderer> r);
   void setAudio(std::unique_ptr<Audio> a);
+  // What higher layers hand down to lower ones (platform/services.h).
+  Services& services() { return services_; }
   const EngineConfig& config() const { return config_; }
   const std::string& dataDir() const { return data_dir_; }
   std::string dataPath(const std::string& file) const;
@@ -136,6 +139,7 @@ class Engine {
   DrawState draw_state_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
+  Services services_;
   World world_;  // last: instances may use the services above while they end
 
   std::string room_name_;
