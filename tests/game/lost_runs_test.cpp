@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 #include "platform/ini.h"
 
 namespace {
@@ -78,10 +79,8 @@ TEST_P(LostRuns, AStillPlayerLosesAndTheModeGoesOnToItsNextScreen) {
   EXPECT_EQ(next.state["profile"], run.state["profile"]);
   EXPECT_EQ(next.state["gameData"]["gold"], run.state["gameData"]["gold"]);
 
-  for (const auto& name : pictures) {
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(shots / name), 10000u) << name;
-  }
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& name : pictures) testing_game::runPicture(shots / name);
   std::filesystem::remove_all(dir);
 }
 
