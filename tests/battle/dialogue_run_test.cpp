@@ -61,7 +61,7 @@ TEST(DialogueRun, ADuelShowsItsFirstLineFiveSecondsIn) {
   const bool spoke = linesStartingWith(t.log, "Tarquo : ") + linesStartingWith(t.log, "Nexol Perfecto : ") == 1;
   EXPECT_TRUE(spoke) << t.log;
   const platform::Image line = testing_game::runPicture(t.shots / "duel_dialogue.png");
-  EXPECT_GT(testing_picture::count(line, {420, 975, 1500, 1010}, testing_game::white), 300) << "the line, at the bottom";
+  EXPECT_GT(testing_picture::count(line, {420, 975, 1500, 1010}, testing_game::white), 300) << "the line at the foot";
   std::filesystem::remove_all(t.dir);
 }
 
