@@ -1,5 +1,5 @@
 // A scripted headless fight driven by touch alone: the joystick flies the human's fighter to a
-// standing fighter, the punch button lands punches, the ki button pays for two shots, and the
+// standing fighter, the punch button lands punches, the ki button fires two ki blasts, and the
 // pause button opens the exit confirmation. Set TOUCH_SCREENSHOT to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
