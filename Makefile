@@ -12,7 +12,7 @@ JOBS      ?= $(shell nproc)
 # ON or OFF sets GAME_WERROR in each build tree it builds; empty leaves the tree as configured.
 WERROR    ?=
 
-.PHONY: play test bench setup build build-san build-fuzz fuzz-short clean
+.PHONY: play test bench setup configure-build build-game build build-san build-fuzz fuzz-short clean
 
 # Configures DIR with the given flags unless it is; then sets GAME_WERROR as WERROR asks.
 define configure
@@ -24,8 +24,14 @@ endef
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure-build: setup
 	$(call configure,$(BUILD),,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+
+# The game alone, without the tests, benchmarks and tools the tree also holds.
+build-game: configure-build
+	@cmake --build $(BUILD) -j $(JOBS) --target game
+
+build: configure-build
 	@cmake --build $(BUILD) -j $(JOBS)
 
 build-san: setup
@@ -42,7 +48,7 @@ build-fuzz: setup
 fuzz-short: build-fuzz
 	@bash scripts/fuzz_short.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZERS)
 
-play: build
+play: build-game
 	./$(BUILD)/game
 
 # The tests run in the optimised build and under the sanitizers, then the fuzzers.

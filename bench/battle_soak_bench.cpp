@@ -45,7 +45,7 @@ void BM_BattleSoak(benchmark::State& state) {
         ended += r.ended;
         outside += r.outside > 0;
         frames += r.frames;
-        if (!r.ended && unended.size() < 600) unended += "[" + testing_battle::describe(b) + ": " + r.note + "] ";
+        if (!r.ended && unended.size() < 600) unended += '[' + testing_battle::describe(b) + ": " + r.note + "] ";
         if (r.frames > longest) longest = r.frames, longest_one = testing_battle::describe(b);
       }
     }

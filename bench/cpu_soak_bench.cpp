@@ -40,7 +40,7 @@ void BM_CpuSoak(benchmark::State& state) {
       ended += r.knocked_out;
       stalled += r.stalled;
       if (!r.knocked_out && unended.size() < 400)
-        unended += "[" + testing_battle::describe(fight) + (r.stalled ? ": " + r.stall_note : "") + "] ";
+        unended += '[' + testing_battle::describe(fight) + (r.stalled ? ": " + r.stall_note : "") + "] ";
       longest = std::max(longest, r.frames);
       frames += r.frames;
       if (r.knocked_out) lengths.push_back(r.frames);

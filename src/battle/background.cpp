@@ -65,8 +65,6 @@ const DrawerRow& rowFor(int stage_id) {
 
 StageDrawer* createStageDrawer(platform::World& world, int stage_id) { return rowFor(stage_id).make(world); }
 
-const char* stageDrawerName(int stage_id) { return rowFor(stage_id).name; }
-
 void addStageDrawers(platform::ObjectRegistry& objects) {
   for (const DrawerRow& row : kDrawers) row.add(objects);
   objects.add<CityStageDrawer>();

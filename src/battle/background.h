@@ -20,8 +20,6 @@ class StageDrawer;
 // The drawer of a stage id (0 to 24); any other id gets the time chamber's. Made at (0, 0) at
 // the drawers' depth.
 StageDrawer* createStageDrawer(platform::World& world, int stage_id);
-// The drawer's object name for a stage id, by the same table.
-const char* stageDrawerName(int stage_id);
 // Registers the 26 drawers.
 void addStageDrawers(platform::ObjectRegistry& objects);
 

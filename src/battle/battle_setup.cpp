@@ -218,8 +218,6 @@ void applyBattleSetup(const BattleSetup& setup) {
   g.battle_actions = setup.actions;
 }
 
-bool sideIsCpu(int side) { return side >= 0 && side < 2 && shell::global().battle_control_cpu[side]; }
-
 std::vector<BattleAction> takeScriptedBattleActions() { return std::exchange(shell::global().battle_actions, {}); }
 
 }  // namespace battle

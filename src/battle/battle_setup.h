@@ -31,9 +31,6 @@ std::variant<BattleSetup, std::string> loadBattleSetup(const std::string& path);
 // and keeps who controls each side for the arena, and the actions for the next battle.
 void applyBattleSetup(const BattleSetup& setup);
 
-// Whether side 0 or 1 is driven by the computer in the next battle: the last set-up's choice,
-// else the player against the computer.
-bool sideIsCpu(int side);
 // The scripted actions of the last set-up applied, handed over once: they belong to the first
 // battle after it, and the next battle of the run has none.
 std::vector<BattleAction> takeScriptedBattleActions();

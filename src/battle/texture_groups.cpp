@@ -39,6 +39,4 @@ void clearBattleTextureGroups() {
   loaded().clear();
 }
 
-const std::vector<std::string>& battleLoadedTextureGroups() { return loaded(); }
-
 }  // namespace battle

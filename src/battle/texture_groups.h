@@ -12,7 +12,5 @@ std::map<int, std::vector<std::string>> getBattleTextureGroupsByCharacter();
 std::vector<std::string> loadBattleTextureGroups();
 // Releases what the last load took.
 void clearBattleTextureGroups();
-// `__battle_loaded_texgroups`.
-const std::vector<std::string>& battleLoadedTextureGroups();
 
 }  // namespace battle

@@ -154,7 +154,7 @@ void CardCollectionView::drawGridCard(int i) const {
   fillRoundRect(left, top, right, bottom, 10, platform::c_white, 0.5, true);
   using platform::HAlign;
   using platform::VAlign;
-  drawLabel("#" + std::to_string(card.card_number), right - 14, top + 10, HAlign::Right, VAlign::Top, 1,
+  drawLabel('#' + std::to_string(card.card_number), right - 14, top + 10, HAlign::Right, VAlign::Top, 1,
             platform::c_white, 0.9);
   if (unlocked) {
     drawLabel(card.name, left + 14, bottom - 12, HAlign::Left, VAlign::Bottom, 0.8, platform::c_white, 1);
@@ -201,7 +201,7 @@ void CardCollectionView::drawDetail() const {
   fillRoundRect(left, top, right, bottom, 16, platform::c_white, 0.7 * a, true);
   using platform::HAlign;
   using platform::VAlign;
-  drawLabel("#" + std::to_string(card.card_number), right - 14 * s, top + 10 * s, HAlign::Right, VAlign::Top, s,
+  drawLabel('#' + std::to_string(card.card_number), right - 14 * s, top + 10 * s, HAlign::Right, VAlign::Top, s,
             platform::c_white, a);
   drawLabel(card.name, kDetailX, bottom - 12 * s, HAlign::Center, VAlign::Bottom, s, platform::c_white, a);
   drawLabel("DESBLOQUEADA", kDetailX, bottom + 24, HAlign::Center, VAlign::Top, 1.4, kUnlockedGreen, 0.9 * a);

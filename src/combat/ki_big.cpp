@@ -329,7 +329,7 @@ KiBig* dispararKiSpecial(PlayerBase& caster, int sprite, double speed, bool back
 
 KiBig* crearKiGrande(PlayerBase& caster, int sprite, double start, double maximum, bool launch, double x_offset,
                      double y_offset) {
-  platform::engine().log().write("x" + std::to_string(x_offset));
+  platform::engine().log().write('x' + std::to_string(x_offset));
   auto* ball = caster.world().createDepth<KiBig>(caster.x + x_offset * caster.image_xscale, caster.y + y_offset,
                                                  KiBig::kDepth);
   caster.poder = ball->id();

@@ -38,7 +38,7 @@ bool readNumber(const std::string& s, double& out) {
 bool toDouble(const std::string& s, double& out) { return readNumber(s, out) && std::isfinite(out); }
 
 // The word as a reason quotes it.
-std::string quoted(const std::string& word) { return "'" + excerpt(word) + "'"; }
+std::string quoted(const std::string& word) { return '\'' + excerpt(word) + "'"; }
 
 bool toSlot(const std::string& s, int& out) {
   long v = 0;

@@ -42,13 +42,13 @@ void NotificationSubView::init(std::vector<NotificationItem> list, std::optional
 std::string NotificationSubView::getNotificationName(const NotificationItem& item) const {
   switch (item.type) {
     case NotificationType::GOLD:
-      return "+" + std::to_string(item.value) + " de oro";
+      return '+' + std::to_string(item.value) + " de oro";
     case NotificationType::CAPSULE: {
       const collection::CapsuleRecord* capsule = collection::getCapsuleById(item.value);
       return capsule ? "Desbloqueaste en la tienda " + capsule->name : "";
     }
     case NotificationType::EXP:
-      return "+" + std::to_string(item.value) + " de EXP";
+      return '+' + std::to_string(item.value) + " de EXP";
     default:
       return "";
   }

@@ -94,8 +94,6 @@ void loadLanguage() {
 
 void init_text_enum() {}
 
-std::string getStringBySite(int /*site*/) { return ""; }
-
 void translate(const std::string& /*text*/, const std::string& /*language*/) {}
 
 }  // namespace shell

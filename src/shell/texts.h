@@ -26,7 +26,6 @@ void loadLanguage();
 
 // Kept because screens call them; they do nothing.
 void init_text_enum();
-std::string getStringBySite(int site);
 void translate(const std::string& text, const std::string& language);
 
 // The three tables as one JSON object {"ESP": {"0": ...}, "ENG": ..., "PRT": ...}, for --dump-table.

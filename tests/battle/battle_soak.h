@@ -123,13 +123,16 @@ inline std::string describe(const SoakBattle& b) {
                   std::to_string(*s.dificult) + ", intros " + (*s.intro_enabled ? "on" : "off") + ", teams";
   for (const auto& side : *s.team) {
     d += " [";
-    for (size_t i = 0; i < side.size(); ++i) d += (i ? " " : "") + std::to_string(side[i]);
+    for (size_t i = 0; i < side.size(); ++i) {
+      if (i) d += ' ';
+      d += std::to_string(side[i]);
+    }
     d += "]";
   }
   if (b.env_item >= 0) d += ", core hazard";
   for (const auto& a : s.actions)
     d += ", " + std::to_string(a.frame) + ":" + std::to_string(a.side) + " " + a.op +
-         (a.op == "move" ? " " + std::to_string(a.number) : "");
+         (a.op == "move" ? ' ' + std::to_string(a.number) : "");
   for (const auto& k : b.keys)
     d += ", key " + std::to_string(k.code) + " at " + std::to_string(k.frame) + " for " + std::to_string(k.frames);
   return d;

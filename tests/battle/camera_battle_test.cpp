@@ -66,7 +66,7 @@ class CameraBattleTest : public testing_battle::BattleTest {
     return b.left >= 60 - e && b.right <= 1860 + e && b.top >= 262 - e && b.bottom <= 980 + e;
   }
   static std::string describe(const platform::BBox& b) {
-    return "(" + std::to_string(int(b.left)) + ", " + std::to_string(int(b.top)) + ")-(" +
+    return '(' + std::to_string(int(b.left)) + ", " + std::to_string(int(b.top)) + ")-(" +
            std::to_string(int(b.right)) + ", " + std::to_string(int(b.bottom)) + ")";
   }
   static bool inView(const platform::BBox& b, const battle::CameraRect& v) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 
 namespace {
 
@@ -47,8 +48,7 @@ TEST(DialogueRun, TheMartialAnnouncerRemarksOnASpecial) {
   ASSERT_TRUE(t.run.state.is_object());
   EXPECT_EQ(t.run.state["instances"]["obj_commentator_martial"], 1) << t.run.state["instances"].dump();
   EXPECT_EQ(t.run.state["fighters"][0]["ki"], 65) << "the special was paid for";
-  EXPECT_TRUE(std::filesystem::exists(t.shots / "martial_commentator.png"));
-  EXPECT_GT(std::filesystem::file_size(t.shots / "martial_commentator.png"), 10000u);
+  EXPECT_GT(testing_game::clockDigits(testing_game::runPicture(t.shots / "martial_commentator.png")), 50);
   std::filesystem::remove_all(t.dir);
 }
 
@@ -60,7 +60,8 @@ TEST(DialogueRun, ADuelShowsItsFirstLineFiveSecondsIn) {
   EXPECT_EQ(linesStartingWith(t.log, "[CombatDialogue][REQUEST] fighter="), 1) << t.log;
   const bool spoke = linesStartingWith(t.log, "Tarquo : ") + linesStartingWith(t.log, "Nexol Perfecto : ") == 1;
   EXPECT_TRUE(spoke) << t.log;
-  EXPECT_TRUE(std::filesystem::exists(t.shots / "duel_dialogue.png"));
+  const platform::Image line = testing_game::runPicture(t.shots / "duel_dialogue.png");
+  EXPECT_GT(testing_picture::count(line, {420, 975, 1500, 1010}, testing_game::white), 300) << "the line at the foot";
   std::filesystem::remove_all(t.dir);
 }
 

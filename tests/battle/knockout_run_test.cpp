@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 
 namespace {
 
@@ -69,9 +70,14 @@ TEST(KnockOutRun, TheHumanFliesChargesBoostsAndKnocksOutBothOfTheOtherSide) {
   EXPECT_EQ(stateChanges(testing_game::fileBytes(dir / "run.log")), expected);
 
   ASSERT_EQ(pictures.size(), 6u);
+  // The HUD stands through the fight and goes with the last knock-out.
   for (const auto& name : pictures) {
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(shots / name), 10000u) << name;
+    const long digits = testing_game::clockDigits(testing_game::runPicture(shots / name));
+    if (name == "end.png") {
+      EXPECT_EQ(digits, 0) << name;
+    } else {
+      EXPECT_GT(digits, 50) << name;
+    }
   }
   if (!keep) std::filesystem::remove_all(dir);
 }

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 
 namespace {
 
@@ -54,10 +55,13 @@ TEST(MeleeRun, TheHumanCombosBlocksAndKnocksOutAStandingFighterByTheKeys) {
   EXPECT_EQ(countOf(log, "La maquina cambia estado de HIPERDAMAGED a DEFEAT"), 1);
 
   ASSERT_EQ(pictures.size(), 4u);
-  for (const auto& name : pictures) {
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(shots / name), 10000u) << name;
-  }
+  for (const char* fighting : {"combo.png", "block.png", "ping_pong.png"})
+    EXPECT_GT(testing_game::clockDigits(testing_game::runPicture(shots / fighting)), 50) << fighting << ": the HUD";
+  // After the knock-out the end menu stands where the HUD was: its orange entries on the left.
+  const platform::Image out = testing_game::runPicture(shots / "knocked_out.png");
+  EXPECT_EQ(testing_game::clockDigits(out), 0) << "the HUD has gone";
+  const auto orange = [](testing_picture::Rgb p) { return p.r > 200 && p.g > 90 && p.g < 200 && p.b < 110; };
+  EXPECT_GT(testing_picture::count(out, {0, 610, 640, 930}, orange), 100) << "the end menu's entries";
   if (!keep) std::filesystem::remove_all(dir);
 }
 

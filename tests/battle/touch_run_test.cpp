@@ -1,11 +1,12 @@
 // A scripted headless fight driven by touch alone: the joystick flies the human's fighter to a
-// standing fighter, the punch button lands punches, the ki button pays for two shots, and the
+// standing fighter, the punch button lands punches, the ki button fires two ki blasts, and the
 // pause button opens the exit confirmation. Set TOUCH_SCREENSHOT to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 
 namespace {
 
@@ -27,10 +28,16 @@ TEST(TouchRun, TheHumanFliesPunchesFiresAndPausesByTouchAlone) {
   EXPECT_EQ(testing_game::countLines(battle.log, "El jugador cambia estado de VOLANDO a PUNCH"), 3);
 
   ASSERT_EQ(battle.pictures.size(), 3u);
-  for (const auto& name : battle.pictures) {
-    EXPECT_TRUE(std::filesystem::exists(battle.shots / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(battle.shots / name), 10000u) << name;
-  }
+  using testing_picture::count;
+  using testing_picture::Rgb;
+  const platform::Image punch = testing_game::runPicture(battle.shots / "touch_punch.png");
+  EXPECT_GT(testing_game::clockDigits(punch), 50) << "the HUD over the fight";
+  const auto red = [](Rgb p) { return p.r > p.g + 60 && p.r > p.b + 60; };
+  EXPECT_GT(count(punch, {1530, 760, 1680, 910}, red), 60) << "the punch button at its place";
+  testing_game::runPicture(battle.shots / "touch_joystick.png");
+  const platform::Image pause = testing_game::runPicture(battle.shots / "touch_pause.png");
+  EXPECT_GT(count(pause, {780, 470, 1140, 530}, testing_game::white), 150) << "the confirmation's question";
+  EXPECT_EQ(testing_game::clockDigits(pause), 0) << "the fight darkened behind it";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 #include "platform/ini.h"
 
 namespace {
@@ -26,6 +27,7 @@ struct LostRun {
   const char* script;
   long frames;
   const char* room;  // the mode's next screen
+  testing_picture::Rect text;  // where a line of that screen's text stands in the run's last picture
   int battle_type;
   std::function<void(const json&)> check;  // the mode's records after the loss
 };
@@ -78,54 +80,56 @@ TEST_P(LostRuns, AStillPlayerLosesAndTheModeGoesOnToItsNextScreen) {
   EXPECT_EQ(next.state["profile"], run.state["profile"]);
   EXPECT_EQ(next.state["gameData"]["gold"], run.state["gameData"]["gold"]);
 
-  for (const auto& name : pictures) {
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
-    EXPECT_GT(std::filesystem::file_size(shots / name), 10000u) << name;
-  }
+  ASSERT_FALSE(pictures.empty());
+  platform::Image last;
+  for (const auto& name : pictures) last = testing_game::runPicture(shots / name);
+  // The last is taken on the next screen: its text stands where that screen writes it.
+  EXPECT_GT(testing_picture::count(last, c.text, [](testing_picture::Rgb p) { return p.sum() > 600; }), 100)
+      << pictures.back();
   std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, LostRuns,
     ::testing::Values(
-        LostRun{"duel", "duel_lost.script", 14000, "sala_menu_principal", 0,
+        LostRun{"duel", "duel_lost.script", 14000, "sala_menu_principal", {105, 885, 855, 930}, 0,
                 [](const json& s) { EXPECT_EQ(s["profile"]["exp"], 25) << "a lost duel still pays its experience"; }},
-        LostRun{"points_duel", "points_duel_lost.script", 14000, "sala_menu_principal", 1,
+        LostRun{"points_duel", "points_duel_lost.script", 14000, "sala_menu_principal", {105, 885, 855, 930}, 1,
                 [](const json& s) { EXPECT_EQ(s["profile"]["exp"], 0) << "the points duel pays nothing"; }},
-        LostRun{"tower", "tower_lost.script", 16000, "sala_challenge_selvu_menu", 5,
+        LostRun{"tower", "tower_lost.script", 16000, "sala_challenge_selvu_menu", {545, 275, 1375, 330}, 5,
                 [](const json& s) {
                   EXPECT_EQ(s["tower"]["next_round"], 1);
                   EXPECT_EQ(s["tower"]["actual_result"], 1);
                 }},
-        LostRun{"missions", "missions_lost.script", 14000, "sala_challenge_mision1000", 5,
+        LostRun{"missions", "missions_lost.script", 14000, "sala_challenge_mision1000", {96, 272, 172, 488}, 5,
                 [](const json& s) {
                   const auto& m = s["missions"];
                   EXPECT_EQ(m["current_missions100_index"], 0);
                   EXPECT_EQ(m["missions100"][0]["rating"], 0) << "a loss rates nothing";
                   EXPECT_EQ(m["missions100"][1]["unlocked"], false);
                 }},
-        LostRun{"survival", "survival_lost.script", 17000, "sala_survival", 6,
+        LostRun{"survival", "survival_lost.script", 17000, "sala_survival", {725, 665, 1192, 712}, 6,
                 [](const json& s) {
                   const auto& run = s["survival"]["survival_data"];
                   EXPECT_EQ(run["result"], 1);
                   EXPECT_EQ(run["current_wave"], 0);
                   EXPECT_TRUE(run["team_hp_remaining"].is_null()) << "a loss carries no hit points";
                 }},
-        LostRun{"martial", "martial_lost.script", 20000, "sala_tournament_general_view", 2,
+        LostRun{"martial", "martial_lost.script", 20000, "sala_tournament_general_view", {717, 140, 1195, 203}, 2,
                 [](const json& s) {
                   const auto& t = s["shell"]["tournament_data"];
                   EXPECT_EQ(t["actual_result"], 1);
                   EXPECT_EQ(t["actual_round"], 4) << "a lost battle still halves the round";
                   EXPECT_EQ(s["profile"]["exp"], 0);
                 }},
-        LostRun{"nexol", "nexol_lost.script", 22000, "sala_nexol_tournament_view", 7,
+        LostRun{"nexol", "nexol_lost.script", 22000, "sala_nexol_tournament_view", {795, 186, 1137, 243}, 7,
                 [](const json& s) {
                   const auto& n = s["nexol"]["data"];
                   EXPECT_EQ(n["actual_result"], 1);
                   EXPECT_EQ(n["actual_round"], 8) << "a lost battle leaves the round";
                   EXPECT_EQ(s["gameData"]["gold"], 0);
                 }},
-        LostRun{"story", "story_lost.script", 15000, "sala_saga_map", 4,
+        LostRun{"story", "story_lost.script", 15000, "sala_saga_map", {378, 278, 582, 372}, 4,
                 [](const json& s) {
                   EXPECT_EQ(s["story"]["history_data_selection"]["chapter"], 0);
                   EXPECT_EQ(s["gameData"]["gold"], 150) << "a lost chapter still pays";

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/game_run.h"
+#include "game/run_pictures.h"
 #include "game/story_save.h"
 
 namespace {
@@ -79,11 +80,11 @@ const nlohmann::json* fighterOf(const nlohmann::json& state, int team) {
   return nullptr;
 }
 
-void expectPicture(const RunDir& run, const std::string& name) {
-  EXPECT_TRUE(std::filesystem::exists(run.shots / name)) << name;
-  if (std::filesystem::exists(run.shots / name)) {
-    EXPECT_GT(std::filesystem::file_size(run.shots / name), 10000u) << name;
-  }
+// A picture of the battle: the HUD's clock is drawn.
+platform::Image expectBattlePicture(const RunDir& run, const std::string& name) {
+  platform::Image im = testing_game::runPicture(run.shots / name);
+  EXPECT_GT(testing_game::clockDigits(im), 50) << name << ": the HUD";
+  return im;
 }
 
 TEST(StoryBattleRun, TheChapterWithFixedEnemyStatsIsFoughtInTheStoryRoomAndEndsBackOnTheMap) {
@@ -112,7 +113,7 @@ TEST(StoryBattleRun, TheChapterWithFixedEnemyStatsIsFoughtInTheStoryRoomAndEndsB
   // The fight is a few exchanges old: a ping-pong chain or two has landed (822 of 900 left as
   // the fighters play it now), still above the record's own 650 hit points.
   EXPECT_GT((*boss)["hp"].get<double>(), 800) << "no more than a few blows yet";
-  expectPicture(run, "story_override_battle.png");
+  expectBattlePicture(run, "story_override_battle.png");
 
   // The whole road: the fight ends, the result screen pays and leads back to the map.
   for (const char* file : {"version3.sav", "config.ini"})
@@ -172,8 +173,11 @@ TEST(StoryBattleRun, TheHazardChapterPlaysItsCinematicThenFightsInRoom0UnderTheC
   ASSERT_NE(player, nullptr);
   EXPECT_NE((*player)["state_name"], "DEFEAT") << "the fight is on (flying, or hurt by a ray or a punch)";
   EXPECT_GT((*player)["hp"].get<double>(), 0);
-  expectPicture(run, "story_hazard_cinematic.png");
-  expectPicture(run, "story_hazard_battle.png");
+  testing_game::runPicture(run.shots / "story_hazard_cinematic.png");
+  // The core's warning sign, red, stands in the top left corner while it fires.
+  const platform::Image battle = expectBattlePicture(run, "story_hazard_battle.png");
+  const auto red = [](testing_picture::Rgb p) { return p.r > 180 && p.g < 60 && p.b < 60; };
+  EXPECT_GT(testing_picture::count(battle, {0, 0, 70, 70}, red), 100) << "the hazard's warning";
 }
 
 }  // namespace

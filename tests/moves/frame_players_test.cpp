@@ -76,7 +76,7 @@ TEST_F(FramePlayersTest, TheBattleMakesItsPlayersAndEachFighterItsDrawerAllHidde
 
 TEST_F(FramePlayersTest, AMoveSteps24ViewFramesMirroredByItsCasterAndShowsItAgainAtTheStop) {
   std::string text = "move 8 tml_test_view\nm0 @0: startSpecialCinematic spr_kestrum_ult_cin\n";
-  for (int k = 1; k <= 24; ++k) text += "m" + std::to_string(k) + " @" + std::to_string(k) + ": nextSpecialCinematicFrame\n";
+  for (int k = 1; k <= 24; ++k) text += 'm' + std::to_string(k) + " @" + std::to_string(k) + ": nextSpecialCinematicFrame\n";
   text += "m25 @25: stopSpecialCinematic\nm26 @26: toNormalstate\n";
   load(text);
   const int art = platform::spriteIndex("spr_kestrum_ult_cin");

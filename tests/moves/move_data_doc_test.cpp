@@ -87,7 +87,7 @@ std::map<std::string, DocOp> docOps() {
 std::string rangeOf(const nlohmann::json& param) {
   if (!param.contains("min") && !param.contains("max")) return "";
   const auto bound = [&](const char* key) { return param.contains(key) ? std::to_string(param[key].get<int>()) : ""; };
-  return "[" + bound("min") + ".." + bound("max") + "]";
+  return '[' + bound("min") + ".." + bound("max") + "]";
 }
 
 TEST(MoveDataDoc, TheOpTableIsTheLoadersOwn) {

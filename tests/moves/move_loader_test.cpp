@@ -176,7 +176,7 @@ TEST(MoveLoader, EveryDefaultInTheOpTableReadsAsItsOwnType) {
           case moves::ArgType::Bool: line += " true"; break;
           case moves::ArgType::Word: line += " KI"; break;
           // 3, or the nearest whole number its range takes.
-          case moves::ArgType::Int: line += " " + std::to_string(std::clamp(3, p.min, p.max)); break;
+          case moves::ArgType::Int: line += ' ' + std::to_string(std::clamp(3, p.min, p.max)); break;
           default: line += " 3"; break;
         }
       }

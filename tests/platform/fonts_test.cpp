@@ -36,7 +36,10 @@ TEST_F(FontsTest, MeasuresRealGlyphsOfTheDetailFont) {
 TEST_F(FontsTest, WrapsAtSpacesWithinTheWidth) {
   int f = fonts().index("font_map_detail");
   std::string text;
-  for (int i = 0; i < 60; ++i) text += (i ? " " : "") + std::string(i % 3 ? "palabra" : "acción");
+  for (int i = 0; i < 60; ++i) {
+    if (i) text += ' ';
+    text += i % 3 ? "palabra" : "acción";
+  }
   auto lines = fonts().layout(f, text, 500);
   ASSERT_GT(lines.size(), 3u);
   std::string joined;

@@ -215,7 +215,7 @@ TEST_F(WorldTest, IdsAreStableAndDeadIdsFindNothing) {
 }
 
 TEST_F(WorldTest, EachIsSafeWhenTheSetChanges) {
-  for (int i = 0; i < 5; ++i) make("n" + std::to_string(i));
+  for (int i = 0; i < 5; ++i) make('n' + std::to_string(i));
   int visited = 0;
   engine.world().each<Recorder>([&](Recorder& r) {
     ++visited;

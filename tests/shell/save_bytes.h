@@ -77,7 +77,7 @@ struct SaveParts {
   }
   static Bytes flags(const std::vector<uint8_t>& values) {
     Bytes out = u32(uint32_t(values.size()));
-    out.insert(out.end(), values.begin(), values.end());
+    for (uint8_t v : values) out.push_back(v);
     return out;
   }
   // Every section before `end`.
