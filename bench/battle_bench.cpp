@@ -23,7 +23,7 @@ struct BattleBench {
     game::setup(engine);
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::move(side0), std::move(side1)};
     globals.get().battle_data.intro_enabled = false;
     globals.get().battle_data.play_mode = play_mode;

@@ -42,7 +42,7 @@ struct ArtScene {
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals->get();
-    g.capsules = collection::createCapsuleData();
+    g.capsules = shell::createCapsuleData();
     g.team = {std::vector<int>{82}, std::vector<int>{60}};
     g.battle_data.intro_enabled = false;
     engine->start(shell::rooms::kBattle);

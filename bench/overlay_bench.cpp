@@ -32,7 +32,7 @@ void BM_OverlaysFrame(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
-  scope.get().capsules = collection::createCapsuleData();
+  scope.get().capsules = shell::createCapsuleData();
   engine.rooms().add({.name = "sala_bench"});
   engine.start("sala_bench");
   auto& world = engine.world();

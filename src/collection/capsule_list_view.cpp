@@ -25,7 +25,7 @@ double centreY(const CapsuleListView::Rect& r) { return (r.top + r.bottom) / 2; 
 
 }  // namespace
 
-const CapsuleRecord* CapsuleListView::entry(int index) const {
+const shell::CapsuleRecord* CapsuleListView::entry(int index) const {
   if (index < 0 || index >= listLength()) return nullptr;
   const auto& capsules = shell::global().capsules;
   const int position = capsule_list[index];
@@ -76,7 +76,7 @@ void CapsuleListView::drawFrame(const std::string& title) const {
   drawShopFrame(title);
 }
 
-void CapsuleListView::drawSlot(int slot, const CapsuleRecord& capsule) const {
+void CapsuleListView::drawSlot(int slot, const shell::CapsuleRecord& capsule) const {
   const Rect& r = kSlots[slot];
   const bool selected = slot == selectedOnPage();
   const uint32_t tint = selected ? platform::c_white : slot == hovered_slot ? kHoverTint : kIdleTint;
@@ -106,7 +106,7 @@ void CapsuleListView::drawArrows() const {
 
 void CapsuleListView::drawList() const {
   for (int slot = 0; slot < kPerPage; ++slot)
-    if (const CapsuleRecord* capsule = entry(slotEntry(slot))) drawSlot(slot, *capsule);
+    if (const shell::CapsuleRecord* capsule = entry(slotEntry(slot))) drawSlot(slot, *capsule);
   drawArrows();
 }
 

@@ -36,7 +36,7 @@ class CapsuleListView : public platform::Instance {
 
   int listLength() const { return static_cast<int>(capsule_list.size()); }
   // The record at a list index; nullptr outside the list.
-  const CapsuleRecord* entry(int index) const;
+  const shell::CapsuleRecord* entry(int index) const;
   int currentPage() const { return selected_index / kPerPage; }
   int selectedOnPage() const { return selected_index % kPerPage; }
   int totalPages() const;
@@ -56,12 +56,12 @@ class CapsuleListView : public platform::Instance {
   void drawFrame(const std::string& title) const;
   // The slots of the shown page, then the arrows and the page text.
   void drawList() const;
-  virtual double iconAlpha(const CapsuleRecord& capsule) const = 0;
+  virtual double iconAlpha(const shell::CapsuleRecord& capsule) const = 0;
   // What a slot shows at its right end.
-  virtual void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const = 0;
+  virtual void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const = 0;
 
  private:
-  void drawSlot(int slot, const CapsuleRecord& capsule) const;
+  void drawSlot(int slot, const shell::CapsuleRecord& capsule) const;
   void drawArrows() const;
 };
 

@@ -59,7 +59,7 @@ void CapsuleShop::buildCapsuleList() {
   auto& capsules = shell::global().capsules;
   capsule_list.clear();
   for (int i = 0; i < static_cast<int>(capsules.size()); ++i) {
-    CapsuleRecord& c = capsules[i];
+    shell::CapsuleRecord& c = capsules[i];
     c.id_shop = i;
     if (!c.locked || (c.quantity_in_shop > 0 && c.quantity == 0)) capsule_list.push_back(i);
   }
@@ -83,7 +83,7 @@ void CapsuleShop::_openMessage(const std::string& text) {
 }
 
 void CapsuleShop::openItemDialog(int index) {
-  const CapsuleRecord* capsule = entry(index);
+  const shell::CapsuleRecord* capsule = entry(index);
   if (!capsule) return;
   selected_index = index;
   if (capsule->quantity > 0) return _openMessage(text_owned);
@@ -95,7 +95,7 @@ void CapsuleShop::openItemDialog(int index) {
 }
 
 void CapsuleShop::executePurchase() {
-  const CapsuleRecord* capsule = entry(selected_index);
+  const shell::CapsuleRecord* capsule = entry(selected_index);
   auto& data = shell::global().gameData;
   if (!capsule || !data) return closeDialog();
   // The gold was tested when the question opened; should it have dropped since, refuse rather
@@ -203,9 +203,9 @@ void CapsuleShop::stepMessage() {
   if (in.keyPressed(platform::vk::escape)) shop_state = kBrowsing;
 }
 
-double CapsuleShop::iconAlpha(const CapsuleRecord& capsule) const { return capsule.quantity > 0 ? 0.55 : 1; }
+double CapsuleShop::iconAlpha(const shell::CapsuleRecord& capsule) const { return capsule.quantity > 0 ? 0.55 : 1; }
 
-void CapsuleShop::drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const {
+void CapsuleShop::drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const {
   const double cy = (slot.top + slot.bottom) / 2;
   if (capsule.quantity > 0) {
     platform::drawSetFont(platform::fontIndex("fnt_default"));

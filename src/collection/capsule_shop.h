@@ -50,8 +50,8 @@ class CapsuleShop : public CapsuleListView {
   void onDrawGui() override;
 
  protected:
-  double iconAlpha(const CapsuleRecord& capsule) const override;
-  void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const override;
+  double iconAlpha(const shell::CapsuleRecord& capsule) const override;
+  void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
 
  private:
   void stepBrowsing();

@@ -27,8 +27,8 @@ constexpr double kBackScale = 6;  // spr_button_cancel is 16 x 16
 constexpr uint32_t kUnlockedGreen = 5296720;
 constexpr double kHeaderBand = 150;  // the title band drawn over the grid
 
-const std::vector<CardRecord>& cardTable() {
-  static const std::vector<CardRecord> kNone;
+const std::vector<shell::CardRecord>& cardTable() {
+  static const std::vector<shell::CardRecord> kNone;
   const auto& cards = shell::global().cards;
   return cards ? *cards : kNone;
 }
@@ -60,7 +60,7 @@ void resetDrawState() {
 }
 
 // The card's picture with the middle of its frame on (x, y), whatever the sprite's own origin.
-void drawPicture(const CardRecord& card, double x, double y, double xscale, double yscale, double alpha) {
+void drawPicture(const shell::CardRecord& card, double x, double y, double xscale, double yscale, double alpha) {
   const int sprite = platform::spriteIndex(card.sprite_card);
   const double dx = (platform::spriteWidth(sprite) / 2.0 - platform::spriteXOffset(sprite)) * xscale;
   const double dy = (platform::spriteHeight(sprite) / 2.0 - platform::spriteYOffset(sprite)) * yscale;
@@ -144,7 +144,7 @@ void CardCollectionView::releaseGesture() {
 }
 
 void CardCollectionView::drawGridCard(int i) const {
-  const CardRecord& card = cardTable()[i];
+  const shell::CardRecord& card = cardTable()[i];
   const Point c = cardGUIPos(i);
   const double left = c.x - CARD_W / 2, top = c.y - CARD_H / 2, right = c.x + CARD_W / 2, bottom = c.y + CARD_H / 2;
   const bool unlocked = isCardUnlocked(card.id);
@@ -191,7 +191,7 @@ void CardCollectionView::drawDetail() const {
   platform::drawRectangle(0, 0, platform::guiWidth(), platform::guiHeight(), false);
   const auto& cards = cardTable();
   if (selected_card < 0 || selected_card >= static_cast<int>(cards.size())) return;
-  const CardRecord& card = cards[selected_card];
+  const shell::CardRecord& card = cards[selected_card];
   const double w = CARD_W * s / 2, h = CARD_H * s / 2;
   const double left = kDetailX - w, top = kDetailY - h, right = kDetailX + w, bottom = kDetailY + h;
   fillRoundRect(left + 14, top + 14, right + 14, bottom + 14, 16, platform::c_black, 0.45 * a);

@@ -64,7 +64,7 @@ void MyCapsule::onStep() {
   roster::sound_play("snd_hud_move");
 }
 
-void MyCapsule::drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const {
+void MyCapsule::drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const {
   const std::string text = "x" + std::to_string(capsule.quantity);
   shell::dibujarTextoNeutro(text, kQuantityRight - shell::menu_art::textWidth(text, kQuantitySpacing, kQuantityScale),
                             (slot.top + slot.bottom) / 2 - shell::menu_art::kNeutralGlyphHeight * kQuantityScale / 2,

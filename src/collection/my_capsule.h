@@ -22,8 +22,8 @@ class MyCapsule : public CapsuleListView {
   void onDrawGui() override;
 
  protected:
-  double iconAlpha(const CapsuleRecord&) const override { return 1; }
-  void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const override;
+  double iconAlpha(const shell::CapsuleRecord&) const override { return 1; }
+  void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
 
  private:
   void leave();

@@ -261,7 +261,7 @@ void BackgroundSelectorView::drawLockedStage() const {
   platform::drawSpriteExt(platform::spriteIndex("spr_gui_lock"), 0, centreX(kPreviewFrame), centreY(kPreviewFrame),
                           kLockScale, kLockScale, 0, platform::c_white, 1);
   shell::menu_art::drawNeutralCentred(shell::get_text(100), 960, 680, kTextSpacing, 2.5);
-  if (const collection::CapsuleRecord* capsule = stageCapsule(current().id)) {
+  if (const shell::CapsuleRecord* capsule = stageCapsule(current().id)) {
     shell::menu_art::drawNeutralCentred(std::to_string(capsule->price) + " G", 960, 770, kTextSpacing, 2,
                                         platform::c_yellow);
     shell::menu_art::drawNeutralCentred("(Cápsula Shop)", 960, 835, kTextSpacing, 1.4, platform::c_ltgray);

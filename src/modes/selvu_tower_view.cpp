@@ -124,7 +124,7 @@ void SelvuTowerView::payCompletedRun(bool with_exp) {
     items.push_back(shell::createNotificationItem(shell::NotificationType::EXP, exp));
   }
   const int capsule = getReward();
-  if (collection::CapsuleRecord* record = collection::getCapsuleById(capsule)) collection::unlockCapsule(*record);
+  if (shell::CapsuleRecord* record = shell::getCapsuleById(capsule)) collection::unlockCapsule(*record);
   items.push_back(shell::createNotificationItem(shell::NotificationType::CAPSULE, capsule));
   const int gold = battle::getBattleGoldReward();
   items.push_back(shell::createNotificationItem(shell::NotificationType::GOLD, gold));

@@ -173,7 +173,7 @@ void TournamentMatchView::championReward() {
     std::vector<int> prizes{kHardPrizeCapsule};
     if (!g.team[0].empty() && g.team[0][0] == kPrizeFighter) prizes.push_back(kFighterPrizeCapsule);
     for (int id : prizes) {
-      if (collection::CapsuleRecord* capsule = collection::getCapsuleById(id)) collection::unlockCapsule(*capsule);
+      if (shell::CapsuleRecord* capsule = shell::getCapsuleById(id)) collection::unlockCapsule(*capsule);
       items.push_back(shell::createNotificationItem(shell::NotificationType::CAPSULE, id));
     }
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "collection/capsules.h"
+#include "shell/capsule_record.h"
 #include "modes/saga_data.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -38,7 +38,7 @@ void obj_control_game::onCreate() {
   Globals& g = global();
   roster::cargarDatosDeLuchadores();
   modes::createSagaData();
-  g.capsules = collection::createCapsuleData();
+  g.capsules = shell::createCapsuleData();
   g.profile = createProfile("", 0);
   g.DEBUG_MODE = true;
   g.show_battle_dialogues = true;

@@ -30,7 +30,7 @@ struct Globals {
   std::vector<modes::SagaRecord> sagas_data;
   std::optional<std::string> LANG;                    // language code; unset until read or saved
   std::optional<std::map<int, std::string>> map_text;  // current text table; unset until loaded
-  std::vector<collection::CapsuleRecord> capsules;  // in table order, not id order
+  std::vector<shell::CapsuleRecord> capsules;  // in table order, not id order
 
   // Made by the global initialisation; saved inside the save file.
   MobileDeviceConfig mobile_device_config;
@@ -74,11 +74,11 @@ struct Globals {
   std::optional<GameData> gameData;
   std::optional<std::vector<int>> profile_avatar_unlocks;  // one 0/1 flag per avatar frame
   std::vector<modes::Missions100Entry> missions100;
-  std::vector<collection::AchievementRecord> achievements;
+  std::vector<shell::AchievementRecord> achievements;
   std::vector<int> survival_best_waves;  // by survival challenge id; -1 no result yet
 
   // Built by the screen that first needs it, then kept for the run.
-  std::optional<std::vector<collection::CardRecord>> cards;  // by card id
+  std::optional<std::vector<shell::CardRecord>> cards;  // by card id
   std::optional<std::vector<modes::SurvivalChallenge>> survival_challenges;  // by challenge id
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "collection/achievements.h"
-#include "collection/capsules.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/achievement_record.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 #include "shell/save_json.h"
@@ -49,7 +49,7 @@ void startNewGameState() {
   g.ostrivan_balls.assign(kOstrivanBallCount, 0);
   g.gameData->history_chapters = modes::createHistoryChapters(g.sagas_data);
   g.missions100 = modes::createMissions100();
-  collection::createAchievements();
+  shell::createAchievements();
 }
 
 bool createNewSaveData() {
@@ -112,7 +112,7 @@ bool saveData(SaveFailureReport report) {
     platform::debugLog(std::string("Save failed: ") + kSaveFileName + " was not written; the previous file is kept");
     if (report == SaveFailureReport::Snackbar) reportSaveFailure();
   }
-  collection::unlockLoadedFighters();
+  shell::unlockLoadedFighters();
   return written;
 }
 

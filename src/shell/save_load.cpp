@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "collection/achievements.h"
-#include "collection/capsules.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/achievement_record.h"
+#include "shell/capsule_record.h"
 #include "shell/card_record.h"
 #include "shell/challenge_data.h"
 #include "shell/globals.h"
@@ -61,7 +61,7 @@ struct SaveContents {
   std::vector<int> balls;
   std::vector<int> avatars;
   std::vector<modes::Missions100Entry> missions;
-  std::vector<collection::AchievementRecord> achievements;
+  std::vector<shell::AchievementRecord> achievements;
   std::vector<int> waves;
   MobileDeviceConfig layout;
   Preferences preferences;
@@ -169,8 +169,8 @@ std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
   return missions;
 }
 
-std::vector<collection::AchievementRecord> readAchievements(SaveReader& in) {
-  std::vector<collection::AchievementRecord> achievements = collection::buildAchievementTable();
+std::vector<shell::AchievementRecord> readAchievements(SaveReader& in) {
+  std::vector<shell::AchievementRecord> achievements = shell::buildAchievementTable();
   if (!in.present("9 (achievements)")) return achievements;
   auto count = in.count({.most = achievements.size(), .fixed = true, .longer_read = true}, 1);  // past the table: dropped
   if (!count) return achievements;
@@ -234,7 +234,7 @@ SaveContents readSections(SaveReader& in, const Limits& limits) {
   out.waves = readSurvivalWaves(in);
 
   data.unlocked_cards = {0, 1, 2, 3, 4};
-  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, {.most = collection::kCardCount});
+  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, {.most = shell::kCardCount});
 
   out.layout = limits.layout;
   if (auto text = readJsonSection(in, "12 (mobile_device_config)")) out.layout = normalizeMobileDeviceConfig(*text);
@@ -311,13 +311,13 @@ std::string keepDamagedCopy(const std::vector<uint8_t>& bytes, const std::string
 
 void applyBoughtCapsules(const GameData& data) {
   for (int id : data.buyedCapsules) {
-    if (auto* capsule = collection::getCapsuleById(id)) {
+    if (auto* capsule = shell::getCapsuleById(id)) {
       capsule->quantity = 1;
       capsule->locked = false;
     }
   }
   for (int id : data.unlockedCapsules) {
-    if (auto* capsule = collection::getCapsuleById(id)) {
+    if (auto* capsule = shell::getCapsuleById(id)) {
       capsule->quantity_in_shop = 1;
       capsule->locked = false;
     }
@@ -360,7 +360,7 @@ LoadOutcome loadSaveBuffer(platform::Buffer buffer, const std::string& damaged_c
   platform::debugLog("Loaded profile_avatar_unlocks: " + intListJson(*g.profile_avatar_unlocks));
 
   applyBoughtCapsules(*g.gameData);
-  collection::unlockLoadedFighters();
+  shell::unlockLoadedFighters();
   unlockLoadedProfileAvatars();
   return repairs.empty() ? LoadOutcome::Loaded : LoadOutcome::Repaired;
 }

@@ -34,7 +34,7 @@ struct Arena {
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals.get();
-    g.capsules = collection::createCapsuleData();
+    g.capsules = shell::createCapsuleData();
     g.team = {std::move(side0), std::move(side1)};
     g.battle_data.intro_enabled = false;
     g.battle_data.play_mode = play_mode;

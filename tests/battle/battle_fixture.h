@@ -22,7 +22,7 @@ class BattleTest : public testing_shell::ScreensTest {
     engine().log().setEcho(getenv("BATTLE_ECHO") != nullptr);
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
-    g().capsules = collection::createCapsuleData();
+    g().capsules = shell::createCapsuleData();
   }
 
   // Enters room0 with these teams; intros off unless asked.

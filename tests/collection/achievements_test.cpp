@@ -13,7 +13,7 @@ using namespace testing_shell;
 using namespace collection;
 
 TEST(AchievementTable, EightRecordsInIdOrder) {
-  const auto table = buildAchievementTable();
+  const auto table = shell::buildAchievementTable();
   ASSERT_EQ(table.size(), 8u);
   const char* titles[] = {"Primera Victoria", "Guerrero Kroval", "Coleccionista", "Código Maestro",
                           "El Comienzo",      "Poder del Oro",   "Veterano",      "Millonario WQ"};

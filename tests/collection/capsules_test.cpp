@@ -14,7 +14,7 @@ using namespace testing_shell;
 using namespace collection;
 
 TEST(CapsuleTable, CountsPricesAndIdsByType) {
-  const std::vector<CapsuleRecord> table = createCapsuleData();
+  const std::vector<shell::CapsuleRecord> table = shell::createCapsuleData();
   ASSERT_EQ(table.size(), 169u);
   std::map<int, int> count;
   std::map<int, std::pair<int, int>> prices;
@@ -25,13 +25,13 @@ TEST(CapsuleTable, CountsPricesAndIdsByType) {
     lo = std::min(lo, c.price);
     hi = std::max(hi, c.price);
     ids.insert(c.id);
-    EXPECT_EQ(c.locked, c.type != CapsuleType::AVATAR) << c.id;
+    EXPECT_EQ(c.locked, c.type != shell::CapsuleType::AVATAR) << c.id;
     EXPECT_EQ(c.quantity, 0);
     EXPECT_EQ(c.quantity_in_shop, 0);
     if (c.price == 0) {
       EXPECT_TRUE(c.id == 7 || c.id == 8 || c.id == 9) << c.id;
     }
-    if (c.type == CapsuleType::AVATAR) {
+    if (c.type == shell::CapsuleType::AVATAR) {
       EXPECT_EQ(c.resource_to_unlock, c.id - 75);
       EXPECT_EQ(c.name, "Imagen de perfil " + std::to_string(c.id - 75));
     }
@@ -46,7 +46,7 @@ TEST(CapsuleTable, CountsPricesAndIdsByType) {
 }
 
 TEST(CapsuleTable, TableOrderIsNotIdOrder) {
-  const std::vector<CapsuleRecord> table = createCapsuleData();
+  const std::vector<shell::CapsuleRecord> table = shell::createCapsuleData();
   for (int pos = 0; pos < 169; ++pos) {
     int id = pos <= 80 ? pos : pos <= 102 ? pos - 81 + 147 : pos - 103 + 81;
     ASSERT_EQ(table[size_t(pos)].id, id) << "position " << pos;
@@ -64,13 +64,13 @@ class Capsules : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(shell::createNewSaveData()); }
   shell::GameData& game() { return *g().gameData; }
-  CapsuleRecord& capsule(int id) { return *getCapsuleById(id); }
+  shell::CapsuleRecord& capsule(int id) { return *shell::getCapsuleById(id); }
 };
 
 TEST_F(Capsules, NewGameOffersOnlyTheAvatars) {
-  for (const auto& c : g().capsules) EXPECT_EQ(hasCapsule(c.id), c.type == CapsuleType::AVATAR) << c.id;
+  for (const auto& c : g().capsules) EXPECT_EQ(hasCapsule(c.id), c.type == shell::CapsuleType::AVATAR) << c.id;
   EXPECT_FALSE(hasCapsule(500));
-  EXPECT_EQ(getCapsuleById(500), nullptr);
+  EXPECT_EQ(shell::getCapsuleById(500), nullptr);
   EXPECT_TRUE(game().unlockedCapsules.empty());
   EXPECT_TRUE(game().buyedCapsules.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(Capsules, ALoadReappliesTheListsToAFreshTable) {
   ASSERT_TRUE(shell::saveData());
   roster::cargarDatosDeLuchadores();  // tables as a new run builds them
   modes::createSagaData();
-  g().capsules = createCapsuleData();
+  g().capsules = shell::createCapsuleData();
   g().profile_avatar_unlocks.reset();
   ASSERT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
   EXPECT_EQ(capsule(147).quantity, 1);

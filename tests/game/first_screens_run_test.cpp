@@ -38,7 +38,7 @@ struct LocalGame {
     shell::__init_global();
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
-    scope.get().capsules = collection::createCapsuleData();
+    scope.get().capsules = shell::createCapsuleData();
   }
 };
 

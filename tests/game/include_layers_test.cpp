@@ -32,7 +32,6 @@ struct Upward {
 
 const std::vector<Upward> kKnownUpward = {
     // shell -> collection
-    {"shell", "collection/achievements.h"},
     {"shell", "collection/capsules.h"},
     // shell -> modes
     {"shell", "modes/saga_data.h"},

@@ -29,7 +29,7 @@ TEST(ShopRun, APurchaseFromTheMainMenuIsSavedAtOnce) {
     shell::__init_global();
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
-    scope.get().capsules = collection::createCapsuleData();
+    scope.get().capsules = shell::createCapsuleData();
     ASSERT_TRUE(shell::createNewSaveData());
     scope.get().gameData->gold = 4321;
     ASSERT_TRUE(shell::saveData());

@@ -30,7 +30,7 @@ inline void writeStoryProgress(const std::filesystem::path& dir, const StoryProg
   shell::__init_global();
   roster::cargarDatosDeLuchadores();
   modes::createSagaData();
-  scope.get().capsules = collection::createCapsuleData();
+  scope.get().capsules = shell::createCapsuleData();
   ASSERT_TRUE(shell::createNewSaveData());
   scope.get().gameData->buyedCapsules = progress.capsules;
   auto& row = scope.get().gameData->history_chapters[progress.saga];

@@ -112,10 +112,10 @@ TEST_F(StageSelectionTest, AStageCapsuleOfferedAsARewardOpensItsStageBeforeItIsB
   ASSERT_FALSE(modes::isStageUnlocked(StageId::VESHAR_DESTROYED));
   unlockByReward(4);
   EXPECT_TRUE(modes::isStageUnlocked(StageId::VESHAR_DESTROYED));
-  EXPECT_EQ(collection::getCapsuleById(4)->quantity, 0) << "not bought";
+  EXPECT_EQ(shell::getCapsuleById(4)->quantity, 0) << "not bought";
   EXPECT_FALSE(modes::isStageUnlocked(StageId::QUARROX_CORE)) << "only its own stage";
   // A capsule of another type naming the same number opens nothing.
-  collection::unlockCapsule(*collection::getCapsuleById(11));  // fighter capsule, resource 11
+  collection::unlockCapsule(*shell::getCapsuleById(11));  // fighter capsule, resource 11
   EXPECT_FALSE(modes::isStageUnlocked(StageId::QUARROX_CORE));
 }
 

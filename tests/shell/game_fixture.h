@@ -41,7 +41,7 @@ class GameTest : public ::testing::Test {
     shell::__init_global();
     roster::cargarDatosDeLuchadores();
     modes::createSagaData();
-    g().capsules = collection::createCapsuleData();
+    g().capsules = shell::createCapsuleData();
   }
   shell::Globals& g() { return scope.get(); }
   platform::Engine& engine() { return run.engine; }

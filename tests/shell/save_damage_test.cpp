@@ -97,7 +97,7 @@ TEST_F(SaveDamage, ACountNoListCouldHoldIsReadAgainAsTheRestOfTheFileBearsOut) {
       {"missions", S::Missions, 0, all_ones},
       {"achievements", S::Achievements, 0, all_ones},
       {"survival records", S::Survival, 0, all_ones},
-      {"cards past the card table", S::Cards, 0, collection::kCardCount + 1},
+      {"cards past the card table", S::Cards, 0, shell::kCardCount + 1},
   };
   const Loaded expected = soundLoad(parts);
   for (const Case& c : cases) {
