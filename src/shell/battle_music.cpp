@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "shell/battle_data.h"
 #include "shell/globals.h"
+#include "shell/saga_record.h"
 
 namespace roster {
 
@@ -17,10 +17,13 @@ int getBattleSoundtrack() {
 
   std::string track = modes::music::DEFAULT_BATTLE;
   if (g.battle_type == battle::BattleType::STORY) {
-    const auto missions = modes::loadMissionData(g.history_data_selection.id);
     const int chapter = g.history_data_selection.chapter;
-    if (chapter >= 0 && chapter < static_cast<int>(missions.size()) && missions[chapter].soundtrack)
-      track = *missions[chapter].soundtrack;
+    for (const modes::SagaRecord& saga : g.sagas_data) {
+      if (saga.id != g.history_data_selection.id) continue;
+      if (chapter >= 0 && chapter < static_cast<int>(saga.soundtracks.size()) && saga.soundtracks[chapter])
+        track = *saga.soundtracks[chapter];
+      break;
+    }
   }
   return platform::engine().audio().sound(track);
 }

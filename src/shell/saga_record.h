@@ -68,6 +68,9 @@ struct SagaRecord {
   std::string frame;  // card sprite on the carousel
   bool locked = false;
   double optional_scale = 1.0;
+  // Each chapter's own soundtrack, by chapter, as its mission names it (none: the default plays);
+  // the battle music reads it with no mission table.
+  std::vector<std::optional<std::string>> soundtracks{};
 };
 
 }  // namespace modes
