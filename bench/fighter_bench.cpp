@@ -5,7 +5,6 @@
 #include "combat/solid.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "platform/render.h"
 #include "platform/sequence.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace {

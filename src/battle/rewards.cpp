@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 
 namespace battle {
 namespace {
 
 bool inTower() {
-  const shell::obj_control_game* control = shell::controlGame();
+  const shell::ChallengeHolder* control = shell::controlGame();
   return control && control->challenge_mode && *control->challenge_mode == modes::ChallengeMode::TOWER;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/world.h"
 #include "shell/battle_data.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 
 namespace modes {
@@ -24,7 +24,7 @@ combat::PlayerBase* player1(const obj_battle_control& control) {
 }
 
 bool missionsChallenge() {
-  const shell::obj_control_game* control = shell::controlGame();
+  const shell::ChallengeHolder* control = shell::controlGame();
   return control && control->challenge_mode == ChallengeMode::MISSION_1000;
 }
 

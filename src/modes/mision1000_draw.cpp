@@ -3,7 +3,7 @@
 
 #include "modes/mision1000_view.h"
 #include "platform/draw.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
 #include "shell/pointer.h"
@@ -56,7 +56,7 @@ std::optional<int> fighterAt(const std::vector<int>& ids, int slot) {
 }
 
 std::string ratingLetter(int rating) {
-  const shell::obj_control_game* control = shell::controlGame();
+  const shell::ChallengeHolder* control = shell::controlGame();
   if (control) return control->missionRatingToString(rating);
   return "-";
 }

@@ -11,7 +11,7 @@
 #include "roster/sound.h"
 #include "shell/battle_data.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
@@ -120,7 +120,7 @@ void Mision1000View::startMission100(int i) {
   }
   writeMissionBattleRules(b, *entry);
   g.current_missions100_index = i;
-  if (shell::obj_control_game* control = shell::controlGame()) control->createMision1000ChallengeData(entry);
+  if (shell::ChallengeHolder* control = shell::controlGame()) control->createMision1000ChallengeData(entry);
   entry->selected_stage = kMissionStage;
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);
 }

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "roster/sound.h"
 #include "shell/battle_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
@@ -202,7 +202,7 @@ void ViewSelectPlayers::decideNextView() {
       roster::sound_play(kSelectSound);
       return gotoNextView(shell::rooms::kNexolTournamentView);
     case bt::CHALLENGE: {
-      shell::obj_control_game* control = shell::controlGame();
+      shell::ChallengeHolder* control = shell::controlGame();
       const int mode = control && control->challenge_mode ? *control->challenge_mode : -1;
       if (mode == ChallengeMode::MISSION_1000) return gotoNextView(shell::rooms::kBattle);
       SelvuChallengeData* tower = nullptr;
@@ -280,7 +280,7 @@ void ViewSelectPlayers::onCreate() {
   max_player_select = std::clamp(limit, 1, kMaxTeam);
   // Only the duel menu and the thousand missions set the points rule; the tower and the
   // tournaments would otherwise inherit a budget left over from an earlier duel.
-  const shell::obj_control_game* control = shell::controlGame();
+  const shell::ChallengeHolder* control = shell::controlGame();
   const bool tower = g.battle_type == bt::CHALLENGE && control && control->challenge_mode == ChallengeMode::TOWER;
   const bool sets_no_points = tower || g.battle_type == bt::MARTIAL_TOURNAMENT || g.battle_type == bt::NEXOL_TOURNAMENT;
   actual_selection_mode = !sets_no_points && rules.selection_mode == SelectionMode::BY_POINTS

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "shell/battle_data.h"
 #include "shell/battle_result.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/rooms.h"
 
 namespace modes {
@@ -58,7 +58,7 @@ int towerRewardCapsule(int player_in_team, int dificult) {
 }
 
 SelvuChallengeData* runningTower() {
-  shell::obj_control_game* control = shell::controlGame();
+  shell::ChallengeHolder* control = shell::controlGame();
   if (!control || control->challenge_mode != ChallengeMode::TOWER || !control->challenge_data) return nullptr;
   return std::get_if<SelvuChallengeData>(&*control->challenge_data);
 }

@@ -20,7 +20,6 @@
 #include "platform/sequence.h"
 #include "platform/sprites.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace moves {

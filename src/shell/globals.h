@@ -85,6 +85,10 @@ struct Globals {
 // The globals of the running game; a GlobalsScope must be alive.
 Globals& global();
 
+// The last step of the global initialisation, before any room: the draw colour and the two
+// settings records.
+void __init_global();
+
 // Owns a fresh set of globals and makes it current for its lifetime.
 class GlobalsScope {
  public:

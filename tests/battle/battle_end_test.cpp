@@ -16,7 +16,7 @@
 #include "battle_end_fixture.h"
 #include "modes/selvu_tower.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
   const RouteCase& c = GetParam();
   g().battle_type = c.battle_type;
   if (c.challenge_mode) {
-    shell::obj_control_game* control = shell::controlGame();
+    shell::ChallengeHolder* control = shell::controlGame();
     ASSERT_NE(control, nullptr);
     control->challenge_mode = c.challenge_mode;
     if (*c.challenge_mode == modes::ChallengeMode::TOWER)

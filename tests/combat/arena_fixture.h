@@ -12,7 +12,6 @@
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 

@@ -12,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/ini.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 

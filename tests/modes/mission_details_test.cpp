@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "modes/mission_fixture.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(MissionDetailsTest, StartWritesTheTeamRulesAndTheRunningMission) {
     EXPECT_EQ(b.initial_position, 0);
     EXPECT_EQ(b.dificult, c.index == 0 ? battle::Difficulty::NORMAL : battle::Difficulty::HARD);
 
-    const shell::obj_control_game* control = shell::controlGame();
+    const shell::ChallengeHolder* control = shell::controlGame();
     ASSERT_EQ(control->challenge_mode, 1);
     const auto& running = std::get<std::shared_ptr<modes::Mission1000Record>>(*control->challenge_data);
     EXPECT_EQ(running, shown) << "the screen's own record, not a copy";

@@ -10,7 +10,7 @@
 #include "modes/mode_rooms.h"
 #include "modes/tournament_selection_view.h"
 #include "platform/curves.h"
-#include "shell/menu_principal_view.h"
+#include "front/menu_principal_view.h"
 #include "shell/overlays.h"
 #include "shell/screens_fixture.h"
 
@@ -37,7 +37,7 @@ class ModeMenusTest : public ScreensTest {
   }
   // From the main menu through its own entry, as the player goes.
   void enterFromMainMenu(int entry) {
-    engine().world().first<shell::MenuPrincipalView>()->tapMenu(entry);
+    engine().world().first<front::MenuPrincipalView>()->tapMenu(entry);
     steps(1);
   }
   void enter(const char* room) {

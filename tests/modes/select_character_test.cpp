@@ -7,7 +7,7 @@
 #include "modes/select_fixture.h"
 #include "modes/selection_rooms.h"
 #include "modes/survival_wave_view.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 

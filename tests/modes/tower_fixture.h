@@ -9,7 +9,7 @@
 #include "modes/selvu_tower.h"
 #include "modes/selvu_tower_option_view.h"
 #include "modes/selvu_tower_view.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/overlays.h"
 
 namespace testing_modes {

@@ -11,7 +11,6 @@
 #include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace testing_shell {

@@ -1,6 +1,6 @@
 #pragma once
-// Start-up: the global initialisation and the start-up controller, which builds the tables and
-// the start-up globals and owns the running challenge. One instance lives for the whole run.
+// The running challenge (a tower or a thousand-missions run), held by the start-up controller
+// (front/control_game.h) for the whole run; the modes and the battle read and start it here.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,16 +11,10 @@
 
 namespace shell {
 
-// The last step of the global initialisation, before any room: the draw colour and the two
-// settings records.
-void __init_global();
-
-class obj_control_game : public platform::Instance {
-  GAME_OBJECT(obj_control_game, platform::Instance)
+class ChallengeHolder : public platform::Instance {
+  GAME_OBJECT(ChallengeHolder, platform::Instance)
 
  public:
-  static constexpr int kDepth = -100;
-
   // Neither exists until the first challenge starts; read them only in battle type 5.
   std::optional<int> challenge_mode;  // modes::ChallengeMode
   std::optional<modes::ChallengeData> challenge_data;
@@ -32,16 +26,9 @@ class obj_control_game : public platform::Instance {
   void createMision1000ChallengeData(std::shared_ptr<modes::Mission1000Record> record);
   // "D", "C", "B", "A", "Z" for 1 to 5; "-" otherwise.
   std::string missionRatingToString(int rating) const;
-
-  void onCreate() override;
-  void onGameStart() override;
-  void onStep() override;
-  void onRoomStart() override;
-  void onKeyPressed(int vk) override;
-  void onDraw() override {}
 };
 
-// The controller's instance; nullptr before start-up.
-obj_control_game* controlGame();
+// The start-up controller's challenges; nullptr before start-up.
+ChallengeHolder* controlGame();
 
 }  // namespace shell

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "platform/curves.h"
-#include "shell/menu_principal_view.h"
+#include "front/menu_principal_view.h"
 #include "shell/screens_fixture.h"
 
 namespace {
 
-using shell::MenuPrincipalView;
+using front::MenuPrincipalView;
 using testing_shell::ScreensTest;
 
 class MainMenuTest : public ScreensTest {

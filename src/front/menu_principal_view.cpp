@@ -1,4 +1,4 @@
-#include "shell/menu_principal_view.h"
+#include "front/menu_principal_view.h"
 
 #include <cmath>
 
@@ -15,7 +15,9 @@
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 
 const std::array<MainMenuEntry, kMainMenuEntries> kMainMenu{{
     {1, "", 10, "", 2},
@@ -186,4 +188,4 @@ void MenuPrincipalView::onDrawGui() {
   menu_art::drawHeader("Menu Principal");
 }
 
-}  // namespace shell
+}  // namespace front

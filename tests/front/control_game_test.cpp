@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "game_fixture.h"
-#include "shell/control_game.h"
+#include "shell/game_fixture.h"
+#include "front/control_game.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ class StartUp : public ::testing::Test {
     run.engine.start();
   }
   shell::Globals& g() { return scope.get(); }
-  shell::obj_control_game& controller() { return *shell::controlGame(); }
+  front::obj_control_game& controller() { return *front::controlGame(); }
 
   shell::GlobalsScope scope;  // before the engine: the controller's events use the globals
   EngineInTempDir run;
 };
 
 TEST_F(StartUp, BuildsTheTablesAndTheStartUpGlobals) {
-  ASSERT_NE(shell::controlGame(), nullptr);
+  ASSERT_NE(front::controlGame(), nullptr);
   EXPECT_EQ(controller().depth, -100);
   EXPECT_EQ(g().character.size(), 130u);
   EXPECT_EQ(g().sagas_data.size(), 14u);
@@ -53,12 +53,12 @@ TEST_F(StartUp, OneControllerForTheWholeRun) {
   run.engine.rooms().add({.name = "elsewhere"});
   run.engine.gotoRoom("elsewhere");
   run.engine.step();
-  ASSERT_NE(shell::controlGame(), nullptr) << "it survives a room change";
+  ASSERT_NE(front::controlGame(), nullptr) << "it survives a room change";
   const int id = controller().id();
   g().profile.name = "kept";
   run.engine.gotoRoom("sala_language");
   run.engine.step();
-  EXPECT_EQ(run.engine.world().count<shell::obj_control_game>(), 1);
+  EXPECT_EQ(run.engine.world().count<front::obj_control_game>(), 1);
   EXPECT_EQ(controller().id(), id);
   EXPECT_EQ(g().profile.name, "kept") << "re-entering the first room builds nothing again";
 }
