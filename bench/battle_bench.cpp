@@ -21,7 +21,7 @@ struct BattleBench {
   BattleBench(std::vector<int> side0, std::vector<int> side1, int play_mode) {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::move(side0), std::move(side1)};

@@ -29,7 +29,7 @@ void BM_BattleSoak(benchmark::State& state) {
     engine.setRenderer(std::make_unique<platform::NullRenderer>());
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     globals.get().capsules = shell::createCapsuleData();
     int battles = 0, ended = 0, outside = 0, longest = 0;

@@ -31,7 +31,7 @@ void BM_CombatDialogueStep(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   game::setup(engine);
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   modes::createSagaData();
   globals.get().capsules = shell::createCapsuleData();
   globals.get().show_battle_dialogues = true;

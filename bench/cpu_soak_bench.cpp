@@ -24,7 +24,7 @@ void BM_CpuSoak(benchmark::State& state) {
     platform::Engine engine;
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     globals.get().capsules = shell::createCapsuleData();
     int ended = 0, stalled = 0, longest = 0;

@@ -33,7 +33,7 @@ struct ClashScene {
   ClashScene() {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::vector<int>{0}, std::vector<int>{60}};

@@ -39,7 +39,7 @@ struct ArtScene {
       sdl = dynamic_cast<platform::SdlRenderer*>(&engine->renderer());
     }
     game::setup(*engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals->get();
     g.capsules = shell::createCapsuleData();

@@ -31,7 +31,7 @@ struct StageBattle {
       window = platform::makeWindowFrontend(engine);
     }
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::vector<int>{0}, std::vector<int>{60}};

@@ -21,7 +21,7 @@ struct Fixture {
 
   Fixture() {
     engine.log().setEcho(false);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     scope.get().capsules = collection::createCapsuleData();
     pristine = scope.get();

@@ -46,7 +46,7 @@ void checkAndUnlockAchievements() {
   unlockIf(wins >= 1, shell::AchievementId::PRIMERA_VICTORIA);
   unlockIf(wins >= 10, shell::AchievementId::GUERRERO_KROVAL);
   unlockIf(game && game->unlockedCapsules.size() >= 5, shell::AchievementId::COLECCIONISTA);
-  const int first_chapter = game ? modes::getChapterState(game->history_chapters, 0, 0) : modes::ChapterState::LOCKED;
+  const int first_chapter = game ? shell::getChapterState(game->history_chapters, 0, 0) : shell::ChapterState::LOCKED;
   unlockIf(first_chapter >= 1 && first_chapter <= 3, shell::AchievementId::EL_COMIENZO);
   unlockIf(game && game->gold >= 1000, shell::AchievementId::PODER_DEL_ORO);
   unlockIf(wins >= 50, shell::AchievementId::VETERANO);

@@ -71,7 +71,7 @@ void apply(const SecretCode& code) {
       break;
     case SecretCodeEffect::AllSagas:
       if (shell::GameData* game = gameData()) {
-        modes::unlockAllSagas(g.sagas_data, game->history_chapters);
+        shell::unlockAllSagas(g.sagas_data, game->history_chapters);
       } else {
         for (auto& saga : g.sagas_data) saga.locked = false;
       }

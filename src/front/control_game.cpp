@@ -29,7 +29,7 @@ void obj_control_game::onCreate() {
   }
   persistent = true;
   Globals& g = global();
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   modes::createSagaData();
   g.capsules = shell::createCapsuleData();
   g.profile = createProfile("", 0);
@@ -40,13 +40,13 @@ void obj_control_game::onCreate() {
   g.principal_menu_index = 0;
   g.battle_type = 0;
   g.ostrivan_balls.assign(7, 0);
-  g.battle_data = battle::BattleData{};
-  g.history_data_selection = modes::HistorySelection{};
+  g.battle_data = shell::BattleData{};
+  g.history_data_selection = shell::HistorySelection{};
 }
 
 void obj_control_game::onGameStart() {
   Globals& g = global();
-  for (auto& side : g.team) side.assign(kTeamSlots, battle::kNoFighter);
+  for (auto& side : g.team) side.assign(kTeamSlots, shell::kNoFighter);
   g.variableDebugg = 0;
 }
 

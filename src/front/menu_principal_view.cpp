@@ -103,7 +103,7 @@ void MenuPrincipalView::tapMenu(int entry) {
       stopMenuMusic();
       g.battle_type = kBattleTypeTournament;
       g.background_selected = kStageWorldTournament;
-      g.tournament_data = modes::TournamentData{};
+      g.tournament_data = shell::TournamentData{};
       e.gotoRoom(rooms::kTournamentView);
       break;
     case 5: e.gotoRoom(rooms::kLaboratory); break;

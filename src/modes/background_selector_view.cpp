@@ -120,11 +120,11 @@ void BackgroundSelectorView::onCreate() {
   platform::Audio& audio = platform::engine().audio();
   music_list.clear();
   for (const MusicRow& row : kMusic) {
-    const int sound = row.asset ? audio.sound(row.asset) : roster::kAutomaticMusic;
+    const int sound = row.asset ? audio.sound(row.asset) : shell::kAutomaticMusic;
     music_list.push_back({row.name, row.asset ? row.asset : "", sound});
   }
 
-  const battle::BattleData& data = shell::global().battle_data;
+  const shell::BattleData& data = shell::global().battle_data;
   music_index = 0;
   if (data.selected_music) {
     for (size_t i = 0; i < music_list.size(); ++i)

@@ -114,7 +114,7 @@ void KrovalMapView::drawNodes() const {
     const double sx = worldToScreen(mission_world_x[i]);
     if (sx < -kNodeCull || sx > platform::guiWidth() + kNodeCull) continue;
     const bool open = isMissionUnLockedAt(i), current = on_mission_index == i;
-    const bool won = open && isChapterWon(shell::global().gameData->history_chapters, saga_id, i);
+    const bool won = open && shell::isChapterWon(shell::global().gameData->history_chapters, saga_id, i);
     setDraw(platform::c_black, 0.4);
     platform::drawCircle(sx + kShadowOffset, player_y + kShadowOffset, kNodeRadius, false);
     const uint32_t fill = !open ? kLockedColour : current ? kCurrentColour : won ? kWonColour : kOpenColour;
@@ -153,7 +153,7 @@ void KrovalMapView::drawAvatar() const {
 }
 
 void KrovalMapView::drawPanel() const {
-  const MissionRecord& m = mission_data[on_mission_index];
+  const shell::MissionRecord& m = mission_data[on_mission_index];
   const bool open = isMissionUnLockedAt(on_mission_index);
   const double node_x = worldToScreen(mission_world_x[on_mission_index]);
   const double cx = std::clamp(node_x, kPanelEdge, platform::guiWidth() - kPanelEdge);
@@ -182,7 +182,7 @@ void KrovalMapView::drawPanel() const {
   const std::string heading = std::to_string(on_mission_index + 1) + ". " + m.title;
   shell::dibuarTextoMenuSimple(heading, text_x, box.top + 26, 10, fittedScale(heading, 10, text_w, 2.2));
   shell::dibujarTextoNeutro(getDificultTitle(), text_x, box.top + 76, 20, 1);
-  const int stars = open ? getChapterState(shell::global().gameData->history_chapters, saga_id, on_mission_index) : -1;
+  const int stars = open ? shell::getChapterState(shell::global().gameData->history_chapters, saga_id, on_mission_index) : -1;
   if (stars > 0) {
     const int star = platform::spriteIndex("spr_star_valoration");
     for (int s = 0; s < 3; ++s)
@@ -219,7 +219,7 @@ void KrovalMapView::drawTicker() {
 }
 
 void KrovalMapView::drawChapterScreen() const {
-  const MissionRecord& m = mission_data[mission_index];
+  const shell::MissionRecord& m = mission_data[mission_index];
   setDraw(platform::c_black, 0.92);
   platform::drawRectangle(0, 0, platform::guiWidth(), platform::guiHeight(), false);
   resetDraw();

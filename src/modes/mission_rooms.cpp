@@ -27,9 +27,9 @@ std::string missionsStateJson() {
                                               {"result_battle", g.battle_result->result_battle}}
                                        : Json(nullptr);
   const shell::ChallengeHolder* control = shell::controlGame();
-  const std::shared_ptr<Mission1000Record>* mission = nullptr;
+  const std::shared_ptr<shell::Mission1000Record>* mission = nullptr;
   if (control && control->challenge_data)
-    mission = std::get_if<std::shared_ptr<Mission1000Record>>(&*control->challenge_data);
+    mission = std::get_if<std::shared_ptr<shell::Mission1000Record>>(&*control->challenge_data);
   j["running"] = mission && *mission ? Json{{"titulo", (*mission)->titulo},
                                             {"selected_stage", (*mission)->selected_stage
                                                                    ? Json(*(*mission)->selected_stage)

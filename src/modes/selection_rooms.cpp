@@ -28,8 +28,8 @@ std::string selectionStateJson() {
   j["survival_players"] = g.survival_data ? Json(g.survival_data->players) : Json(nullptr);
   j["survival_pending_wave_view"] = g.survival_pending_wave_view;
   const shell::ChallengeHolder* control = shell::controlGame();
-  const SelvuChallengeData* tower = nullptr;
-  if (control && control->challenge_data) tower = std::get_if<SelvuChallengeData>(&*control->challenge_data);
+  const shell::SelvuChallengeData* tower = nullptr;
+  if (control && control->challenge_data) tower = std::get_if<shell::SelvuChallengeData>(&*control->challenge_data);
   j["tower_players"] = tower ? Json(tower->players) : Json(nullptr);
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -63,7 +63,7 @@ void SelvuTowerOptionView::confirm() {
   shell::Globals& g = shell::global();
   // A run starts from the start-up rules, so no story hazard, timer or points rule left by an
   // earlier battle rides along into the tower; its own two fields follow.
-  g.battle_data = battle::BattleData{};
+  g.battle_data = shell::BattleData{};
   if (shell::ChallengeHolder* control = shell::controlGame())
     control->createSelvuChallengeData(populateListOfFighters(), mode_index, difficulty_index);
   roster::sound_play("snd_hud_acept");

@@ -35,9 +35,9 @@ int cardOf(int fighter) {
 
 }  // namespace
 
-std::optional<SelvuChallengeData> SelvuTowerView::getChallengeData() const {
-  const SelvuChallengeData* tower = runningTower();
-  return tower ? std::optional<SelvuChallengeData>(*tower) : std::nullopt;
+std::optional<shell::SelvuChallengeData> SelvuTowerView::getChallengeData() const {
+  const shell::SelvuChallengeData* tower = runningTower();
+  return tower ? std::optional<shell::SelvuChallengeData>(*tower) : std::nullopt;
 }
 
 std::vector<int> SelvuTowerView::getPlayerList() const { return challenge ? challenge->players : std::vector<int>{}; }

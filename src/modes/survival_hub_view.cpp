@@ -42,7 +42,7 @@ void drawCard(int fighter, double left, double top, double w, double h, uint32_t
 
 }  // namespace
 
-std::string bossBuffsLine(const BossBuffs& b) {
+std::string bossBuffsLine(const shell::BossBuffs& b) {
   return "HP x" + oneDecimal(b.hp_mult) + "  ATK x" + oneDecimal(b.attack_mult) + "  DEF x" + oneDecimal(b.defense_mult);
 }
 
@@ -63,7 +63,7 @@ void SurvivalHubView::onStep() {
   active = false;
   roster::sound_play("snd_hud_acept");
   shell::Globals& g = shell::global();
-  g.battle_type = battle::BattleType::SURVIVAL;
+  g.battle_type = shell::BattleType::SURVIVAL;
   g.battle_data = survivalBattleRules(3);
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);
 }
@@ -82,7 +82,7 @@ void SurvivalHubView::onDrawGui() {
                  "Oleada " + std::to_string(run->current_wave + 1) + " de " + std::to_string(run->total_waves),
                  HAlign::Left, VAlign::Top, 1.4);
   if (run->current_wave >= 0 && run->current_wave < static_cast<int>(run->waves.size())) {
-    const SurvivalWave& wave = run->waves[run->current_wave];
+    const shell::SurvivalWave& wave = run->waves[run->current_wave];
     const int n = static_cast<int>(wave.enemies.size());
     const double row = n * kEnemyWidth + (n > 0 ? (n - 1) * kEnemyGap : 0);
     double x = w / 2 - (row + kBossGap + kBossWidth) / 2;

@@ -30,8 +30,8 @@ constexpr double kRankScale = 3.5;
 constexpr double kBarWidth = 8, kBarRight = 22, kThumbMin = 40;
 constexpr uint32_t kTrackColour = 2958115, kThumbColour = 11498330;
 
-const std::vector<SurvivalChallenge>& challenges() {
-  static const std::vector<SurvivalChallenge> none;
+const std::vector<shell::SurvivalChallenge>& challenges() {
+  static const std::vector<shell::SurvivalChallenge> none;
   const auto& table = shell::global().survival_challenges;
   return table ? *table : none;
 }
@@ -78,13 +78,13 @@ std::vector<int> SurvivalView::_getDefaultTeam() {
 
 void SurvivalView::_launchChallenge(int index) {
   if (index < 0 || index >= challengeCount()) return;
-  const SurvivalChallenge& c = challenges()[index];
-  shell::global().survival_data = SurvivalData{.challenge_id = c.challenge_id,
+  const shell::SurvivalChallenge& c = challenges()[index];
+  shell::global().survival_data = shell::SurvivalData{.challenge_id = c.challenge_id,
                                                .challenge_name = c.challenge_name,
                                                .waves = c.waves,
                                                .total_waves = c.total_waves,
                                                .current_wave = 0,
-                                               .result = SurvivalResult::NOT_FOUGHT,
+                                               .result = shell::SurvivalResult::NOT_FOUGHT,
                                                .boss_slot = 0,
                                                .players = _getDefaultTeam()};
   roster::sound_play("snd_hud_acept");
@@ -152,7 +152,7 @@ void SurvivalView::onStep() {
 }
 
 void SurvivalView::drawCard(int i) const {
-  const SurvivalChallenge& c = challenges()[i];
+  const shell::SurvivalChallenge& c = challenges()[i];
   const Rect r = cardRect(i);
   const bool hover = i == hovered;
   platform::drawRectangleColour(r.left, r.top, r.right, r.bottom, hover ? kCardHover : kCardFill, 0.9, false);

@@ -33,14 +33,14 @@ constexpr uint32_t kCardBorder = platform::makeColourRgb(90, 96, 130), kBarBack 
 constexpr uint32_t kGreen = platform::makeColourRgb(70, 200, 90), kYellow = platform::makeColourRgb(235, 200, 50);
 constexpr uint32_t kRed = platform::makeColourRgb(220, 60, 50), kKoText = platform::makeColourRgb(200, 70, 60);
 
-const SurvivalData* run() {
+const shell::SurvivalData* run() {
   const auto& data = shell::global().survival_data;
   return data ? &*data : nullptr;
 }
 
 // The value member i carries into the next wave; none before the first won wave.
 std::optional<int> carried(int i) {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (!r || !r->team_hp_remaining || i < 0 || i >= static_cast<int>(r->team_hp_remaining->size())) return std::nullopt;
   return (*r->team_hp_remaining)[i];
 }
@@ -48,11 +48,11 @@ std::optional<int> carried(int i) {
 }  // namespace
 
 SurvivalWaveView::State SurvivalWaveView::stateOfRun() {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (!r) return State::PreBattle;
-  if (r->current_wave >= r->total_waves && r->result == SurvivalResult::WON) return State::Victory;
-  if (r->result == SurvivalResult::LOST) return State::Defeat;
-  if (r->result == SurvivalResult::NOT_FOUGHT) return State::PreBattle;
+  if (r->current_wave >= r->total_waves && r->result == shell::SurvivalResult::WON) return State::Victory;
+  if (r->result == shell::SurvivalResult::LOST) return State::Defeat;
+  if (r->result == shell::SurvivalResult::NOT_FOUGHT) return State::PreBattle;
   return State::BetweenWaves;
 }
 
@@ -62,7 +62,7 @@ SurvivalWaveView::Rect SurvivalWaveView::buttonRect() const {
 }
 
 std::string SurvivalWaveView::title() const {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   switch (state) {
     case State::Victory: return "VICTORIA";
     case State::Defeat: return "DERROTA";
@@ -72,7 +72,7 @@ std::string SurvivalWaveView::title() const {
 }
 
 std::string SurvivalWaveView::message() const {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   switch (state) {
     case State::Victory: return "¡Desafío completado!";
     case State::Defeat: return "El equipo fue derrotado.";
@@ -98,7 +98,7 @@ std::string SurvivalWaveView::memberText(int i) {
 double SurvivalWaveView::memberShare(int i) {
   const std::optional<int> value = carried(i);
   if (!value) return 1;
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   double maximum = 1;
   if (r->team_hp_max && i < static_cast<int>(r->team_hp_max->size()) && (*r->team_hp_max)[i] > 0)
     maximum = (*r->team_hp_max)[i];
@@ -107,7 +107,7 @@ double SurvivalWaveView::memberShare(int i) {
 
 void SurvivalWaveView::payCompletion() {
   shell::Globals& g = shell::global();
-  const SurvivalData& r = *g.survival_data;
+  const shell::SurvivalData& r = *g.survival_data;
   const int exp = battle::getBattleExpReward(3);
   shell::addProfileExp(exp);
   const int gold = static_cast<int>(std::floor(battle::getBattleGoldReward() * r.total_waves * 1.5));
@@ -142,7 +142,7 @@ void SurvivalWaveView::onStep() {
 }
 
 void SurvivalWaveView::drawMember(int i, double left) const {
-  const SurvivalData& r = *run();
+  const shell::SurvivalData& r = *run();
   const double top = kCardsTop, right = left + kCardWidth, bottom = top + kCardHeight;
   const std::optional<int> value = carried(i);
   const bool ko = value && *value <= 0;
@@ -172,7 +172,7 @@ void SurvivalWaveView::onDrawGui() {
   } else {
     sd::detailText(w / 2, 110, heading, HAlign::Center, VAlign::Middle, kWaveTitleScale);
   }
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (r) {
     sd::detailText(w / 2, 215, r->challenge_name, HAlign::Center, VAlign::Middle, 1.3);
     sd::drawWaveDots(w / 2, 300, r->total_waves, r->current_wave);

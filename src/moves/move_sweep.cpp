@@ -90,7 +90,7 @@ struct MoveSweep::Impl {
   Impl() {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     engine.rooms().add({.name = "sweep_arena", .width = 3840, .height = 1720});
     engine.start("sweep_arena");
     combat::createFloor(engine.world(), kFloor, 3840, 180);

@@ -7,7 +7,7 @@
 #include "shell/globals.h"
 #include "shell/saga_record.h"
 
-namespace roster {
+namespace shell {
 
 int getBattleSoundtrack() {
   const shell::Globals& g = shell::global();
@@ -15,10 +15,10 @@ int getBattleSoundtrack() {
   if (g.battle_data.selected_music && *g.battle_data.selected_music != kAutomaticMusic)
     return *g.battle_data.selected_music;
 
-  std::string track = modes::music::DEFAULT_BATTLE;
-  if (g.battle_type == battle::BattleType::STORY) {
+  std::string track = shell::music::DEFAULT_BATTLE;
+  if (g.battle_type == shell::BattleType::STORY) {
     const int chapter = g.history_data_selection.chapter;
-    for (const modes::SagaRecord& saga : g.sagas_data) {
+    for (const shell::SagaRecord& saga : g.sagas_data) {
       if (saga.id != g.history_data_selection.id) continue;
       if (chapter >= 0 && chapter < static_cast<int>(saga.soundtracks.size()) && saga.soundtracks[chapter])
         track = *saga.soundtracks[chapter];
@@ -28,4 +28,4 @@ int getBattleSoundtrack() {
   return platform::engine().audio().sound(track);
 }
 
-}  // namespace roster
+}  // namespace shell

@@ -200,7 +200,7 @@ void unlockLoadedFighters() {
     if (capsule->type == CapsuleType::FIGHTER) {
       if (target >= 0 && target < static_cast<int>(g.character.size())) g.character[target].locked = false;
     } else if (capsule->type == CapsuleType::SAGA) {
-      modes::unlockSaga(g.sagas_data, game->history_chapters, target);
+      shell::unlockSaga(g.sagas_data, game->history_chapters, target);
     }
   }
 }

@@ -15,7 +15,7 @@ ChallengeHolder* controlGame() {
 void ChallengeHolder::createSelvuChallengeData(const std::vector<int>& fighters, int mode, int difficulty) {
   const int per_side = std::clamp(mode + 1, 1, 3);
   const int rounds = difficulty <= 0 ? 5 : difficulty == 1 ? 7 : 10;
-  modes::SelvuChallengeData data;
+  shell::SelvuChallengeData data;
   size_t next = 0;
   for (int r = 0; r < rounds; ++r) {
     std::vector<int> round;
@@ -26,14 +26,14 @@ void ChallengeHolder::createSelvuChallengeData(const std::vector<int>& fighters,
   data.player_in_team = per_side;
   data.enemies_per_round = per_side;
   data.max_rounds = rounds;
-  challenge_mode = modes::ChallengeMode::TOWER;
+  challenge_mode = shell::ChallengeMode::TOWER;
   challenge_data = std::move(data);
   global().battle_data.dificult = difficulty;
   global().battle_data.max_player_to_select = per_side;
 }
 
-void ChallengeHolder::createMision1000ChallengeData(std::shared_ptr<modes::Mission1000Record> record) {
-  challenge_mode = modes::ChallengeMode::MISSION_1000;
+void ChallengeHolder::createMision1000ChallengeData(std::shared_ptr<shell::Mission1000Record> record) {
+  challenge_mode = shell::ChallengeMode::MISSION_1000;
   challenge_data = std::move(record);
 }
 

@@ -16,14 +16,14 @@ class ChallengeHolder : public platform::Instance {
 
  public:
   // Neither exists until the first challenge starts; read them only in battle type 5.
-  std::optional<int> challenge_mode;  // modes::ChallengeMode
-  std::optional<modes::ChallengeData> challenge_data;
+  std::optional<int> challenge_mode;  // shell::ChallengeMode
+  std::optional<shell::ChallengeData> challenge_data;
 
   // A tower challenge: `fighters` dealt in order into rounds of (mode + 1, clamped to 1..3)
   // ids; 5, 7 or 10 rounds for difficulty 0, 1 or 2.
   void createSelvuChallengeData(const std::vector<int>& fighters, int mode, int difficulty);
   // A thousand-missions challenge on the screen's own record.
-  void createMision1000ChallengeData(std::shared_ptr<modes::Mission1000Record> record);
+  void createMision1000ChallengeData(std::shared_ptr<shell::Mission1000Record> record);
   // "D", "C", "B", "A", "Z" for 1 to 5; "-" otherwise.
   std::string missionRatingToString(int rating) const;
 };

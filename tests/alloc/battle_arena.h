@@ -31,7 +31,7 @@ struct Arena {
   Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals.get();
     g.capsules = shell::createCapsuleData();

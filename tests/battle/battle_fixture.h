@@ -20,7 +20,7 @@ class BattleTest : public testing_shell::ScreensTest {
  protected:
   BattleTest() {
     engine().log().setEcho(getenv("BATTLE_ECHO") != nullptr);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     g().capsules = shell::createCapsuleData();
   }

@@ -158,7 +158,7 @@ TEST_F(Capsules, ALoadReappliesTheListsToAFreshTable) {
   buyCapsule(109);               // 87: avatar frame 12
   unlockReward({131, 137, 700});
   ASSERT_TRUE(shell::saveData());
-  roster::cargarDatosDeLuchadores();  // tables as a new run builds them
+  shell::cargarDatosDeLuchadores();  // tables as a new run builds them
   modes::createSagaData();
   g().capsules = shell::createCapsuleData();
   g().profile_avatar_unlocks.reset();

@@ -167,7 +167,7 @@ TEST_F(SecretCodes, AllFightersOpensTheWholeRosterAndOwnsEveryFighterCapsule) {
   EXPECT_TRUE(unlockedAchievements().empty());
 
   // What the code owned comes back with the save after the roster is built again.
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   EXPECT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
   EXPECT_EQ(getUnlockedFighters().size(), 129u);
 }

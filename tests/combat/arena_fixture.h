@@ -23,7 +23,7 @@ class ArenaTest : public ::testing::Test {
   ArenaTest() {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     game::registerFighterArt(content::artGenerator(engine), shell::global().character);
   }
   // Starts room0 with these first fighters, the player's against the computer's.

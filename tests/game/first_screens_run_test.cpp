@@ -35,7 +35,7 @@ struct LocalGame {
       : engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()}) {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     scope.get().capsules = shell::createCapsuleData();
   }

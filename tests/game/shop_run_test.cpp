@@ -26,7 +26,7 @@ TEST(ShopRun, APurchaseFromTheMainMenuIsSavedAtOnce) {
     engine.log().setEcho(false);
     shell::GlobalsScope scope;
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     scope.get().capsules = shell::createCapsuleData();
     ASSERT_TRUE(shell::createNewSaveData());

@@ -27,7 +27,7 @@ inline void writeStoryProgress(const std::filesystem::path& dir, const StoryProg
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
   shell::__init_global();
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   modes::createSagaData();
   scope.get().capsules = shell::createCapsuleData();
   ASSERT_TRUE(shell::createNewSaveData());

@@ -276,7 +276,7 @@ TEST_F(ModeMenusTest, DuelEntriesSetTheDuelRulesAndGoToTheFighterSelection) {
     steps(1);
     EXPECT_EQ(room(), mr::kSelectCharacter);
     EXPECT_EQ(g().battle_type, c.battle_type);
-    const battle::BattleData& d = g().battle_data;
+    const shell::BattleData& d = g().battle_data;
     EXPECT_EQ(d.max_player_to_select, 5);
     EXPECT_EQ(d.selection_mode, c.selection_mode);
     EXPECT_EQ(d.max_points, c.max_points);

@@ -38,7 +38,7 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest() : run("game") {
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     g().capsules = shell::createCapsuleData();
   }
