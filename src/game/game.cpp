@@ -29,7 +29,6 @@
 #include "shell/globals.h"
 #include "front/language_selector_view.h"
 #include "front/menu_principal_view.h"
-#include "shell/pending_room_view.h"
 #include "front/profile_view.h"
 #include "shell/rooms.h"
 #include "shell/save_json.h"
@@ -50,7 +49,6 @@ void setupShellRooms(platform::Engine& engine) {
   objects.add<front::MenuPrincipalView>();
   objects.add<front::CreateProfileView>();
   objects.add<front::ProfileView>();
-  objects.add<shell::PendingRoomView>();
 
   // The first room: where every run starts. The start-up controller stands in it before the
   // selector, so the tables exist before any screen needs them.

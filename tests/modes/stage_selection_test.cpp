@@ -13,7 +13,6 @@
 #include "modes/stage_rooms.h"
 #include "platform/sprites.h"
 #include "shell/battle_music.h"
-#include "shell/pending_room_view.h"
 #include "shell/screens_fixture.h"
 #include "shell/texts.h"
 
