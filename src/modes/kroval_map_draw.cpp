@@ -50,15 +50,6 @@ void resetDraw() {
   platform::drawSetValign(platform::VAlign::Top);
 }
 
-// Text in the map's detail font, in the current colour and alpha.
-void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v,
-                double scale = 1) {
-  platform::drawSetFont(platform::fontIndex("font_map_detail"));
-  platform::drawSetHalign(h);
-  platform::drawSetValign(v);
-  platform::drawTextTransformed(x, y, text, scale, scale, 0);
-}
-
 // A sprite scaled to fit the box and centred in it, whatever its origin.
 void drawFitted(const std::string& sprite_name, const Box& box, double alpha) {
   const int sprite = platform::spriteIndex(sprite_name);
@@ -81,11 +72,10 @@ double drawPortrait(int fighter, double x, double y, double scale, double alpha)
 }
 
 void levelLabel(double right, double bottom, int level, double scale) {
-  setDraw(platform::c_black, 0.8);
-  detailText(right + 2, bottom + 2, "Nv." + std::to_string(level), platform::HAlign::Right, platform::VAlign::Bottom,
-             scale);
-  setDraw(platform::c_white, 1);
-  detailText(right, bottom, "Nv." + std::to_string(level), platform::HAlign::Right, platform::VAlign::Bottom, scale);
+  const std::string text = "Nv." + std::to_string(level);
+  art::detailText(right + 2, bottom + 2, text, platform::HAlign::Right, platform::VAlign::Bottom, scale,
+                  platform::c_black, 0.8);
+  art::detailText(right, bottom, text, platform::HAlign::Right, platform::VAlign::Bottom, scale);
 }
 
 void startButton() {
@@ -124,8 +114,7 @@ void KrovalMapView::drawNodes() const {
     platform::drawCircle(sx, player_y, kNodeRadius, true);
     platform::drawCircle(sx, player_y, kNodeRadius - 1, true);
     if (open) {
-      setDraw(platform::c_white, 1);
-      detailText(sx, player_y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle);
+      art::detailText(sx, player_y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle);
     } else {
       platform::drawSpriteExt(lock, 0, sx, player_y, 1.5, 1.5, 0, platform::c_white, 0.85);
     }
@@ -212,9 +201,8 @@ void KrovalMapView::drawTicker() {
   const std::string text = mission_data[on_mission_index].detailsText();
   platform::drawSetFont(platform::fontIndex("font_map_detail"));
   desc_scroll_max = platform::guiWidth() + platform::stringWidth(text) - kTickerEnd;
-  setDraw(platform::c_white, 1);
-  detailText(platform::guiWidth() - desc_scroll, (kTickerTop + platform::guiHeight()) / 2, text,
-             platform::HAlign::Left, platform::VAlign::Middle);
+  art::detailText(platform::guiWidth() - desc_scroll, (kTickerTop + platform::guiHeight()) / 2, text,
+                  platform::HAlign::Left, platform::VAlign::Middle);
   resetDraw();
 }
 

@@ -24,6 +24,7 @@ namespace modes {
 namespace {
 
 namespace sd = survival_draw;
+namespace art = shell::menu_art;
 using platform::HAlign;
 using platform::VAlign;
 
@@ -158,8 +159,8 @@ void SurvivalWaveView::drawMember(int i, double left) const {
       platform::drawRectangleColour(left + 12, bar_top, left + 12 + (kCardWidth - 24) * share, bar_bottom, colour, 1,
                                     false);
   }
-  sd::detailText((left + right) / 2, bottom - 14, memberText(i), HAlign::Center, VAlign::Bottom, 0.9,
-                 ko ? kKoText : platform::c_white);
+  art::detailText((left + right) / 2, bottom - 14, memberText(i), HAlign::Center, VAlign::Bottom, 0.9,
+                  ko ? kKoText : platform::c_white);
 }
 
 void SurvivalWaveView::onDrawGui() {
@@ -170,17 +171,17 @@ void SurvivalWaveView::onDrawGui() {
     const double tw = shell::menu_art::textWidth(heading, kMenuTitleSpacing, kMenuTitleScale);
     shell::dibuarTextoMenuSimple(heading, (w - tw) / 2, 60, kMenuTitleSpacing, kMenuTitleScale);
   } else {
-    sd::detailText(w / 2, 110, heading, HAlign::Center, VAlign::Middle, kWaveTitleScale);
+    art::detailText(w / 2, 110, heading, HAlign::Center, VAlign::Middle, kWaveTitleScale);
   }
   const shell::SurvivalData* r = run();
   if (r) {
-    sd::detailText(w / 2, 215, r->challenge_name, HAlign::Center, VAlign::Middle, 1.3);
+    art::detailText(w / 2, 215, r->challenge_name, HAlign::Center, VAlign::Middle, 1.3);
     sd::drawWaveDots(w / 2, 300, r->total_waves, r->current_wave);
     const int n = static_cast<int>(r->players.size());
     const double row = n * kCardWidth + std::max(0, n - 1) * kCardGap;
     for (int i = 0; i < n; ++i) drawMember(i, w / 2 - row / 2 + i * (kCardWidth + kCardGap));
   }
-  sd::detailText(w / 2, kCardsTop + kCardHeight + 70, message(), HAlign::Center, VAlign::Middle, 1.2);
+  art::detailText(w / 2, kCardsTop + kCardHeight + 70, message(), HAlign::Center, VAlign::Middle, 1.2);
   const Rect b = buttonRect();
   sd::drawButton(b.left, b.top, b.right, b.bottom, buttonLabel(), 1.4);
 }
