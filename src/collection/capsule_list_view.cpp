@@ -4,10 +4,13 @@
 
 #include "collection/shop_art.h"
 #include "platform/draw.h"
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"
+#include "shell/rooms.h"
 #include "shell/sprite_text.h"
 
 namespace collection {
@@ -31,6 +34,29 @@ const shell::CapsuleRecord* CapsuleListView::entry(int index) const {
   const int position = capsule_list[index];
   if (position < 0 || position >= static_cast<int>(capsules.size())) return nullptr;
   return &capsules[position];
+}
+
+void CapsuleListView::stepBrowsing() {
+  const platform::Input& in = platform::engine().input();
+  hovered_slot = slotUnderPointer();
+  if (in.keyPressed(platform::vk::down)) navigateDown();
+  if (in.keyPressed(platform::vk::up)) navigateUp();
+  if (confirmSelected()) return;
+  if (in.keyPressed(platform::vk::escape)) return leave();
+  if (!shell::pointerLeftPressed()) return;
+  if (inBack()) return leave();
+  if (inZone(kPrevArrow)) return navigateUp();
+  if (inZone(kNextArrow)) return navigateDown();
+  const int slot = slotUnderPointer();
+  if (slot < 0) return;
+  if (slot == selectedOnPage()) return pick(slotEntry(slot));
+  selected_index = slotEntry(slot);
+  roster::sound_play("snd_hud_move");
+}
+
+void CapsuleListView::leave() {
+  roster::sound_play("snd_hud_close");
+  platform::engine().gotoRoom(shell::rooms::kShop);
 }
 
 int CapsuleListView::totalPages() const {

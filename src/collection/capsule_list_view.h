@@ -47,6 +47,17 @@ class CapsuleListView : public platform::Instance {
   int slotEntry(int slot) const;
 
  protected:
+  // A browsing step, alike in both lists: up and down move the selection, Escape and the back
+  // button leave for the shop, the arrows turn the page, a press on a slot selects its entry and
+  // a press on the selected one picks it.
+  void stepBrowsing();
+  // Enter or Space on the selection; true when what it opened must keep the selection where it
+  // is for the rest of the step. The owned list has nothing to confirm.
+  virtual bool confirmSelected() { return false; }
+  // A press on the entry already selected.
+  virtual void pick(int index) = 0;
+  void leave();
+
   static bool inZone(const Rect& r);  // edges included
   static bool inBack();               // left and top edges included
   // The slot holding an entry under the pointer, or -1.

@@ -13,7 +13,6 @@
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
 #include "shell/pointer.h"
-#include "shell/rooms.h"
 #include "shell/save_data.h"
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
@@ -120,11 +119,6 @@ void CapsuleShop::closeDialog() {
   roster::sound_play("snd_hud_close");
 }
 
-void CapsuleShop::leave() {
-  roster::sound_play("snd_hud_close");
-  platform::engine().gotoRoom(shell::rooms::kShop);
-}
-
 void CapsuleShop::onStep() {
   if (typewriter_running) {
     typewriter_progress += typewriter_speed;
@@ -147,26 +141,11 @@ void CapsuleShop::onStep() {
   if (std::fabs(target_gold - shown_gold) < 1) shown_gold = target_gold;
 }
 
-void CapsuleShop::stepBrowsing() {
-  const platform::Input& in = platform::engine().input();
-  hovered_slot = slotUnderPointer();
-  if (in.keyPressed(platform::vk::down)) navigateDown();
-  if (in.keyPressed(platform::vk::up)) navigateUp();
-  if (confirmKey(in)) {
-    openItemDialog(selected_index);
-    // The question is about this entry: nothing may move the selection under it now.
-    if (shop_state != kBrowsing) return;
-  }
-  if (in.keyPressed(platform::vk::escape)) return leave();
-  if (!shell::pointerLeftPressed()) return;
-  if (inBack()) return leave();
-  if (inZone(kPrevArrow)) return navigateUp();
-  if (inZone(kNextArrow)) return navigateDown();
-  const int slot = slotUnderPointer();
-  if (slot < 0) return;
-  if (slot == selectedOnPage()) return openItemDialog(slotEntry(slot));
-  selected_index = slotEntry(slot);
-  roster::sound_play("snd_hud_move");
+bool CapsuleShop::confirmSelected() {
+  if (!confirmKey(platform::engine().input())) return false;
+  openItemDialog(selected_index);
+  // The question is about this entry: nothing may move the selection under it now.
+  return shop_state != kBrowsing;
 }
 
 void CapsuleShop::stepConfirm() {

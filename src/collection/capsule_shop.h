@@ -52,13 +52,13 @@ class CapsuleShop : public CapsuleListView {
  protected:
   double iconAlpha(const shell::CapsuleRecord& capsule) const override;
   void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
+  bool confirmSelected() override;
+  void pick(int index) override { openItemDialog(index); }
 
  private:
-  void stepBrowsing();
   void stepConfirm();
   void stepMessage();
   void closeDialog();
-  void leave();
   void drawGold() const;
   void drawDialog() const;
 };

@@ -24,9 +24,7 @@ class MyCapsule : public CapsuleListView {
  protected:
   double iconAlpha(const shell::CapsuleRecord&) const override { return 1; }
   void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
-
- private:
-  void leave();
+  void pick(int index) override;
 };
 
 }  // namespace collection
