@@ -1,6 +1,6 @@
 #pragma once
-// One capsule of the global `capsules`: what gold buys. A capsule's id is not its position in
-// the table; everything but `buyCapsule` names a capsule by its id.
+// One capsule of the global `capsules`: what gold buys, and the table of them. A capsule's id is
+// not its position in the table; everything but `buyCapsule` names a capsule by its id.
 #include <optional>
 #include <string>
 #include <vector>
