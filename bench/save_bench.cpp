@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "collection/capsules.h"
+#include "front/control_game.h"
 #include "game/game.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
-#include "front/control_game.h"
 #include "shell/globals.h"
 #include "shell/profile.h"
 #include "shell/save_data.h"

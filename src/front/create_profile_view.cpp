@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "front/avatar_grid.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
-#include "front/avatar_grid.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"

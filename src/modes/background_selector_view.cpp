@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "modes/stage_data.h"
+#include "modes/stage_rooms.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "modes/stage_data.h"
-#include "modes/stage_rooms.h"
 #include "roster/sound.h"
 #include "shell/battle_music.h"
 #include "shell/capsule_record.h"

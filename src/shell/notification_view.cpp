@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "shell/capsule_record.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
+#include "shell/capsule_record.h"
 #include "shell/overlay_common.h"
 #include "shell/overlays.h"
 

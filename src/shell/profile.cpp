@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "shell/capsule_record.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 
 namespace shell {

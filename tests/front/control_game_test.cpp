@@ -1,9 +1,9 @@
 // Start-up: the global initialisation, the start-up controller and its challenge methods.
 #include <gtest/gtest.h>
 
+#include "front/control_game.h"
 #include "game/game.h"
 #include "shell/game_fixture.h"
-#include "front/control_game.h"
 
 namespace {
 

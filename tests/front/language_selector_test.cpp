@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/draw.h"
 #include "front/language_selector_view.h"
+#include "platform/draw.h"
 #include "shell/screens_fixture.h"
 
 namespace {

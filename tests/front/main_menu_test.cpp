@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/curves.h"
 #include "front/menu_principal_view.h"
+#include "platform/curves.h"
 #include "shell/screens_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "collection/capsules.h"
 #include "front/create_profile_view.h"
+#include "front/profile_view.h"
 #include "shell/overlays.h"
 #include "shell/profile.h"
-#include "front/profile_view.h"
 #include "shell/screens_fixture.h"
 
 namespace {

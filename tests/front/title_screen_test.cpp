@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "front/title_main_view.h"
 #include "shell/overlays.h"
 #include "shell/screens_fixture.h"
-#include "front/title_main_view.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "front/menu_principal_view.h"
 #include "game/game.h"
 #include "modes/challenge_view.h"
 #include "modes/menu_duelo_view.h"
@@ -10,7 +11,6 @@
 #include "modes/mode_rooms.h"
 #include "modes/tournament_selection_view.h"
 #include "platform/curves.h"
-#include "front/menu_principal_view.h"
 #include "shell/overlays.h"
 #include "shell/screens_fixture.h"
 
