@@ -21,9 +21,9 @@ struct BattleBench {
   BattleBench(std::vector<int> side0, std::vector<int> side1, int play_mode) {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::move(side0), std::move(side1)};
     globals.get().battle_data.intro_enabled = false;
     globals.get().battle_data.play_mode = play_mode;

@@ -29,9 +29,9 @@ void BM_BattleSoak(benchmark::State& state) {
     engine.setRenderer(std::make_unique<platform::NullRenderer>());
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     int battles = 0, ended = 0, outside = 0, longest = 0;
     long frames = 0;
     std::string unended, longest_one;  // the first few unended, to be replayed

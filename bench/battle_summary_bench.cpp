@@ -61,7 +61,7 @@ struct SummaryScene {
     g.history_data_selection = {.id = 0, .chapter = 1};
     g.battle_data.dificult = 2;
     g.battle_data.max_time = 300;
-    g.battle_result = battle::BattleResult{.time_left = 160, .result_battle = 0};
+    g.battle_result = shell::BattleResult{.time_left = 160, .result_battle = 0};
   }
   ~SummaryScene() {
     window.reset();

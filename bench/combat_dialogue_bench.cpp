@@ -31,9 +31,9 @@ void BM_CombatDialogueStep(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   game::setup(engine);
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   modes::createSagaData();
-  globals.get().capsules = collection::createCapsuleData();
+  globals.get().capsules = shell::createCapsuleData();
   globals.get().show_battle_dialogues = true;
   globals.get().team[0] = {0, 1, 2, 3, 4};
   globals.get().team[1] = {60, 61, 62, 63, 64};

@@ -24,9 +24,9 @@ void BM_CpuSoak(benchmark::State& state) {
     platform::Engine engine;
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     int ended = 0, stalled = 0, longest = 0;
     std::string unended;  // the first few, to be replayed
     long frames = 0;

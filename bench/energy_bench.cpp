@@ -33,9 +33,9 @@ struct ClashScene {
   ClashScene() {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::vector<int>{0}, std::vector<int>{60}};
     globals.get().battle_data.intro_enabled = false;
     engine.start(shell::rooms::kBattle);

@@ -5,7 +5,6 @@
 #include "combat/solid.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace {
@@ -16,7 +15,7 @@ void BM_BattleFrameTenFighters(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   shell::__init_global();
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   engine.rooms().add({.name = "arena", .width = 3840, .height = 1720});
   engine.start("arena");
   combat::createFloor(engine.world(), 1540, 3840, 180);

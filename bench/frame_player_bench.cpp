@@ -39,10 +39,10 @@ struct ArtScene {
       sdl = dynamic_cast<platform::SdlRenderer*>(&engine->renderer());
     }
     game::setup(*engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals->get();
-    g.capsules = collection::createCapsuleData();
+    g.capsules = shell::createCapsuleData();
     g.team = {std::vector<int>{82}, std::vector<int>{60}};
     g.battle_data.intro_enabled = false;
     engine->start(shell::rooms::kBattle);

@@ -14,7 +14,7 @@ void BM_SoundManagerInitWithData(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   const auto& table = scope.get().character;
   size_t i = 0;
   for (auto _ : state) {
@@ -32,7 +32,7 @@ void BM_OverlaysFrame(benchmark::State& state) {
   platform::Engine engine;
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
-  scope.get().capsules = collection::createCapsuleData();
+  scope.get().capsules = shell::createCapsuleData();
   engine.rooms().add({.name = "sala_bench"});
   engine.start("sala_bench");
   auto& world = engine.world();

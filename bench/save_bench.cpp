@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "collection/capsules.h"
+#include "front/control_game.h"
 #include "game/game.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/profile.h"
 #include "shell/save_data.h"
@@ -90,9 +90,9 @@ BENCHMARK(BM_buildSaveBuffer)->Unit(benchmark::kMicrosecond);
 void BM_controlGameCreate(benchmark::State& state) {
   platform::Engine engine;
   shell::GlobalsScope scope;
-  engine.objects().add<shell::obj_control_game>();
+  engine.objects().add<front::obj_control_game>();
   for (auto _ : state) {
-    auto* controller = engine.world().create<shell::obj_control_game>(0, 0);
+    auto* controller = engine.world().create<front::obj_control_game>(0, 0);
     state.PauseTiming();
     engine.world().destroyAll();
     engine.world().collect();

@@ -13,7 +13,6 @@
 #include "platform/render.h"
 #include "platform/sequence.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace {
@@ -44,7 +43,7 @@ void BM_BattleFrameWithASequence(benchmark::State& state) {
   engine.log().setEcho(false);
   engine.setRenderer(std::make_unique<platform::RecordingRenderer>());
   shell::__init_global();
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   engine.rooms().add({.name = "arena", .width = 3840, .height = 1720});
   engine.start("arena");
   combat::createFloor(engine.world(), 1540, 3840, 180);

@@ -31,9 +31,9 @@ struct StageBattle {
       window = platform::makeWindowFrontend(engine);
     }
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    globals.get().capsules = collection::createCapsuleData();
+    globals.get().capsules = shell::createCapsuleData();
     globals.get().team = {std::vector<int>{0}, std::vector<int>{60}};
     globals.get().battle_data.intro_enabled = false;
     globals.get().battle_type = 3;

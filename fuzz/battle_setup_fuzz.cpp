@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int id : side)
       if (id < 0 || id >= roster::kCharacterCount) std::abort();
   int previous = 0;
-  for (const battle::BattleAction& a : battle::takeScriptedBattleActions()) {
+  for (const shell::BattleAction& a : battle::takeScriptedBattleActions()) {
     if (a.frame < previous || a.side < 0 || a.side > 1 || a.damage < 0) std::abort();
     previous = a.frame;
     for (double v : {a.hspeed, a.vspeed, a.speed, a.distance, a.damage, a.direction})

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "collection/capsules.h"
 #include "modes/saga_data.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
+#include "shell/capsule_record.h"
 #include "shell/character_table.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
@@ -21,9 +21,9 @@ struct Fixture {
 
   Fixture() {
     engine.log().setEcho(false);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    scope.get().capsules = collection::createCapsuleData();
+    scope.get().capsules = shell::createCapsuleData();
     pristine = scope.get();
   }
 };

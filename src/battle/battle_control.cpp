@@ -57,7 +57,7 @@ void BattleControlBase::onCreate() { loadBattleTextureGroups(); }
 
 void BattleControlBase::cleanResources() { clearBattleTextureGroups(); }
 
-void BattleWrapper::onCreate() { roster::cargarDatosDeLuchadores(); }
+void BattleWrapper::onCreate() { shell::cargarDatosDeLuchadores(); }
 
 combat::PlayerBase* obj_battle_control::fighter(int id) const { return world().get<combat::PlayerBase>(id); }
 

@@ -114,7 +114,7 @@ void obj_battle_control::executeNextStep() {
       break;
     case BattleState::FIGHT: {
       auto& audio = platform::engine().audio();
-      const int music = roster::getBattleSoundtrack();
+      const int music = shell::getBattleSoundtrack();
       if (music >= 0) audio.play(music, roster::kMusicPriority, true, 1);
       showReady = true;
       playOnce("snd_ann_listos");
@@ -401,9 +401,9 @@ int obj_battle_control::getPlayersAliveCount(int side) const {
 
 void obj_battle_control::getBattleResult() {
   combat::PlayerBase* winner = fighter(_winner);
-  shell::global().battle_result = BattleResult{
+  shell::global().battle_result = shell::BattleResult{
       .time_left = time,
-      .result_battle = winner && winner->index_team == 0 ? BattleOutcome::WON : BattleOutcome::LOST};
+      .result_battle = winner && winner->index_team == 0 ? shell::BattleOutcome::WON : shell::BattleOutcome::LOST};
 }
 
 }  // namespace battle

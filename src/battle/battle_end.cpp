@@ -34,7 +34,7 @@ void obj_battle_control::processEndBattle(int winner) {
   getBattleResult();
   if (auto* announcer = world().get<obj_commentator_martial>(commentator)) announcer->showMessage("Que increible");
   // Won is the player's side, as battle_result has it: an ally's last blow wins the battle too.
-  onBattleEnd(shell::global().battle_result->result_battle == BattleOutcome::WON);
+  onBattleEnd(shell::global().battle_result->result_battle == shell::BattleOutcome::WON);
 }
 
 void obj_battle_control::onBattleEnd(bool won) {
@@ -43,7 +43,7 @@ void obj_battle_control::onBattleEnd(bool won) {
   // Training decides nothing; every other battle counts, and what it changed in the saved game
   // is saved once: by the mode when it saves here or on its next screen, else as that screen's
   // room starts, or below for the end menu, which changes no room.
-  if (g.battle_type != BattleType::TRAINING) {
+  if (g.battle_type != shell::BattleType::TRAINING) {
     shell::countProfileBattle(won);
     shell::oweSave();
   }
@@ -52,11 +52,11 @@ void obj_battle_control::onBattleEnd(bool won) {
     return;
   }
   switch (g.battle_type) {
-    case BattleType::STORY:
+    case shell::BattleType::STORY:
       // The result screen pays the chapter.
       platform::engine().gotoRoom(shell::rooms::kBattleSummary);
       break;
-    case BattleType::VS_CPU: {
+    case shell::BattleType::VS_CPU: {
       // Paid won or lost.
       const int exp = getBattleExpReward();
       shell::addProfileExp(exp);

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json statOverrideJson(const StatOverride& o) {
+Json statOverrideJson(const shell::StatOverride& o) {
   Json j = Json::object();
   auto put = [&j](const char* key, const std::optional<int>& value) {
     if (value) j[key] = *value;
@@ -36,16 +36,16 @@ Json statOverrideJson(const StatOverride& o) {
 
 }  // namespace
 
-Json enemyStatsJson(const EnemyStats& stats) {
-  if (const auto* every = std::get_if<StatOverride>(&stats)) return statOverrideJson(*every);
+Json enemyStatsJson(const shell::EnemyStats& stats) {
+  if (const auto* every = std::get_if<shell::StatOverride>(&stats)) return statOverrideJson(*every);
   Json slots = Json::array();
-  for (const auto& o : std::get<std::vector<StatOverride>>(stats)) slots.push_back(statOverrideJson(o));
+  for (const auto& o : std::get<std::vector<shell::StatOverride>>(stats)) slots.push_back(statOverrideJson(o));
   return slots;
 }
 
 std::string battleStateJson() {
   const shell::Globals& g = shell::global();
-  const BattleData& d = g.battle_data;
+  const shell::BattleData& d = g.battle_data;
   Json data = {{"dificult", d.dificult},
                {"max_player_to_select", d.max_player_to_select},
                {"play_mode", d.play_mode},

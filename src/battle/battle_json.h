@@ -9,7 +9,7 @@
 namespace battle {
 
 // The stat overrides of a battle's opponents: one object for every slot, or one per slot.
-nlohmann::ordered_json enemyStatsJson(const EnemyStats& stats);
+nlohmann::ordered_json enemyStatsJson(const shell::EnemyStats& stats);
 
 std::string battleStateJson();
 

@@ -16,7 +16,7 @@ constexpr int kChargeKey = 32;  // Space, the human's charge input
 
 void BattleScript::step(platform::World& world, const int (&fighters)[2], int frame) {
   while (next_ < actions_.size() && actions_[next_].frame <= frame) {
-    const BattleAction& action = actions_[next_++];
+    const shell::BattleAction& action = actions_[next_++];
     run(world, action, fighters[action.side], frame);
   }
   for (int side = 0; side < 2; ++side) {
@@ -41,7 +41,7 @@ void BattleScript::step(platform::World& world, const int (&fighters)[2], int fr
   }
 }
 
-void BattleScript::run(platform::World& world, const BattleAction& action, int fighter, int frame) {
+void BattleScript::run(platform::World& world, const shell::BattleAction& action, int fighter, int frame) {
   auto* f = world.get<combat::PlayerBase>(fighter);
   if (!f) return;
   const std::string& op = action.op;

@@ -15,7 +15,7 @@ namespace battle {
 
 class BattleScript {
  public:
-  explicit BattleScript(std::vector<BattleAction> actions) : actions_(std::move(actions)) {}
+  explicit BattleScript(std::vector<shell::BattleAction> actions) : actions_(std::move(actions)) {}
   // Runs the actions of `frame` and steers the fighters flying at their opponents.
   void step(platform::World& world, const int (&fighters)[2], int frame);
 
@@ -24,9 +24,9 @@ class BattleScript {
     bool active = false;
     double speed = 0, distance = 0;
   };
-  void run(platform::World& world, const BattleAction& action, int fighter, int frame);
+  void run(platform::World& world, const shell::BattleAction& action, int fighter, int frame);
 
-  std::vector<BattleAction> actions_;
+  std::vector<shell::BattleAction> actions_;
   size_t next_ = 0;
   std::array<Steering, 2> steering_{};
   std::array<int, 2> charge_until_{-1, -1};

@@ -72,7 +72,7 @@ std::optional<std::string> readNumber(const Json& action, const char* key, doubl
   return std::nullopt;
 }
 
-std::optional<std::string> readAction(const Json& a, BattleAction& action) {
+std::optional<std::string> readAction(const Json& a, shell::BattleAction& action) {
   static const char* const kOps[] = {"fly", "fly_to", "boost", "charge", "chase", "teleport", "mask"};
   static const char* const kKeys[] = {"frame",  "side",   "do",     "hspeed", "vspeed",    "speed", "distance",
                                       "frames", "kind",   "damage", "direction", "power"};
@@ -115,12 +115,12 @@ std::optional<std::string> readAction(const Json& a, BattleAction& action) {
 std::optional<std::string> readActions(const Json& value, BattleSetup& setup) {
   if (!value.is_array()) return std::string("actions: not an array");
   for (size_t i = 0; i < value.size(); ++i) {
-    BattleAction action;
+    shell::BattleAction action;
     if (auto e = readAction(value[i], action)) return "actions[" + std::to_string(i) + "]: " + *e;
     setup.actions.push_back(action);
   }
   std::stable_sort(setup.actions.begin(), setup.actions.end(),
-                   [](const BattleAction& a, const BattleAction& b) { return a.frame < b.frame; });
+                   [](const shell::BattleAction& a, const shell::BattleAction& b) { return a.frame < b.frame; });
   return std::nullopt;
 }
 
@@ -139,7 +139,7 @@ std::optional<std::string> readMoves(const Json& value, BattleSetup& setup) {
       if (!m.contains(key)) return at + key + ": missing";
       if (auto e = readInt(m[key], key, lo, hi, *out)) return at + *e;
     }
-    BattleAction action;
+    shell::BattleAction action;
     action.op = "move";
     action.frame = *frame;
     action.side = *side;
@@ -147,7 +147,7 @@ std::optional<std::string> readMoves(const Json& value, BattleSetup& setup) {
     setup.actions.push_back(action);
   }
   std::stable_sort(setup.actions.begin(), setup.actions.end(),
-                   [](const BattleAction& a, const BattleAction& b) { return a.frame < b.frame; });
+                   [](const shell::BattleAction& a, const shell::BattleAction& b) { return a.frame < b.frame; });
   return std::nullopt;
 }
 
@@ -218,6 +218,6 @@ void applyBattleSetup(const BattleSetup& setup) {
   g.battle_actions = setup.actions;
 }
 
-std::vector<BattleAction> takeScriptedBattleActions() { return std::exchange(shell::global().battle_actions, {}); }
+std::vector<shell::BattleAction> takeScriptedBattleActions() { return std::exchange(shell::global().battle_actions, {}); }
 
 }  // namespace battle

@@ -19,7 +19,7 @@ struct BattleSetup {
   std::optional<int> max_time;
   std::optional<bool> intro_enabled;
   std::array<bool, 2> cpu_control{false, true};  // "control": ["player", "cpu"] by default
-  std::vector<BattleAction> actions;             // in frame order; `moves` entries join as op "move"
+  std::vector<shell::BattleAction> actions;             // in frame order; `moves` entries join as op "move"
 };
 
 // The set-up, or a one-line reason the text is not one.
@@ -33,6 +33,6 @@ void applyBattleSetup(const BattleSetup& setup);
 
 // The scripted actions of the last set-up applied, handed over once: they belong to the first
 // battle after it, and the next battle of the run has none.
-std::vector<BattleAction> takeScriptedBattleActions();
+std::vector<shell::BattleAction> takeScriptedBattleActions();
 
 }  // namespace battle

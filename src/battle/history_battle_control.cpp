@@ -9,7 +9,7 @@
 
 namespace battle {
 
-roster::CharacterStats overriddenStats(const roster::CharacterStats& stats, const StatOverride& o) {
+roster::CharacterStats overriddenStats(const roster::CharacterStats& stats, const shell::StatOverride& o) {
   roster::CharacterStats out = stats;
   auto over = [](int& field, const std::optional<int>& value) {
     if (value) field = *value;
@@ -29,14 +29,14 @@ roster::CharacterStats overriddenStats(const roster::CharacterStats& stats, cons
   return out;
 }
 
-std::optional<StatOverride> HistoryBattleControl::_getHistoryEnemyStats(int slot) const {
+std::optional<shell::StatOverride> HistoryBattleControl::_getHistoryEnemyStats(int slot) const {
   const shell::Globals& g = shell::global();
-  if (g.battle_type != BattleType::STORY || !g.battle_data.enemy_stats) return std::nullopt;
-  return statOverrideAt(*g.battle_data.enemy_stats, slot);
+  if (g.battle_type != shell::BattleType::STORY || !g.battle_data.enemy_stats) return std::nullopt;
+  return shell::statOverrideAt(*g.battle_data.enemy_stats, slot);
 }
 
 void HistoryBattleControl::_applyHistoryEnemyStats(combat::PlayerBase& enemy, int slot) {
-  const std::optional<StatOverride> override_ = _getHistoryEnemyStats(slot);
+  const std::optional<shell::StatOverride> override_ = _getHistoryEnemyStats(slot);
   if (!override_) return;
   // A copy: the fighter table's record stays as it is.
   enemy.stats = overriddenStats(enemy.stats, *override_);

@@ -11,7 +11,7 @@
 namespace battle {
 
 // A copy of the stats with every field the override sets written over it.
-roster::CharacterStats overriddenStats(const roster::CharacterStats& stats, const StatOverride& override_);
+roster::CharacterStats overriddenStats(const roster::CharacterStats& stats, const shell::StatOverride& override_);
 
 class HistoryBattleControl : public obj_battle_control {
   GAME_OBJECT(HistoryBattleControl, obj_battle_control)
@@ -25,7 +25,7 @@ class HistoryBattleControl : public obj_battle_control {
   void onEnemyCreated(combat::PlayerBase& enemy, int slot) override;
   void initBattleBase() override;
   // The chapter's override for an opponent slot; none outside a story battle.
-  std::optional<StatOverride> _getHistoryEnemyStats(int slot) const;
+  std::optional<shell::StatOverride> _getHistoryEnemyStats(int slot) const;
   void _applyHistoryEnemyStats(combat::PlayerBase& enemy, int slot);
 };
 

@@ -18,7 +18,7 @@ namespace battle {
 namespace {
 
 // A side "has a team" when it holds more than one roster id; the modes pad theirs with -4.
-bool moreThanOneMember(const TeamSide& side) {
+bool moreThanOneMember(const shell::TeamSide& side) {
   const int roster = static_cast<int>(shell::global().character.size());
   return std::count_if(side.begin(), side.end(), [&](int id) { return id >= 0 && id < roster; }) > 1;
 }

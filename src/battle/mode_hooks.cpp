@@ -6,7 +6,7 @@
 
 namespace battle {
 namespace {
-std::array<ModeHooks, BattleType::NEXOL_TOURNAMENT + 1> hooks;
+std::array<ModeHooks, shell::BattleType::NEXOL_TOURNAMENT + 1> hooks;
 const ModeHooks kNone{};
 
 bool known(int battle_type) { return battle_type >= 0 && battle_type < static_cast<int>(hooks.size()); }

@@ -4,44 +4,44 @@
 #include <cmath>
 
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 
 namespace battle {
 namespace {
 
 bool inTower() {
-  const shell::obj_control_game* control = shell::controlGame();
-  return control && control->challenge_mode && *control->challenge_mode == modes::ChallengeMode::TOWER;
+  const shell::ChallengeHolder* control = shell::controlGame();
+  return control && control->challenge_mode && *control->challenge_mode == shell::ChallengeMode::TOWER;
 }
 
 double expModeFactor(int type) {
-  if (type == BattleType::MARTIAL_TOURNAMENT) return 1.2;
-  if (type == BattleType::CHALLENGE && inTower()) return 0.8;
+  if (type == shell::BattleType::MARTIAL_TOURNAMENT) return 1.2;
+  if (type == shell::BattleType::CHALLENGE && inTower()) return 0.8;
   return 1;
 }
 
 double expDifficultyFactor(int difficulty) {
   switch (difficulty) {
-    case Difficulty::EASY: return 0.75;
-    case Difficulty::HARD: return 1.25;
+    case shell::Difficulty::EASY: return 0.75;
+    case shell::Difficulty::HARD: return 1.25;
     default: return 1;
   }
 }
 
 double goldBase(int type) {
   switch (type) {
-    case BattleType::STORY: return 150;
-    case BattleType::MARTIAL_TOURNAMENT:
-    case BattleType::CHALLENGE: return 250;
+    case shell::BattleType::STORY: return 150;
+    case shell::BattleType::MARTIAL_TOURNAMENT:
+    case shell::BattleType::CHALLENGE: return 250;
     default: return 0;
   }
 }
 
 double goldDifficultyFactor(int difficulty) {
   switch (difficulty) {
-    case Difficulty::EASY: return 0.5;
-    case Difficulty::HARD: return 1.6;
+    case shell::Difficulty::EASY: return 0.5;
+    case shell::Difficulty::HARD: return 1.6;
     default: return 1;
   }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The eight achievements: flags saved with the game, built anew at every new game and load.
+// The eight achievements' rules; the table stands beside its record (shell/achievement_record.h).
 #include <string>
 #include <vector>
 
@@ -9,13 +9,8 @@ namespace collection {
 
 inline constexpr int kAchievementCount = 8;
 
-// The eight records in id order, all locked (what createAchievements stores).
-std::vector<AchievementRecord> buildAchievementTable();
-// Sets the global `achievements` to a fresh, all-locked table.
-void createAchievements();
-
 // nullptr when there is no table or no record with this id.
-AchievementRecord* getAchievement(int id);
+shell::AchievementRecord* getAchievement(int id);
 bool isAchievementUnlocked(int id);
 // The first unlock sets the flag, saves and logs "Logro desbloqueado: " and the title; true
 // only then. Unknown ids, a missing table and an unlocked record give false.
@@ -26,6 +21,6 @@ bool unlockAchievement(int id);
 void checkAndUnlockAchievements();
 
 // The table as a JSON array in id order, for `--dump-table achievements`.
-std::string achievementTableJson(const std::vector<AchievementRecord>& achievements);
+std::string achievementTableJson(const std::vector<shell::AchievementRecord>& achievements);
 
 }  // namespace collection

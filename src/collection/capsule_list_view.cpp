@@ -4,10 +4,13 @@
 
 #include "collection/shop_art.h"
 #include "platform/draw.h"
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"
+#include "shell/rooms.h"
 #include "shell/sprite_text.h"
 
 namespace collection {
@@ -25,12 +28,35 @@ double centreY(const CapsuleListView::Rect& r) { return (r.top + r.bottom) / 2; 
 
 }  // namespace
 
-const CapsuleRecord* CapsuleListView::entry(int index) const {
+const shell::CapsuleRecord* CapsuleListView::entry(int index) const {
   if (index < 0 || index >= listLength()) return nullptr;
   const auto& capsules = shell::global().capsules;
   const int position = capsule_list[index];
   if (position < 0 || position >= static_cast<int>(capsules.size())) return nullptr;
   return &capsules[position];
+}
+
+void CapsuleListView::stepBrowsing() {
+  const platform::Input& in = platform::engine().input();
+  hovered_slot = slotUnderPointer();
+  if (in.keyPressed(platform::vk::down)) navigateDown();
+  if (in.keyPressed(platform::vk::up)) navigateUp();
+  if (confirmSelected()) return;
+  if (in.keyPressed(platform::vk::escape)) return leave();
+  if (!shell::pointerLeftPressed()) return;
+  if (inBack()) return leave();
+  if (inZone(kPrevArrow)) return navigateUp();
+  if (inZone(kNextArrow)) return navigateDown();
+  const int slot = slotUnderPointer();
+  if (slot < 0) return;
+  if (slot == selectedOnPage()) return pick(slotEntry(slot));
+  selected_index = slotEntry(slot);
+  roster::sound_play("snd_hud_move");
+}
+
+void CapsuleListView::leave() {
+  roster::sound_play("snd_hud_close");
+  platform::engine().gotoRoom(shell::rooms::kShop);
 }
 
 int CapsuleListView::totalPages() const {
@@ -76,7 +102,7 @@ void CapsuleListView::drawFrame(const std::string& title) const {
   drawShopFrame(title);
 }
 
-void CapsuleListView::drawSlot(int slot, const CapsuleRecord& capsule) const {
+void CapsuleListView::drawSlot(int slot, const shell::CapsuleRecord& capsule) const {
   const Rect& r = kSlots[slot];
   const bool selected = slot == selectedOnPage();
   const uint32_t tint = selected ? platform::c_white : slot == hovered_slot ? kHoverTint : kIdleTint;
@@ -106,7 +132,7 @@ void CapsuleListView::drawArrows() const {
 
 void CapsuleListView::drawList() const {
   for (int slot = 0; slot < kPerPage; ++slot)
-    if (const CapsuleRecord* capsule = entry(slotEntry(slot))) drawSlot(slot, *capsule);
+    if (const shell::CapsuleRecord* capsule = entry(slotEntry(slot))) drawSlot(slot, *capsule);
   drawArrows();
 }
 

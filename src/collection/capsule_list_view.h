@@ -36,7 +36,7 @@ class CapsuleListView : public platform::Instance {
 
   int listLength() const { return static_cast<int>(capsule_list.size()); }
   // The record at a list index; nullptr outside the list.
-  const CapsuleRecord* entry(int index) const;
+  const shell::CapsuleRecord* entry(int index) const;
   int currentPage() const { return selected_index / kPerPage; }
   int selectedOnPage() const { return selected_index % kPerPage; }
   int totalPages() const;
@@ -47,6 +47,17 @@ class CapsuleListView : public platform::Instance {
   int slotEntry(int slot) const;
 
  protected:
+  // A browsing step, alike in both lists: up and down move the selection, Escape and the back
+  // button leave for the shop, the arrows turn the page, a press on a slot selects its entry and
+  // a press on the selected one picks it.
+  void stepBrowsing();
+  // Enter or Space on the selection; true when what it opened must keep the selection where it
+  // is for the rest of the step. The owned list has nothing to confirm.
+  virtual bool confirmSelected() { return false; }
+  // A press on the entry already selected.
+  virtual void pick(int index) = 0;
+  void leave();
+
   static bool inZone(const Rect& r);  // edges included
   static bool inBack();               // left and top edges included
   // The slot holding an entry under the pointer, or -1.
@@ -56,12 +67,12 @@ class CapsuleListView : public platform::Instance {
   void drawFrame(const std::string& title) const;
   // The slots of the shown page, then the arrows and the page text.
   void drawList() const;
-  virtual double iconAlpha(const CapsuleRecord& capsule) const = 0;
+  virtual double iconAlpha(const shell::CapsuleRecord& capsule) const = 0;
   // What a slot shows at its right end.
-  virtual void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const = 0;
+  virtual void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const = 0;
 
  private:
-  void drawSlot(int slot, const CapsuleRecord& capsule) const;
+  void drawSlot(int slot, const shell::CapsuleRecord& capsule) const;
   void drawArrows() const;
 };
 

@@ -13,7 +13,6 @@
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
 #include "shell/pointer.h"
-#include "shell/rooms.h"
 #include "shell/save_data.h"
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
@@ -59,7 +58,7 @@ void CapsuleShop::buildCapsuleList() {
   auto& capsules = shell::global().capsules;
   capsule_list.clear();
   for (int i = 0; i < static_cast<int>(capsules.size()); ++i) {
-    CapsuleRecord& c = capsules[i];
+    shell::CapsuleRecord& c = capsules[i];
     c.id_shop = i;
     if (!c.locked || (c.quantity_in_shop > 0 && c.quantity == 0)) capsule_list.push_back(i);
   }
@@ -83,7 +82,7 @@ void CapsuleShop::_openMessage(const std::string& text) {
 }
 
 void CapsuleShop::openItemDialog(int index) {
-  const CapsuleRecord* capsule = entry(index);
+  const shell::CapsuleRecord* capsule = entry(index);
   if (!capsule) return;
   selected_index = index;
   if (capsule->quantity > 0) return _openMessage(text_owned);
@@ -95,7 +94,7 @@ void CapsuleShop::openItemDialog(int index) {
 }
 
 void CapsuleShop::executePurchase() {
-  const CapsuleRecord* capsule = entry(selected_index);
+  const shell::CapsuleRecord* capsule = entry(selected_index);
   auto& data = shell::global().gameData;
   if (!capsule || !data) return closeDialog();
   // The gold was tested when the question opened; should it have dropped since, refuse rather
@@ -120,11 +119,6 @@ void CapsuleShop::closeDialog() {
   roster::sound_play("snd_hud_close");
 }
 
-void CapsuleShop::leave() {
-  roster::sound_play("snd_hud_close");
-  platform::engine().gotoRoom(shell::rooms::kShop);
-}
-
 void CapsuleShop::onStep() {
   if (typewriter_running) {
     typewriter_progress += typewriter_speed;
@@ -147,26 +141,11 @@ void CapsuleShop::onStep() {
   if (std::fabs(target_gold - shown_gold) < 1) shown_gold = target_gold;
 }
 
-void CapsuleShop::stepBrowsing() {
-  const platform::Input& in = platform::engine().input();
-  hovered_slot = slotUnderPointer();
-  if (in.keyPressed(platform::vk::down)) navigateDown();
-  if (in.keyPressed(platform::vk::up)) navigateUp();
-  if (confirmKey(in)) {
-    openItemDialog(selected_index);
-    // The question is about this entry: nothing may move the selection under it now.
-    if (shop_state != kBrowsing) return;
-  }
-  if (in.keyPressed(platform::vk::escape)) return leave();
-  if (!shell::pointerLeftPressed()) return;
-  if (inBack()) return leave();
-  if (inZone(kPrevArrow)) return navigateUp();
-  if (inZone(kNextArrow)) return navigateDown();
-  const int slot = slotUnderPointer();
-  if (slot < 0) return;
-  if (slot == selectedOnPage()) return openItemDialog(slotEntry(slot));
-  selected_index = slotEntry(slot);
-  roster::sound_play("snd_hud_move");
+bool CapsuleShop::confirmSelected() {
+  if (!confirmKey(platform::engine().input())) return false;
+  openItemDialog(selected_index);
+  // The question is about this entry: nothing may move the selection under it now.
+  return shop_state != kBrowsing;
 }
 
 void CapsuleShop::stepConfirm() {
@@ -203,9 +182,9 @@ void CapsuleShop::stepMessage() {
   if (in.keyPressed(platform::vk::escape)) shop_state = kBrowsing;
 }
 
-double CapsuleShop::iconAlpha(const CapsuleRecord& capsule) const { return capsule.quantity > 0 ? 0.55 : 1; }
+double CapsuleShop::iconAlpha(const shell::CapsuleRecord& capsule) const { return capsule.quantity > 0 ? 0.55 : 1; }
 
-void CapsuleShop::drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const {
+void CapsuleShop::drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const {
   const double cy = (slot.top + slot.bottom) / 2;
   if (capsule.quantity > 0) {
     platform::drawSetFont(platform::fontIndex("fnt_default"));

@@ -50,15 +50,15 @@ class CapsuleShop : public CapsuleListView {
   void onDrawGui() override;
 
  protected:
-  double iconAlpha(const CapsuleRecord& capsule) const override;
-  void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const override;
+  double iconAlpha(const shell::CapsuleRecord& capsule) const override;
+  void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
+  bool confirmSelected() override;
+  void pick(int index) override { openItemDialog(index); }
 
  private:
-  void stepBrowsing();
   void stepConfirm();
   void stepMessage();
   void closeDialog();
-  void leave();
   void drawGold() const;
   void drawDialog() const;
 };

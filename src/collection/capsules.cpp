@@ -4,7 +4,6 @@
 
 #include "shell/globals.h"
 #include "shell/profile.h"
-#include "shell/story_progress.h"
 
 namespace collection {
 namespace {
@@ -23,26 +22,20 @@ shell::GameData* gameData() {
 
 }  // namespace
 
-CapsuleRecord* getCapsuleById(int id) {
-  for (auto& capsule : shell::global().capsules)
-    if (capsule.id == id) return &capsule;
-  return nullptr;
-}
-
 void buyCapsule(int position) {
   auto& capsules = shell::global().capsules;
   if (position < 0 || position >= static_cast<int>(capsules.size())) return;
-  CapsuleRecord& capsule = capsules[position];
+  shell::CapsuleRecord& capsule = capsules[position];
   capsule.locked = false;
   capsule.quantity = 1;
   if (shell::GameData* game = gameData()) {
     addOnce(game->buyedCapsules, capsule.id);
     addOnce(game->unlockedCapsules, capsule.id);
   }
-  if (capsule.type == CapsuleType::AVATAR) shell::unlockProfileAvatar(capsule.resource_to_unlock);
+  if (capsule.type == shell::CapsuleType::AVATAR) shell::unlockProfileAvatar(capsule.resource_to_unlock);
 }
 
-void unlockCapsule(CapsuleRecord& capsule) {
+void unlockCapsule(shell::CapsuleRecord& capsule) {
   capsule.locked = false;
   capsule.quantity_in_shop = 1;
   if (shell::GameData* game = gameData()) addOnce(game->unlockedCapsules, capsule.id);
@@ -50,31 +43,15 @@ void unlockCapsule(CapsuleRecord& capsule) {
 
 void unlockReward(const std::vector<int>& capsule_ids) {
   for (int id : capsule_ids)
-    if (CapsuleRecord* capsule = getCapsuleById(id)) unlockCapsule(*capsule);
+    if (shell::CapsuleRecord* capsule = shell::getCapsuleById(id)) unlockCapsule(*capsule);
 }
 
 bool hasCapsule(int id) {
   if (const shell::GameData* game = gameData()) {
     if (contains(game->buyedCapsules, id) || contains(game->unlockedCapsules, id)) return true;
   }
-  const CapsuleRecord* capsule = getCapsuleById(id);
+  const shell::CapsuleRecord* capsule = shell::getCapsuleById(id);
   return capsule && (capsule->quantity > 0 || capsule->quantity_in_shop > 0 || !capsule->locked);
-}
-
-void unlockLoadedFighters() {
-  shell::GameData* game = gameData();
-  if (!game) return;
-  auto& g = shell::global();
-  for (int id : game->buyedCapsules) {
-    const CapsuleRecord* capsule = getCapsuleById(id);
-    if (!capsule) continue;
-    int target = capsule->resource_to_unlock;
-    if (capsule->type == CapsuleType::FIGHTER) {
-      if (target >= 0 && target < static_cast<int>(g.character.size())) g.character[target].locked = false;
-    } else if (capsule->type == CapsuleType::SAGA) {
-      modes::unlockSaga(g.sagas_data, game->history_chapters, target);
-    }
-  }
 }
 
 std::vector<int> getUnlockedFighters() {

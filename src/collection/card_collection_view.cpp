@@ -18,6 +18,8 @@
 namespace collection {
 namespace {
 
+namespace art = shell::menu_art;
+
 constexpr double kScrollEase = 0.18;
 constexpr double kOpenEase = 0.15, kCloseEase = 0.22;
 constexpr double kClosedScale = 1.2, kOpenScale = 1.85;
@@ -27,8 +29,8 @@ constexpr double kBackScale = 6;  // spr_button_cancel is 16 x 16
 constexpr uint32_t kUnlockedGreen = 5296720;
 constexpr double kHeaderBand = 150;  // the title band drawn over the grid
 
-const std::vector<CardRecord>& cardTable() {
-  static const std::vector<CardRecord> kNone;
+const std::vector<shell::CardRecord>& cardTable() {
+  static const std::vector<shell::CardRecord> kNone;
   const auto& cards = shell::global().cards;
   return cards ? *cards : kNone;
 }
@@ -42,16 +44,6 @@ void fillRoundRect(double x1, double y1, double x2, double y2, double radius, ui
   platform::drawRoundRect(x1, y1, x2, y2, radius, outline);
 }
 
-void drawLabel(const std::string& text, double x, double y, platform::HAlign h, platform::VAlign v, double scale,
-               uint32_t colour, double alpha) {
-  platform::drawSetFont(platform::fontIndex("font_map_detail"));
-  platform::drawSetHalign(h);
-  platform::drawSetValign(v);
-  platform::drawSetColour(colour);
-  platform::drawSetAlpha(alpha);
-  platform::drawTextTransformed(x, y, text, scale, scale, 0);
-}
-
 void resetDrawState() {
   platform::drawSetHalign(platform::HAlign::Left);
   platform::drawSetValign(platform::VAlign::Top);
@@ -60,7 +52,7 @@ void resetDrawState() {
 }
 
 // The card's picture with the middle of its frame on (x, y), whatever the sprite's own origin.
-void drawPicture(const CardRecord& card, double x, double y, double xscale, double yscale, double alpha) {
+void drawPicture(const shell::CardRecord& card, double x, double y, double xscale, double yscale, double alpha) {
   const int sprite = platform::spriteIndex(card.sprite_card);
   const double dx = (platform::spriteWidth(sprite) / 2.0 - platform::spriteXOffset(sprite)) * xscale;
   const double dy = (platform::spriteHeight(sprite) / 2.0 - platform::spriteYOffset(sprite)) * yscale;
@@ -144,7 +136,7 @@ void CardCollectionView::releaseGesture() {
 }
 
 void CardCollectionView::drawGridCard(int i) const {
-  const CardRecord& card = cardTable()[i];
+  const shell::CardRecord& card = cardTable()[i];
   const Point c = cardGUIPos(i);
   const double left = c.x - CARD_W / 2, top = c.y - CARD_H / 2, right = c.x + CARD_W / 2, bottom = c.y + CARD_H / 2;
   const bool unlocked = isCardUnlocked(card.id);
@@ -154,14 +146,14 @@ void CardCollectionView::drawGridCard(int i) const {
   fillRoundRect(left, top, right, bottom, 10, platform::c_white, 0.5, true);
   using platform::HAlign;
   using platform::VAlign;
-  drawLabel('#' + std::to_string(card.card_number), right - 14, top + 10, HAlign::Right, VAlign::Top, 1,
-            platform::c_white, 0.9);
+  art::detailText(right - 14, top + 10, '#' + std::to_string(card.card_number), HAlign::Right, VAlign::Top, 1,
+                  platform::c_white, 0.9);
   if (unlocked) {
-    drawLabel(card.name, left + 14, bottom - 12, HAlign::Left, VAlign::Bottom, 0.8, platform::c_white, 1);
+    art::detailText(left + 14, bottom - 12, card.name, HAlign::Left, VAlign::Bottom, 0.8, platform::c_white, 1);
   } else {
     fillRoundRect(left, top, right, bottom, 10, platform::c_black, 0.5);
-    drawLabel("?", c.x, c.y - 8, HAlign::Center, VAlign::Bottom, 3, platform::c_white, 1);
-    drawLabel("Bloqueada", c.x, c.y + 8, HAlign::Center, VAlign::Top, 1, platform::c_white, 1);
+    art::detailText(c.x, c.y - 8, "?", HAlign::Center, VAlign::Bottom, 3, platform::c_white, 1);
+    art::detailText(c.x, c.y + 8, "Bloqueada", HAlign::Center, VAlign::Top, 1, platform::c_white, 1);
   }
 }
 
@@ -180,8 +172,8 @@ void CardCollectionView::drawHeader() const {
   shell::dibuarTextoMenuSimple("Coleccion de Cartas", 140, 30, 10, 7);
   const std::string count = std::to_string(unlockedCardIds().size()) + " / " + std::to_string(cardTable().size()) +
                             "  cartas";
-  drawLabel(count, platform::guiWidth() - 40, 60, platform::HAlign::Right, platform::VAlign::Top, 1.2,
-            platform::c_white, 1);
+  art::detailText(platform::guiWidth() - 40, 60, count, platform::HAlign::Right, platform::VAlign::Top, 1.2,
+                  platform::c_white, 1);
 }
 
 void CardCollectionView::drawDetail() const {
@@ -191,7 +183,7 @@ void CardCollectionView::drawDetail() const {
   platform::drawRectangle(0, 0, platform::guiWidth(), platform::guiHeight(), false);
   const auto& cards = cardTable();
   if (selected_card < 0 || selected_card >= static_cast<int>(cards.size())) return;
-  const CardRecord& card = cards[selected_card];
+  const shell::CardRecord& card = cards[selected_card];
   const double w = CARD_W * s / 2, h = CARD_H * s / 2;
   const double left = kDetailX - w, top = kDetailY - h, right = kDetailX + w, bottom = kDetailY + h;
   fillRoundRect(left + 14, top + 14, right + 14, bottom + 14, 16, platform::c_black, 0.45 * a);
@@ -201,11 +193,11 @@ void CardCollectionView::drawDetail() const {
   fillRoundRect(left, top, right, bottom, 16, platform::c_white, 0.7 * a, true);
   using platform::HAlign;
   using platform::VAlign;
-  drawLabel('#' + std::to_string(card.card_number), right - 14 * s, top + 10 * s, HAlign::Right, VAlign::Top, s,
-            platform::c_white, a);
-  drawLabel(card.name, kDetailX, bottom - 12 * s, HAlign::Center, VAlign::Bottom, s, platform::c_white, a);
-  drawLabel("DESBLOQUEADA", kDetailX, bottom + 24, HAlign::Center, VAlign::Top, 1.4, kUnlockedGreen, 0.9 * a);
-  drawLabel("Toca para cerrar", kDetailX, bottom + 84, HAlign::Center, VAlign::Top, 1, platform::c_white, 0.5 * a);
+  art::detailText(right - 14 * s, top + 10 * s, '#' + std::to_string(card.card_number), HAlign::Right, VAlign::Top, s,
+                  platform::c_white, a);
+  art::detailText(kDetailX, bottom - 12 * s, card.name, HAlign::Center, VAlign::Bottom, s, platform::c_white, a);
+  art::detailText(kDetailX, bottom + 24, "DESBLOQUEADA", HAlign::Center, VAlign::Top, 1.4, kUnlockedGreen, 0.9 * a);
+  art::detailText(kDetailX, bottom + 84, "Toca para cerrar", HAlign::Center, VAlign::Top, 1, platform::c_white, 0.5 * a);
 }
 
 void CardCollectionView::onDrawGui() {

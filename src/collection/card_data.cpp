@@ -9,7 +9,7 @@ namespace collection {
 void initCardData() {
   // id, name, sprite_card, card_index, card_number, bg_color, image_xscale, image_yscale, angle,
   // x_offset, y_offset
-  shell::global().cards = std::vector<CardRecord>{
+  shell::global().cards = std::vector<shell::CardRecord>{
       { 0, "Tarquo",         "spr_tarquofin2_stand", 0,  1, 7874580, 4, 4, 0, 0, -10},
       { 1, "Morvash",        "spr_morvashm_card",    0,  2, 5248020, 4, 4, 0, 0, -10},
       { 2, "Brennalt",       "spr_brenaltb_card",    0,  3, 1003535, 4, 4, 0, 0, -10},

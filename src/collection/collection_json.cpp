@@ -7,7 +7,7 @@ namespace collection {
 
 using Json = nlohmann::ordered_json;
 
-std::string capsuleTableJson(const std::vector<CapsuleRecord>& capsules) {
+std::string capsuleTableJson(const std::vector<shell::CapsuleRecord>& capsules) {
   Json table = Json::array();
   for (const auto& c : capsules) {
     Json j = Json::object();
@@ -25,7 +25,7 @@ std::string capsuleTableJson(const std::vector<CapsuleRecord>& capsules) {
   return table.dump(2);
 }
 
-std::string achievementTableJson(const std::vector<AchievementRecord>& achievements) {
+std::string achievementTableJson(const std::vector<shell::AchievementRecord>& achievements) {
   Json table = Json::array();
   for (const auto& a : achievements) {
     Json j = Json::object();

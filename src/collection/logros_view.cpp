@@ -33,7 +33,7 @@ constexpr double kBackScale = 6;
 constexpr double kTitleX = 140, kTitleY = 20, kTitleSpacing = 10, kTitleScale = 7;
 constexpr double kCountRight = 80, kCountTop = 60;
 
-const std::vector<AchievementRecord>& table() { return shell::global().achievements; }
+const std::vector<shell::AchievementRecord>& table() { return shell::global().achievements; }
 
 bool pointerHeld() {
   const platform::Input& in = platform::engine().input();
@@ -45,7 +45,7 @@ bool pointerHeld() {
 double LogrosView::totalHeight() const { return kCardStep * static_cast<double>(table().size()); }
 
 void LogrosView::onCreate() {
-  if (table().empty()) createAchievements();
+  if (table().empty()) shell::createAchievements();
   width = platform::guiWidth();
   height = platform::guiHeight();
   max_scroll = std::max(0.0, totalHeight() - (height - 160));
@@ -77,7 +77,7 @@ void LogrosView::onStep() {
 }
 
 void LogrosView::drawCard(int i, double top) const {
-  const AchievementRecord& a = table()[static_cast<size_t>(i)];
+  const shell::AchievementRecord& a = table()[static_cast<size_t>(i)];
   const double left = kCardMargin, right = width - kCardMargin, bottom = top + kCardHeight;
   platform::drawRectangleColour(left, top, right, bottom, a.unlocked ? kCardFillUnlocked : kCardFillLocked, kCardAlpha,
                                 false);

@@ -10,8 +10,6 @@
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
-#include "shell/pointer.h"
-#include "shell/rooms.h"
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
 
@@ -39,32 +37,12 @@ std::string MyCapsule::emptyText() {
 
 void MyCapsule::onCreate() { getMyCapsules(); }
 
-void MyCapsule::leave() {
-  roster::sound_play("snd_hud_close");
-  platform::engine().gotoRoom(shell::rooms::kShop);
-}
+void MyCapsule::onStep() { stepBrowsing(); }
 
-void MyCapsule::onStep() {
-  const platform::Input& in = platform::engine().input();
-  hovered_slot = slotUnderPointer();
-  if (in.keyPressed(platform::vk::down)) navigateDown();
-  if (in.keyPressed(platform::vk::up)) navigateUp();
-  if (in.keyPressed(platform::vk::escape)) return leave();
-  if (!shell::pointerLeftPressed()) return;
-  if (inBack()) return leave();
-  if (inZone(kPrevArrow)) return navigateUp();
-  if (inZone(kNextArrow)) return navigateDown();
-  const int slot = slotUnderPointer();
-  if (slot < 0) return;
-  if (slot == selectedOnPage()) {
-    roster::sound_play("snd_hud_acept");
-    return;
-  }
-  selected_index = slotEntry(slot);
-  roster::sound_play("snd_hud_move");
-}
+// Only shows: picking an entry sounds and changes nothing.
+void MyCapsule::pick(int) { roster::sound_play("snd_hud_acept"); }
 
-void MyCapsule::drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const {
+void MyCapsule::drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const {
   const std::string text = 'x' + std::to_string(capsule.quantity);
   shell::dibujarTextoNeutro(text, kQuantityRight - shell::menu_art::textWidth(text, kQuantitySpacing, kQuantityScale),
                             (slot.top + slot.bottom) / 2 - shell::menu_art::kNeutralGlyphHeight * kQuantityScale / 2,

@@ -22,11 +22,9 @@ class MyCapsule : public CapsuleListView {
   void onDrawGui() override;
 
  protected:
-  double iconAlpha(const CapsuleRecord&) const override { return 1; }
-  void drawSlotValue(const CapsuleRecord& capsule, const Rect& slot) const override;
-
- private:
-  void leave();
+  double iconAlpha(const shell::CapsuleRecord&) const override { return 1; }
+  void drawSlotValue(const shell::CapsuleRecord& capsule, const Rect& slot) const override;
+  void pick(int index) override;
 };
 
 }  // namespace collection

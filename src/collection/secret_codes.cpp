@@ -39,7 +39,7 @@ shell::GameData* gameData() {
 // Every capsule of the type becomes owned; ids already bought are not added twice.
 void buyAllOfType(int type, bool clear_locked_when_owned) {
   shell::GameData* game = gameData();
-  for (CapsuleRecord& capsule : shell::global().capsules) {
+  for (shell::CapsuleRecord& capsule : shell::global().capsules) {
     if (capsule.type != type) continue;
     const bool owned = game && std::find(game->buyedCapsules.begin(), game->buyedCapsules.end(), capsule.id) !=
                                    game->buyedCapsules.end();
@@ -55,7 +55,7 @@ void buyAllOfType(int type, bool clear_locked_when_owned) {
 void payGold(int amount) {
   if (shell::GameData* game = gameData()) game->gold = std::min(kMaxGold, std::max<int64_t>(0, game->gold) + amount);
   shell::saveData();
-  unlockAchievement(AchievementId::CODIGO_MAESTRO);
+  unlockAchievement(shell::AchievementId::CODIGO_MAESTRO);
   checkAndUnlockAchievements();
 }
 
@@ -66,26 +66,26 @@ void apply(const SecretCode& code) {
       payGold(code.gold);
       break;
     case SecretCodeEffect::Achievement:
-      unlockAchievement(AchievementId::CODIGO_MAESTRO);
+      unlockAchievement(shell::AchievementId::CODIGO_MAESTRO);
       shell::saveData();
       break;
     case SecretCodeEffect::AllSagas:
       if (shell::GameData* game = gameData()) {
-        modes::unlockAllSagas(g.sagas_data, game->history_chapters);
+        shell::unlockAllSagas(g.sagas_data, game->history_chapters);
       } else {
         for (auto& saga : g.sagas_data) saga.locked = false;
       }
-      buyAllOfType(CapsuleType::SAGA, false);
+      buyAllOfType(shell::CapsuleType::SAGA, false);
       shell::saveData();
       break;
     case SecretCodeEffect::AllFighters:
       for (auto& fighter : g.character) fighter.locked = false;
-      buyAllOfType(CapsuleType::FIGHTER, false);
+      buyAllOfType(shell::CapsuleType::FIGHTER, false);
       shell::saveData();
       break;
     case SecretCodeEffect::AllStages:
       // A stage opens as soon as its capsule is not locked, owned before or not.
-      buyAllOfType(CapsuleType::STAGE, true);
+      buyAllOfType(shell::CapsuleType::STAGE, true);
       shell::saveData();
       break;
   }

@@ -30,7 +30,7 @@ void obj_control_cpu::onCreate() {
   PlayerBase::onCreate();
   const shell::Globals& g = shell::global();
   dificult = std::clamp(g.battle_data.dificult, 0, 2);
-  ENABLED_CPU = g.battle_type != battle::BattleType::TRAINING;
+  ENABLED_CPU = g.battle_type != shell::BattleType::TRAINING;
   ia_move_target_x = x;
   ia_move_target_y = y;
 }
@@ -296,7 +296,7 @@ void obj_control_cpu::interruptEnemyCharge() {
     startChasingDash();
     change_state_ia(A::CHASING_PLAYER);
   };
-  if (dificult == battle::Difficulty::HARD) {
+  if (dificult == shell::Difficulty::HARD) {
     if (ki >= ki_small_cost) {
       ki -= ki_small_cost;
       dispararKiPequeno();

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/files.h"
-#include "shell/control_game.h"
+#include "front/control_game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 #include "shell/save_data.h"
@@ -32,7 +32,7 @@ void setupBattleHarness(platform::Engine& engine, const battle::BattleSetup& set
   g_setup = setup;
   engine.objects().add<BattleHarness>();
   engine.rooms().add({.name = kBattleStartRoom,
-                      .instances = {{"obj_control_game", 0, 0, shell::obj_control_game::kDepth},
+                      .instances = {{"obj_control_game", 0, 0, front::obj_control_game::kDepth},
                                     {"BattleHarness", 0, 0, 0}}});
   engine.rooms().setFirstRoom(kBattleStartRoom);
 }

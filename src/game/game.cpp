@@ -24,16 +24,15 @@
 #include "modes/tower_rooms.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
-#include "shell/control_game.h"
-#include "shell/create_profile_view.h"
+#include "front/control_game.h"
+#include "front/create_profile_view.h"
 #include "shell/globals.h"
-#include "shell/language_selector_view.h"
-#include "shell/menu_principal_view.h"
-#include "shell/pending_room_view.h"
-#include "shell/profile_view.h"
+#include "front/language_selector_view.h"
+#include "front/menu_principal_view.h"
+#include "front/profile_view.h"
 #include "shell/rooms.h"
 #include "shell/save_json.h"
-#include "shell/title_main_view.h"
+#include "front/title_main_view.h"
 
 namespace game {
 namespace {
@@ -44,18 +43,17 @@ void addScreen(platform::Engine& engine, const char* room, const char* object) {
 
 void setupShellRooms(platform::Engine& engine) {
   auto& objects = engine.objects();
-  objects.add<shell::obj_control_game>();
-  objects.add<shell::LanguageSelectorView>();
-  objects.add<shell::TitleMainView>();
-  objects.add<shell::MenuPrincipalView>();
-  objects.add<shell::CreateProfileView>();
-  objects.add<shell::ProfileView>();
-  objects.add<shell::PendingRoomView>();
+  objects.add<front::obj_control_game>();
+  objects.add<front::LanguageSelectorView>();
+  objects.add<front::TitleMainView>();
+  objects.add<front::MenuPrincipalView>();
+  objects.add<front::CreateProfileView>();
+  objects.add<front::ProfileView>();
 
   // The first room: where every run starts. The start-up controller stands in it before the
   // selector, so the tables exist before any screen needs them.
   engine.rooms().add({.name = shell::rooms::kLanguage,
-                      .instances = {{"obj_control_game", 0, 0, shell::obj_control_game::kDepth},
+                      .instances = {{"obj_control_game", 0, 0, front::obj_control_game::kDepth},
                                     {"LanguageSelectorView", 0, 0, 0}}});
   engine.rooms().setFirstRoom(shell::rooms::kLanguage);
   addScreen(engine, shell::rooms::kTitle, "TitleMainView");

@@ -16,9 +16,9 @@ void registerGameTables() {
   platform::registerTable("sagas", modes::dumpSagaTable);
   platform::registerTable("moves", moves::movesTableJson);
   platform::registerTable("texts", [] { return shell::textTablesJson(); });
-  platform::registerTable("capsules", [] { return collection::capsuleTableJson(collection::createCapsuleData()); });
+  platform::registerTable("capsules", [] { return collection::capsuleTableJson(shell::createCapsuleData()); });
   platform::registerTable("achievements",
-                          [] { return collection::achievementTableJson(collection::buildAchievementTable()); });
+                          [] { return collection::achievementTableJson(shell::buildAchievementTable()); });
 }
 
 }  // namespace game

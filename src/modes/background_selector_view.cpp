@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "modes/stage_data.h"
+#include "modes/stage_rooms.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "modes/stage_data.h"
-#include "modes/stage_rooms.h"
 #include "roster/sound.h"
 #include "shell/battle_music.h"
 #include "shell/capsule_record.h"
@@ -120,11 +120,11 @@ void BackgroundSelectorView::onCreate() {
   platform::Audio& audio = platform::engine().audio();
   music_list.clear();
   for (const MusicRow& row : kMusic) {
-    const int sound = row.asset ? audio.sound(row.asset) : roster::kAutomaticMusic;
+    const int sound = row.asset ? audio.sound(row.asset) : shell::kAutomaticMusic;
     music_list.push_back({row.name, row.asset ? row.asset : "", sound});
   }
 
-  const battle::BattleData& data = shell::global().battle_data;
+  const shell::BattleData& data = shell::global().battle_data;
   music_index = 0;
   if (data.selected_music) {
     for (size_t i = 0; i < music_list.size(); ++i)
@@ -261,7 +261,7 @@ void BackgroundSelectorView::drawLockedStage() const {
   platform::drawSpriteExt(platform::spriteIndex("spr_gui_lock"), 0, centreX(kPreviewFrame), centreY(kPreviewFrame),
                           kLockScale, kLockScale, 0, platform::c_white, 1);
   shell::menu_art::drawNeutralCentred(shell::get_text(100), 960, 680, kTextSpacing, 2.5);
-  if (const collection::CapsuleRecord* capsule = stageCapsule(current().id)) {
+  if (const shell::CapsuleRecord* capsule = stageCapsule(current().id)) {
     shell::menu_art::drawNeutralCentred(std::to_string(capsule->price) + " G", 960, 770, kTextSpacing, 2,
                                         platform::c_yellow);
     shell::menu_art::drawNeutralCentred("(Cápsula Shop)", 960, 835, kTextSpacing, 1.4, platform::c_ltgray);

@@ -33,7 +33,7 @@ class BackgroundSelectorView : public platform::Instance {
   struct MusicChoice {
     std::string name;   // shown in the music box
     std::string asset;  // empty for "Auto"
-    int sound;          // a sound index, or roster::kAutomaticMusic
+    int sound;          // a sound index, or shell::kAutomaticMusic
   };
 
   std::vector<Scenary> scenary_list;

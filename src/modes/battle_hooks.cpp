@@ -11,7 +11,7 @@
 #include "platform/world.h"
 #include "shell/battle_data.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 
 namespace modes {
@@ -24,14 +24,14 @@ combat::PlayerBase* player1(const obj_battle_control& control) {
 }
 
 bool missionsChallenge() {
-  const shell::obj_control_game* control = shell::controlGame();
-  return control && control->challenge_mode == ChallengeMode::MISSION_1000;
+  const shell::ChallengeHolder* control = shell::controlGame();
+  return control && control->challenge_mode == shell::ChallengeMode::MISSION_1000;
 }
 
 }  // namespace
 
 void setupBattleHooks() {
-  namespace bt = battle::BattleType;
+  namespace bt = shell::BattleType;
   // The missions and the tower share the challenge type; the tower's routine goes to the main
   // menu, with a log line, when no tower runs.
   battle::setModeHooks(bt::CHALLENGE, {.battle_ended = [](obj_battle_control&, bool won) {

@@ -54,7 +54,7 @@ bool BattleSummaryView::isFirstCompleted() const {
   const shell::Globals& g = shell::global();
   if (!g.gameData) return false;
   const auto& sel = g.history_data_selection;
-  return modes::getChapterState(g.gameData->history_chapters, sel.id, sel.chapter) == modes::ChapterState::UNLOCKED;
+  return shell::getChapterState(g.gameData->history_chapters, sel.id, sel.chapter) == shell::ChapterState::UNLOCKED;
 }
 
 void BattleSummaryView::onCreate() {
@@ -71,8 +71,8 @@ void BattleSummaryView::onCreate() {
 // Everything the screen pays, once. The save comes last, so the experience of a win is in it.
 void BattleSummaryView::pay() {
   shell::Globals& g = shell::global();
-  const BattleResult result = g.battle_result.value_or(BattleResult{});
-  won = result.result_battle == BattleOutcome::WON;
+  const shell::BattleResult result = g.battle_result.value_or(shell::BattleResult{});
+  won = result.result_battle == shell::BattleOutcome::WON;
   battle_result_title = won ? "Capitulo completado" : "Capitulo perdido";
   time_count_actual = result.time_left;
   time_count_max = g.battle_data.max_time;
@@ -96,7 +96,7 @@ void BattleSummaryView::pay() {
       collection::unlockReward(reward);
       items = shell::createNotificationFromCapsules(reward);
     }
-    if (g.gameData) modes::winChapter(g.gameData->history_chapters, sel.id, sel.chapter, stars);
+    if (g.gameData) shell::winChapter(g.gameData->history_chapters, sel.id, sel.chapter, stars);
   }
   exp_earn = getBattleExpReward(won && first_completed ? kFirstWinBonus : 0);
   shell::addProfileExp(exp_earn);

@@ -33,11 +33,11 @@ void ChallengeView::aceptChallenge() {
   g.last_challenge_index = actual_index;
   switch (actual_index) {
     case TOWER:
-      g.battle_type = battle::BattleType::CHALLENGE;
+      g.battle_type = shell::BattleType::CHALLENGE;
       e.gotoRoom(rooms::kChallengeSelvu);
       break;
     case MISSION_1000:
-      g.battle_type = battle::BattleType::CHALLENGE;
+      g.battle_type = shell::BattleType::CHALLENGE;
       e.gotoRoom(rooms::kChallengeMision1000);
       break;
     default:

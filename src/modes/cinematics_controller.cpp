@@ -63,7 +63,7 @@ void CinematicsController::onCreate() {
   sequence_id = platform::noone;
   dialog_visible = false;
   const shell::Globals& g = shell::global();
-  const std::vector<MissionRecord> missions = loadMissionData(g.history_data_selection.id);
+  const std::vector<shell::MissionRecord> missions = loadMissionData(g.history_data_selection.id);
   const int chapter = g.history_data_selection.chapter;
   std::optional<int> cinematic;
   if (chapter >= 0 && chapter < static_cast<int>(missions.size())) cinematic = missions[chapter].cinematic;

@@ -32,7 +32,7 @@ bool inside(const HistorySelectionView::Rect& r) {
   return shell::verifyMouseClick(r.left, r.top, r.right, r.bottom);
 }
 
-const HistoryChapters* historyChapters() {
+const shell::HistoryChapters* historyChapters() {
   const auto& data = shell::global().gameData;
   return data ? &data->history_chapters : nullptr;
 }
@@ -43,12 +43,12 @@ std::vector<int> HistorySelectionView::loadSagaCompletion() const {
   const auto& sagas = shell::global().sagas_data;
   std::vector<int> percent(sagas.size(), 0);
   const auto* rows = historyChapters();
-  for (const SagaRecord& saga : sagas) {
+  for (const shell::SagaRecord& saga : sagas) {
     if (saga.id < 0 || saga.id >= static_cast<int>(percent.size()) || !saga.load_script) continue;
     const int count = static_cast<int>(saga.load_script(saga.id).size());
     if (count == 0 || !rows) continue;
     int won = 0;
-    for (int i = 0; i < count; ++i) won += isChapterWon(*rows, saga.id, i);
+    for (int i = 0; i < count; ++i) won += shell::isChapterWon(*rows, saga.id, i);
     percent[saga.id] = won * 100 / count;
   }
   return percent;
@@ -85,7 +85,7 @@ bool HistorySelectionView::canOpen() const {
 
 void HistorySelectionView::openSaga() {
   left_ = true;
-  shell::global().history_data_selection = HistorySelection{.id = actual_saga_data.id, .chapter = 0};
+  shell::global().history_data_selection = shell::HistorySelection{.id = actual_saga_data.id, .chapter = 0};
   roster::sound_play("snd_hud_acept");
   platform::engine().gotoRoom(rooms::kSagaMap);
 }
@@ -131,7 +131,7 @@ void HistorySelectionView::drawCards() const {
   const double f = carousel_offset - n;
   const int lock = platform::spriteIndex("spr_gui_lock");
   for (int k = -2; k <= 2; ++k) {
-    const SagaRecord& saga = sagas[((n + k) % S + S) % S];
+    const shell::SagaRecord& saga = sagas[((n + k) % S + S) % S];
     const double x = carousel_center_x + (k - f) * carousel_spacing;
     const double scale = (k == 0 ? kCentreScale : kSideScale) * saga.optional_scale;
     const double alpha = k == 0 ? 1 : kSideAlpha;

@@ -27,7 +27,7 @@ class HistorySelectionView : public platform::Instance {
 
   int max_history_row = 0;
   int actual_index = 0;
-  SagaRecord actual_saga_data;
+  shell::SagaRecord actual_saga_data;
   std::vector<int> completed_mission_list;  // percentage of won chapters, by saga id
   double carousel_offset = 0;
   double carousel_offset_target = 0;

@@ -50,15 +50,6 @@ void resetDraw() {
   platform::drawSetValign(platform::VAlign::Top);
 }
 
-// Text in the map's detail font, in the current colour and alpha.
-void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v,
-                double scale = 1) {
-  platform::drawSetFont(platform::fontIndex("font_map_detail"));
-  platform::drawSetHalign(h);
-  platform::drawSetValign(v);
-  platform::drawTextTransformed(x, y, text, scale, scale, 0);
-}
-
 // A sprite scaled to fit the box and centred in it, whatever its origin.
 void drawFitted(const std::string& sprite_name, const Box& box, double alpha) {
   const int sprite = platform::spriteIndex(sprite_name);
@@ -81,11 +72,10 @@ double drawPortrait(int fighter, double x, double y, double scale, double alpha)
 }
 
 void levelLabel(double right, double bottom, int level, double scale) {
-  setDraw(platform::c_black, 0.8);
-  detailText(right + 2, bottom + 2, "Nv." + std::to_string(level), platform::HAlign::Right, platform::VAlign::Bottom,
-             scale);
-  setDraw(platform::c_white, 1);
-  detailText(right, bottom, "Nv." + std::to_string(level), platform::HAlign::Right, platform::VAlign::Bottom, scale);
+  const std::string text = "Nv." + std::to_string(level);
+  art::detailText(right + 2, bottom + 2, text, platform::HAlign::Right, platform::VAlign::Bottom, scale,
+                  platform::c_black, 0.8);
+  art::detailText(right, bottom, text, platform::HAlign::Right, platform::VAlign::Bottom, scale);
 }
 
 void startButton() {
@@ -114,7 +104,7 @@ void KrovalMapView::drawNodes() const {
     const double sx = worldToScreen(mission_world_x[i]);
     if (sx < -kNodeCull || sx > platform::guiWidth() + kNodeCull) continue;
     const bool open = isMissionUnLockedAt(i), current = on_mission_index == i;
-    const bool won = open && isChapterWon(shell::global().gameData->history_chapters, saga_id, i);
+    const bool won = open && shell::isChapterWon(shell::global().gameData->history_chapters, saga_id, i);
     setDraw(platform::c_black, 0.4);
     platform::drawCircle(sx + kShadowOffset, player_y + kShadowOffset, kNodeRadius, false);
     const uint32_t fill = !open ? kLockedColour : current ? kCurrentColour : won ? kWonColour : kOpenColour;
@@ -124,8 +114,7 @@ void KrovalMapView::drawNodes() const {
     platform::drawCircle(sx, player_y, kNodeRadius, true);
     platform::drawCircle(sx, player_y, kNodeRadius - 1, true);
     if (open) {
-      setDraw(platform::c_white, 1);
-      detailText(sx, player_y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle);
+      art::detailText(sx, player_y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle);
     } else {
       platform::drawSpriteExt(lock, 0, sx, player_y, 1.5, 1.5, 0, platform::c_white, 0.85);
     }
@@ -153,7 +142,7 @@ void KrovalMapView::drawAvatar() const {
 }
 
 void KrovalMapView::drawPanel() const {
-  const MissionRecord& m = mission_data[on_mission_index];
+  const shell::MissionRecord& m = mission_data[on_mission_index];
   const bool open = isMissionUnLockedAt(on_mission_index);
   const double node_x = worldToScreen(mission_world_x[on_mission_index]);
   const double cx = std::clamp(node_x, kPanelEdge, platform::guiWidth() - kPanelEdge);
@@ -182,7 +171,7 @@ void KrovalMapView::drawPanel() const {
   const std::string heading = std::to_string(on_mission_index + 1) + ". " + m.title;
   shell::dibuarTextoMenuSimple(heading, text_x, box.top + 26, 10, fittedScale(heading, 10, text_w, 2.2));
   shell::dibujarTextoNeutro(getDificultTitle(), text_x, box.top + 76, 20, 1);
-  const int stars = open ? getChapterState(shell::global().gameData->history_chapters, saga_id, on_mission_index) : -1;
+  const int stars = open ? shell::getChapterState(shell::global().gameData->history_chapters, saga_id, on_mission_index) : -1;
   if (stars > 0) {
     const int star = platform::spriteIndex("spr_star_valoration");
     for (int s = 0; s < 3; ++s)
@@ -212,14 +201,13 @@ void KrovalMapView::drawTicker() {
   const std::string text = mission_data[on_mission_index].detailsText();
   platform::drawSetFont(platform::fontIndex("font_map_detail"));
   desc_scroll_max = platform::guiWidth() + platform::stringWidth(text) - kTickerEnd;
-  setDraw(platform::c_white, 1);
-  detailText(platform::guiWidth() - desc_scroll, (kTickerTop + platform::guiHeight()) / 2, text,
-             platform::HAlign::Left, platform::VAlign::Middle);
+  art::detailText(platform::guiWidth() - desc_scroll, (kTickerTop + platform::guiHeight()) / 2, text,
+                  platform::HAlign::Left, platform::VAlign::Middle);
   resetDraw();
 }
 
 void KrovalMapView::drawChapterScreen() const {
-  const MissionRecord& m = mission_data[mission_index];
+  const shell::MissionRecord& m = mission_data[mission_index];
   setDraw(platform::c_black, 0.92);
   platform::drawRectangle(0, 0, platform::guiWidth(), platform::guiHeight(), false);
   resetDraw();

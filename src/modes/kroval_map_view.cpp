@@ -39,12 +39,12 @@ bool inCloseZone(double x, double y) { return 1729 < x && x < 1870 && y < 125; }
 
 bool KrovalMapView::isMissionUnLockedAt(int i) const {
   const auto& data = shell::global().gameData;
-  return data && i >= 0 && i <= last_mission_index && isChapterUnlocked(data->history_chapters, saga_id, i);
+  return data && i >= 0 && i <= last_mission_index && shell::isChapterUnlocked(data->history_chapters, saga_id, i);
 }
 
 int KrovalMapView::getStartForMission() const {
   if (!isMissionUnLockedAt(mission_index)) return -1;
-  return getChapterState(shell::global().gameData->history_chapters, saga_id, mission_index);
+  return shell::getChapterState(shell::global().gameData->history_chapters, saga_id, mission_index);
 }
 
 std::string KrovalMapView::getDificultTitle() const {
@@ -65,8 +65,8 @@ void KrovalMapView::startZoom() {
   roster::sound_play("snd_hud_acept");
 }
 
-void KrovalMapView::goToBattle(const MissionRecord& mission) {
-  battle::BattleData& bd = shell::global().battle_data;
+void KrovalMapView::goToBattle(const shell::MissionRecord& mission) {
+  shell::BattleData& bd = shell::global().battle_data;
   bd.initial_position = mission.initialPosition();
   bd.intro_enabled = mission.introEnabled();
   bd.env_item = mission.envItem();
@@ -252,7 +252,7 @@ void KrovalMapView::stepFade() {
   if (fade_alpha < 1) return;
   left_room_ = true;
   shell::Globals& g = shell::global();
-  const MissionRecord& mission = mission_data[mission_index];
+  const shell::MissionRecord& mission = mission_data[mission_index];
   g.team[0] = mission.players;
   g.team[1] = mission.cpu_rival;
   g.background_selected = mission.scenary;

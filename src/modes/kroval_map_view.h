@@ -26,7 +26,7 @@ class KrovalMapView : public platform::Instance {
   enum State { BROWSING = 0, CHAPTER_SCREEN = 1, FADING = 2 };
 
   int map_state = BROWSING;
-  std::vector<MissionRecord> mission_data;
+  std::vector<shell::MissionRecord> mission_data;
   int last_mission_index = -1;
   int mission_index = 0;
   std::vector<double> mission_world_x;
@@ -50,7 +50,7 @@ class KrovalMapView : public platform::Instance {
   int getStartForMission() const;
   std::string getDificultTitle() const;
   void startZoom();
-  void goToBattle(const MissionRecord& mission);
+  void goToBattle(const shell::MissionRecord& mission);
 
   // The scroll's right limit and where it rests for the avatar.
   double cameraMax() const;

@@ -29,11 +29,11 @@ void MenuDueloView::onCreate() {
 }
 
 void MenuDueloView::menu_duelo_apply_battle_defaults() {
-  battle::BattleData& data = shell::global().battle_data;
+  shell::BattleData& data = shell::global().battle_data;
   // A duel is fought on the start-up rules, whatever mode ran last: a story chapter's clock,
   // start position or foe overrides must not follow the player here. The difficulty stays (the
   // fighter selection starts its button on it), and the stage selection sets intro and music.
-  battle::BattleData fresh;
+  shell::BattleData fresh;
   fresh.dificult = data.dificult;
   fresh.intro_enabled = data.intro_enabled;
   fresh.selected_music = data.selected_music;
@@ -47,13 +47,13 @@ void MenuDueloView::menu_duelo_apply_battle_defaults() {
 void MenuDueloView::menu_duelo_configure_battle_type() {
   shell::Globals& g = shell::global();
   switch (actual_index) {
-    case TRAINING: g.battle_type = battle::BattleType::TRAINING; break;
+    case TRAINING: g.battle_type = shell::BattleType::TRAINING; break;
     case BY_POINTS:
-      g.battle_type = battle::BattleType::BY_POINTS;
+      g.battle_type = shell::BattleType::BY_POINTS;
       g.battle_data.selection_mode = 2;  // SelectionMode BY_POINTS
       g.battle_data.max_points = kPointsBudget;
       break;
-    default: g.battle_type = battle::BattleType::VS_CPU; break;
+    default: g.battle_type = shell::BattleType::VS_CPU; break;
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace modes {
 
-std::vector<Mission1000Record> mision1000Data() {
+std::vector<shell::Mission1000Record> mision1000Data() {
   // titulo, enemigos, max_puntos, max_jugadores, dificultad
   return {
       {"Resistencia Kroval", {12, 12}, 100, 0, "Media"},
@@ -15,7 +15,7 @@ std::vector<Mission1000Record> mision1000Data() {
 }
 
 int missionDifficulty(const std::string& dificultad) {
-  namespace d = battle::Difficulty;
+  namespace d = shell::Difficulty;
   struct Grade {
     const char* label;
     int dificult;

@@ -8,7 +8,7 @@
 namespace modes {
 
 // Fresh records at every call; an entry's position is its index in `missions100`.
-std::vector<Mission1000Record> mision1000Data();
+std::vector<shell::Mission1000Record> mision1000Data();
 
 // The computer's `Difficulty` for an entry's grade label: "Media" plays normal, the harder
 // grades hard; an unknown label plays normal.

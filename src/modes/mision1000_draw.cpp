@@ -3,7 +3,7 @@
 
 #include "modes/mision1000_view.h"
 #include "platform/draw.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
 #include "shell/pointer.h"
@@ -56,7 +56,7 @@ std::optional<int> fighterAt(const std::vector<int>& ids, int slot) {
 }
 
 std::string ratingLetter(int rating) {
-  const shell::obj_control_game* control = shell::controlGame();
+  const shell::ChallengeHolder* control = shell::controlGame();
   if (control) return control->missionRatingToString(rating);
   return "-";
 }
@@ -90,7 +90,7 @@ void Mision1000View::drawRow(int k, int index) const {
     drawTextColor("Bloqueado", r.left + kTitleTextX, text_y, kRowSpacing, kRowTextScale, kGrey);
     return;
   }
-  const Mission1000Record& entry = *missions[static_cast<size_t>(index)];
+  const shell::Mission1000Record& entry = *missions[static_cast<size_t>(index)];
   drawTextColor(entry.titulo, r.left + kTitleTextX, text_y, kRowSpacing, kRowTextScale,
                 selected ? kDimYellow : kLightGrey);
   const double slot_y = (r.top + r.bottom) / 2 - kSlotSize / 2;
@@ -131,7 +131,7 @@ void Mision1000View::drawList() const {
                             1);
 }
 
-void Mision1000View::drawDetailsColumns(const Mission1000Record& entry) const {
+void Mision1000View::drawDetailsColumns(const shell::Mission1000Record& entry) const {
   // Left: the player's free slots against the computer's team.
   const double left = kPanel.left + 40;
   const double slots_width = kSlots * kDetailSlot + (kSlots - 1) * kDetailSlotGap;
@@ -170,7 +170,7 @@ void Mision1000View::drawDetailsColumns(const Mission1000Record& entry) const {
 
 void Mision1000View::drawDetails() const {
   if (selected_index < 0 || selected_index >= shownCount()) return;
-  const Mission1000Record& entry = *missions[static_cast<size_t>(selected_index)];
+  const shell::Mission1000Record& entry = *missions[static_cast<size_t>(selected_index)];
   shell::overlay::dimScreen(kDetailsVeil);
   fillAndOutline(kPanel, kPanelFill, 0.96, platform::c_white);
   platform::drawRectangleColour(kDivider - 1, kPanel.top + 20, kDivider + 1, kPanel.bottom - 20, kGrey, 1, false);

@@ -32,8 +32,8 @@ bool applyMission1000Result(bool won) {
     return false;
   }
   const int time_left = g.battle_result ? g.battle_result->time_left : -1;
-  Missions100Entry& entry = list[static_cast<size_t>(index)];
-  entry.rating = std::max(missionRatingOf(entry), missionRatingForTime(time_left, g.battle_data.max_time));
+  shell::Missions100Entry& entry = list[static_cast<size_t>(index)];
+  entry.rating = std::max(shell::missionRatingOf(entry), missionRatingForTime(time_left, g.battle_data.max_time));
   entry.unlocked = true;
   if (index + 1 < static_cast<int>(list.size())) list[static_cast<size_t>(index) + 1].unlocked = true;
   shell::saveData();

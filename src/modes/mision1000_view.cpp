@@ -11,7 +11,7 @@
 #include "roster/sound.h"
 #include "shell/battle_data.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
@@ -21,7 +21,7 @@ namespace {
 
 namespace vk = platform::vk;
 
-const Missions100Entry* savedEntry(int i) {
+const shell::Missions100Entry* savedEntry(int i) {
   const auto& list = shell::global().missions100;
   return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<size_t>(i)] : nullptr;
 }
@@ -30,7 +30,7 @@ bool pressedOn(const Mision1000View::Rect& r) { return r.containsInclusive(shell
 
 // The rules a mission fixes beyond its team rules. Left alone they would carry the last mode's
 // clock, hazard and start position into the mission, and the clock is what rates it.
-void writeMissionBattleRules(battle::BattleData& b, const Mission1000Record& entry) {
+void writeMissionBattleRules(shell::BattleData& b, const shell::Mission1000Record& entry) {
   b.dificult = missionDifficulty(entry.dificultad);
   b.max_time = Mision1000View::kMissionClock;
   b.env_item = -1;
@@ -52,12 +52,12 @@ std::string missionPageText(int page, int count) {
   return text;
 }
 
-std::string missionRulesText(const Mission1000Record& entry) {
+std::string missionRulesText(const shell::Mission1000Record& entry) {
   if (entry.max_puntos != 0) return "Por puntos  max " + std::to_string(entry.max_puntos) + " pts";
   return "Equipo  " + std::to_string(std::max(1, entry.max_jugadores)) + " luchadores";
 }
 
-std::string missionMaxScoreText(const Mission1000Record& entry) {
+std::string missionMaxScoreText(const shell::Mission1000Record& entry) {
   return entry.max_puntos != 0 ? std::to_string(entry.max_puntos) : "--";
 }
 
@@ -75,13 +75,13 @@ uint32_t missionRatingColour(int rating) {
 int Mision1000View::pageCount() const { return std::max(1, (shownCount() + kRowsPerPage - 1) / kRowsPerPage); }
 
 bool Mision1000View::isUnlocked(int i) const {
-  const Missions100Entry* e = savedEntry(i);
+  const shell::Missions100Entry* e = savedEntry(i);
   return e && e->unlocked;
 }
 
 int Mision1000View::ratingOf(int i) const {
-  const Missions100Entry* e = savedEntry(i);
-  return e ? missionRatingOf(*e) : 0;
+  const shell::Missions100Entry* e = savedEntry(i);
+  return e ? shell::missionRatingOf(*e) : 0;
 }
 
 int Mision1000View::countCompletedMissions() const {
@@ -97,18 +97,18 @@ int Mision1000View::getEnemyCardSprite(std::optional<int> id) const {
   return platform::spriteExists(card) ? platform::spriteIndex(card) : platform::spriteIndex("spr_hud_characterEmpty");
 }
 
-int Mision1000View::activePlayerSlots(const Mission1000Record& entry) {
+int Mision1000View::activePlayerSlots(const shell::Mission1000Record& entry) {
   return std::clamp(entry.max_puntos != 0 ? kSlots : entry.max_jugadores, 1, kSlots);
 }
 
 void Mision1000View::startMission100(int i) {
   if (i < 0 || i >= shownCount()) return;
-  const std::shared_ptr<Mission1000Record>& entry = missions[static_cast<size_t>(i)];
+  const std::shared_ptr<shell::Mission1000Record>& entry = missions[static_cast<size_t>(i)];
   shell::Globals& g = shell::global();
   g.team[1] = entry->enemigos;
-  g.battle_type = battle::BattleType::CHALLENGE;
+  g.battle_type = shell::BattleType::CHALLENGE;
   g.background_selected = kMissionStage;
-  battle::BattleData& b = g.battle_data;
+  shell::BattleData& b = g.battle_data;
   if (entry->max_puntos != 0) {
     b.selection_mode = SelectionMode::BY_POINTS;
     b.max_points = entry->max_puntos;
@@ -120,14 +120,14 @@ void Mision1000View::startMission100(int i) {
   }
   writeMissionBattleRules(b, *entry);
   g.current_missions100_index = i;
-  if (shell::obj_control_game* control = shell::controlGame()) control->createMision1000ChallengeData(entry);
+  if (shell::ChallengeHolder* control = shell::controlGame()) control->createMision1000ChallengeData(entry);
   entry->selected_stage = kMissionStage;
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);
 }
 
 void Mision1000View::onCreate() {
-  for (Mission1000Record& record : mision1000Data())
-    missions.push_back(std::make_shared<Mission1000Record>(std::move(record)));
+  for (shell::Mission1000Record& record : mision1000Data())
+    missions.push_back(std::make_shared<shell::Mission1000Record>(std::move(record)));
 }
 
 void Mision1000View::onStep() {

@@ -37,7 +37,7 @@ class Mision1000View : public platform::Instance {
   static constexpr Rect kStartButton{1580, 897, 1800, 953};
 
   // The defined entries, read once at Create; the running challenge shares the started one.
-  std::vector<std::shared_ptr<Mission1000Record>> missions;
+  std::vector<std::shared_ptr<shell::Mission1000Record>> missions;
   int selected_index = 0;
   bool show_details = false;
 
@@ -53,7 +53,7 @@ class Mision1000View : public platform::Instance {
   // The portrait card of a fighter, or the empty frame for no fighter or one without a card.
   int getEnemyCardSprite(std::optional<int> id) const;
   // Player slots that read "Libre" in the details: 5 by points, else the team size, 1 to 5.
-  static int activePlayerSlots(const Mission1000Record& entry);
+  static int activePlayerSlots(const shell::Mission1000Record& entry);
   void startMission100(int i);
 
   // Letter-sprite text tinted with `colour`; characters without a frame keep their place.
@@ -78,14 +78,14 @@ class Mision1000View : public platform::Instance {
   void drawRow(int k, int index) const;
   void drawSlotCard(std::optional<int> fighter, double x, double y, double size) const;
   void drawDetails() const;
-  void drawDetailsColumns(const Mission1000Record& entry) const;
+  void drawDetailsColumns(const shell::Mission1000Record& entry) const;
 };
 
 // The texts the screen builds.
 std::string missionNumberText(int index);              // "0001" for entry 0
 std::string missionPageText(int page, int count);      // "  1 /   1"
-std::string missionRulesText(const Mission1000Record& entry);
-std::string missionMaxScoreText(const Mission1000Record& entry);
+std::string missionRulesText(const shell::Mission1000Record& entry);
+std::string missionMaxScoreText(const shell::Mission1000Record& entry);
 uint32_t missionRatingColour(int rating);
 
 }  // namespace modes

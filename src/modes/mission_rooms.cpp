@@ -6,7 +6,7 @@
 #include "modes/mision1000_data.h"
 #include "modes/mision1000_view.h"
 #include "platform/engine.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 
@@ -26,10 +26,10 @@ std::string missionsStateJson() {
   j["battle_result"] = g.battle_result ? Json{{"time_left", g.battle_result->time_left},
                                               {"result_battle", g.battle_result->result_battle}}
                                        : Json(nullptr);
-  const shell::obj_control_game* control = shell::controlGame();
-  const std::shared_ptr<Mission1000Record>* mission = nullptr;
+  const shell::ChallengeHolder* control = shell::controlGame();
+  const std::shared_ptr<shell::Mission1000Record>* mission = nullptr;
   if (control && control->challenge_data)
-    mission = std::get_if<std::shared_ptr<Mission1000Record>>(&*control->challenge_data);
+    mission = std::get_if<std::shared_ptr<shell::Mission1000Record>>(&*control->challenge_data);
   j["running"] = mission && *mission ? Json{{"titulo", (*mission)->titulo},
                                             {"selected_stage", (*mission)->selected_stage
                                                                    ? Json(*(*mission)->selected_stage)

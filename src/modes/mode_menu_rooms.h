@@ -4,9 +4,8 @@
 
 namespace modes {
 
-// Registers the challenge, duel and tournament menus and their objects. A room they lead to
-// that nothing has registered yet gets a placeholder, so every road can be walked; a screen
-// registered later under the same name replaces it.
+// Registers the challenge, duel and tournament menus' rooms and their objects; the rooms they
+// lead to are registered by the modes that own them.
 void setupModeMenuRooms(platform::Engine& engine);
 
 }  // namespace modes

@@ -15,10 +15,10 @@
 
 namespace modes {
 
-NexolTournamentData createNexolTournamentData(int difficulty) {
-  NexolTournamentData data;
+shell::NexolTournamentData createNexolTournamentData(int difficulty) {
+  shell::NexolTournamentData data;
   data.dificult = difficulty;
-  const int size = difficulty == battle::Difficulty::EASY ? 8 : 16;
+  const int size = difficulty == shell::Difficulty::EASY ? 8 : 16;
   data.max_players = size;
   data.actual_round = size;
   data.initial_round = size;
@@ -27,8 +27,8 @@ NexolTournamentData createNexolTournamentData(int difficulty) {
 
 int getNexolTournamentFinalBossId(int difficulty) {
   switch (difficulty) {
-    case battle::Difficulty::EASY: return NEXOL_PRIMERA_FORMA;
-    case battle::Difficulty::NORMAL: return NEXOL_SEGUNDA_FORMA;
+    case shell::Difficulty::EASY: return NEXOL_PRIMERA_FORMA;
+    case shell::Difficulty::NORMAL: return NEXOL_SEGUNDA_FORMA;
     default: return NEXOL_PERFECTO_TRANSFORMADO;
   }
 }
@@ -61,7 +61,7 @@ std::vector<int> nexolBuildFromPrev(int player, const std::vector<int>& previous
   return round;
 }
 
-void nexolUpdateBracket(NexolTournamentData& data, platform::Random& random) {
+void nexolUpdateBracket(shell::NexolTournamentData& data, platform::Random& random) {
   const int player = data.player_character;
   auto unbuilt = [](const std::vector<int>& round) { return round.empty() || round[0] == -1; };
   switch (data.actual_round) {
@@ -95,8 +95,8 @@ auto& currentBracket(Data& data) {
 }
 }  // namespace
 
-std::vector<int>& nexolCurrentBracket(NexolTournamentData& data) { return currentBracket(data); }
-const std::vector<int>& nexolCurrentBracket(const NexolTournamentData& data) { return currentBracket(data); }
+std::vector<int>& nexolCurrentBracket(shell::NexolTournamentData& data) { return currentBracket(data); }
+const std::vector<int>& nexolCurrentBracket(const shell::NexolTournamentData& data) { return currentBracket(data); }
 
 double nexolTournamentStartHp(double max_hp) {
   const auto& data = shell::global().nexol_tournament_data;
@@ -104,12 +104,12 @@ double nexolTournamentStartHp(double max_hp) {
   return std::min(data->player_hp_remaining + kNexolHpRecovery * max_hp, max_hp);
 }
 
-void nexolTournamentBattleEnd(const battle::BattleResult& result, double player_hp) {
+void nexolTournamentBattleEnd(const shell::BattleResult& result, double player_hp) {
   shell::Globals& g = shell::global();
   // A battle started without a record (a stray battle type) still comes back to the bracket,
   // which sends the player on from there.
   if (g.nexol_tournament_data) {
-    NexolTournamentData& data = *g.nexol_tournament_data;
+    shell::NexolTournamentData& data = *g.nexol_tournament_data;
     const bool won = result.result_battle == 0;
     const bool boss_battle = data.in_nexol_boss_fight;
     data.actual_result = won ? 0 : 1;

@@ -22,7 +22,7 @@ inline constexpr int NEXOL_GAMES_ARENA = 13;
 inline constexpr double kNexolHpRecovery = 0.2;
 
 // A fresh record: 8 entrants on Facil, 16 on any other difficulty.
-NexolTournamentData createNexolTournamentData(int difficulty);
+shell::NexolTournamentData createNexolTournamentData(int difficulty);
 // 57 on Facil, 58 on Normal, 61 on Dificil and any other value.
 int getNexolTournamentFinalBossId(int difficulty);
 
@@ -35,10 +35,10 @@ std::vector<int> nexolBuildInitial(int player, std::vector<int> pool, int n, pla
 // flip (0 takes 2i). A slot whose pair lies past the previous round stays empty.
 std::vector<int> nexolBuildFromPrev(int player, const std::vector<int>& previous, int n, platform::Random& random);
 // Builds the array of `actual_round` the first time it is needed (while its slot 0 is -1).
-void nexolUpdateBracket(NexolTournamentData& data, platform::Random& random);
+void nexolUpdateBracket(shell::NexolTournamentData& data, platform::Random& random);
 // The array of `actual_round`: octavos, cuarters, semifinal or final; cuarters for any other size.
-std::vector<int>& nexolCurrentBracket(NexolTournamentData& data);
-const std::vector<int>& nexolCurrentBracket(const NexolTournamentData& data);
+std::vector<int>& nexolCurrentBracket(shell::NexolTournamentData& data);
+const std::vector<int>& nexolCurrentBracket(const shell::NexolTournamentData& data);
 
 // Called by the battle when a tournament battle starts: the hit points the player's first
 // fighter starts with, min(carried + a fifth of max_hp, max_hp), or max_hp in the first battle.
@@ -46,6 +46,6 @@ double nexolTournamentStartHp(double max_hp);
 // Called by the battle when a tournament battle ends, after it has written `battle_result`:
 // records the result, pays a win (experience and gold, with their notification), carries the
 // fighter's hp and moves the bracket on, then goes back to the bracket screen.
-void nexolTournamentBattleEnd(const battle::BattleResult& result, double player_hp);
+void nexolTournamentBattleEnd(const shell::BattleResult& result, double player_hp);
 
 }  // namespace modes

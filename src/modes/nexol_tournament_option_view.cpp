@@ -30,10 +30,10 @@ bool NexolTournamentOptionView::verifyMouseClick(double left, double top, double
 void NexolTournamentOptionView::startNexolTournament() {
   shell::Globals& g = shell::global();
   g.nexol_tournament_data = createNexolTournamentData(difficulty);
-  g.battle_type = battle::BattleType::NEXOL_TOURNAMENT;
+  g.battle_type = shell::BattleType::NEXOL_TOURNAMENT;
   // Rules left by an earlier mode (a story timer, a points budget, a stage's music) do not
   // belong to the tournament: it starts from the default rules.
-  g.battle_data = battle::BattleData{};
+  g.battle_data = shell::BattleData{};
   g.battle_data.dificult = difficulty;
   g.battle_data.max_player_to_select = 1;
   roster::sound_play("snd_hud_acept");

@@ -23,9 +23,13 @@ void createSagaData() {
       {.id = 12, .name = "Proximamente", .load_script = loadMissionData, .frame = "spr_god_saga_menu", .locked = true, .optional_scale = 2.5},
       {.id = 13, .name = "Proximamente", .load_script = loadMissionData, .frame = "spr_tournament_saga_menu", .locked = true, .optional_scale = 1},
   };
+  for (shell::SagaRecord& saga : shell::global().sagas_data)
+    if (saga.load_script)
+      for (const shell::MissionRecord& mission : saga.load_script(saga.id))
+        saga.soundtracks.push_back(mission.soundtrack);
 }
 
-std::vector<MissionRecord> loadMissionData(int saga_id) {
+std::vector<shell::MissionRecord> loadMissionData(int saga_id) {
   switch (saga_id) {
     case 0: return krovalMission();
     case 1: return zorrithMission();
@@ -42,12 +46,12 @@ std::vector<MissionRecord> loadMissionData(int saga_id) {
   }
 }
 
-std::vector<int> getMissionReward(const std::vector<MissionRecord>& missions, int chapter) {
+std::vector<int> getMissionReward(const std::vector<shell::MissionRecord>& missions, int chapter) {
   // A stale selection (another saga's chapter, an older save) must not read past the table.
   if (chapter < 0 || chapter >= static_cast<int>(missions.size())) return {};
   return missions[chapter].rewardOrEmpty();
 }
 
-std::vector<SagaRecord> getSagas() { return {SagaRecord{}}; }
+std::vector<shell::SagaRecord> getSagas() { return {shell::SagaRecord{}}; }
 
 }  // namespace modes

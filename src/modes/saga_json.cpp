@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json missionJson(const MissionRecord& m) {
+Json missionJson(const shell::MissionRecord& m) {
   Json j = Json::object();
   j["title"] = m.title;
   if (m.details) j["details"] = *m.details;
@@ -35,7 +35,7 @@ Json missionJson(const MissionRecord& m) {
 
 }  // namespace
 
-std::string sagaTableJson(const std::vector<SagaRecord>& sagas) {
+std::string sagaTableJson(const std::vector<shell::SagaRecord>& sagas) {
   Json table = Json::array();
   for (const auto& saga : sagas) {
     Json j = Json::object();

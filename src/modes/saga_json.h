@@ -9,7 +9,7 @@ namespace modes {
 
 // The sagas in id order, each with its fields and its `missions` from loadMissionData;
 // a mission shows only the keys its record has.
-std::string sagaTableJson(const std::vector<SagaRecord>& sagas);
+std::string sagaTableJson(const std::vector<shell::SagaRecord>& sagas);
 
 // sagaTableJson of a freshly built table, without touching the running game's globals.
 std::string dumpSagaTable();

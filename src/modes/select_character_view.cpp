@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "roster/sound.h"
 #include "shell/battle_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
@@ -19,7 +19,7 @@
 
 namespace modes {
 
-namespace bt = battle::BattleType;
+namespace bt = shell::BattleType;
 
 const std::array<int, ViewSelectPlayers::kGridSize> ViewSelectPlayers::kGridOrder{
     0,   1,   2,   3,   4,   5,   6,     //
@@ -202,12 +202,12 @@ void ViewSelectPlayers::decideNextView() {
       roster::sound_play(kSelectSound);
       return gotoNextView(shell::rooms::kNexolTournamentView);
     case bt::CHALLENGE: {
-      shell::obj_control_game* control = shell::controlGame();
+      shell::ChallengeHolder* control = shell::controlGame();
       const int mode = control && control->challenge_mode ? *control->challenge_mode : -1;
-      if (mode == ChallengeMode::MISSION_1000) return gotoNextView(shell::rooms::kBattle);
-      SelvuChallengeData* tower = nullptr;
-      if (mode == ChallengeMode::TOWER && control->challenge_data)
-        tower = std::get_if<SelvuChallengeData>(&*control->challenge_data);
+      if (mode == shell::ChallengeMode::MISSION_1000) return gotoNextView(shell::rooms::kBattle);
+      shell::SelvuChallengeData* tower = nullptr;
+      if (mode == shell::ChallengeMode::TOWER && control->challenge_data)
+        tower = std::get_if<shell::SelvuChallengeData>(&*control->challenge_data);
       if (!tower) {
         // No running challenge to hand the team to: back to the challenge menu.
         platform::debugLog("Fighter selection: no running challenge");
@@ -272,7 +272,7 @@ void ViewSelectPlayers::onCreate() {
   stopSound(kMusic);
   roster::sound_play(kMusic);
 
-  const battle::BattleData& rules = g.battle_data;
+  const shell::BattleData& rules = g.battle_data;
   int limit = rules.max_player_to_select;
   if (g.battle_type == bt::MARTIAL_TOURNAMENT) limit = g.tournament_data ? g.tournament_data->max_players_select : 1;
   if (g.battle_type == bt::NEXOL_TOURNAMENT) limit = 1;
@@ -280,8 +280,8 @@ void ViewSelectPlayers::onCreate() {
   max_player_select = std::clamp(limit, 1, kMaxTeam);
   // Only the duel menu and the thousand missions set the points rule; the tower and the
   // tournaments would otherwise inherit a budget left over from an earlier duel.
-  const shell::obj_control_game* control = shell::controlGame();
-  const bool tower = g.battle_type == bt::CHALLENGE && control && control->challenge_mode == ChallengeMode::TOWER;
+  const shell::ChallengeHolder* control = shell::controlGame();
+  const bool tower = g.battle_type == bt::CHALLENGE && control && control->challenge_mode == shell::ChallengeMode::TOWER;
   const bool sets_no_points = tower || g.battle_type == bt::MARTIAL_TOURNAMENT || g.battle_type == bt::NEXOL_TOURNAMENT;
   actual_selection_mode = !sets_no_points && rules.selection_mode == SelectionMode::BY_POINTS
                               ? SelectionMode::BY_POINTS

@@ -6,7 +6,7 @@
 #include "modes/select_character_view.h"
 #include "modes/team_select_sub_view.h"
 #include "platform/engine.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 
@@ -27,9 +27,9 @@ std::string selectionStateJson() {
       g.nexol_tournament_data ? Json(g.nexol_tournament_data->player_character) : Json(nullptr);
   j["survival_players"] = g.survival_data ? Json(g.survival_data->players) : Json(nullptr);
   j["survival_pending_wave_view"] = g.survival_pending_wave_view;
-  const shell::obj_control_game* control = shell::controlGame();
-  const SelvuChallengeData* tower = nullptr;
-  if (control && control->challenge_data) tower = std::get_if<SelvuChallengeData>(&*control->challenge_data);
+  const shell::ChallengeHolder* control = shell::controlGame();
+  const shell::SelvuChallengeData* tower = nullptr;
+  if (control && control->challenge_data) tower = std::get_if<shell::SelvuChallengeData>(&*control->challenge_data);
   j["tower_players"] = tower ? Json(tower->players) : Json(nullptr);
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Registers the fighter selection and stands placeholders in the rooms it leads to that no
-// screen holds yet.
+// Registers the fighter selection's room and objects, and its --dump-state section.
 #include <string>
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "shell/battle_data.h"
 #include "shell/battle_result.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/rooms.h"
 
 namespace modes {
@@ -21,14 +21,14 @@ constexpr int kCapsuleFighter71 = 26, kCapsuleStavren = 122, kCapsuleMordrel = 1
 }  // namespace
 
 int towerRoundsFor(int difficulty) {
-  if (difficulty <= battle::Difficulty::EASY) return 5;
-  return difficulty == battle::Difficulty::NORMAL ? 7 : 10;
+  if (difficulty <= shell::Difficulty::EASY) return 5;
+  return difficulty == shell::Difficulty::NORMAL ? 7 : 10;
 }
 
 const std::vector<GuaranteedRival>& guaranteedRivals() {
   static const std::vector<GuaranteedRival> rules = {
-      {.team_size = 0, .dificult = battle::Difficulty::HARD, .rivals = {kStavren}},
-      {.team_size = 2, .dificult = battle::Difficulty::HARD, .rivals = {kMordrel}},
+      {.team_size = 0, .dificult = shell::Difficulty::HARD, .rivals = {kStavren}},
+      {.team_size = 2, .dificult = shell::Difficulty::HARD, .rivals = {kMordrel}},
   };
   return rules;
 }
@@ -52,26 +52,26 @@ std::vector<int> appendGuaranteedRivals(std::vector<int> list, int team_size, in
 }
 
 int towerRewardCapsule(int player_in_team, int dificult) {
-  if (dificult == battle::Difficulty::HARD && player_in_team == 1) return kCapsuleStavren;
-  if (dificult == battle::Difficulty::HARD && player_in_team == 3) return kCapsuleMordrel;
+  if (dificult == shell::Difficulty::HARD && player_in_team == 1) return kCapsuleStavren;
+  if (dificult == shell::Difficulty::HARD && player_in_team == 3) return kCapsuleMordrel;
   return kCapsuleFighter71;
 }
 
-SelvuChallengeData* runningTower() {
-  shell::obj_control_game* control = shell::controlGame();
-  if (!control || control->challenge_mode != ChallengeMode::TOWER || !control->challenge_data) return nullptr;
-  return std::get_if<SelvuChallengeData>(&*control->challenge_data);
+shell::SelvuChallengeData* runningTower() {
+  shell::ChallengeHolder* control = shell::controlGame();
+  if (!control || control->challenge_mode != shell::ChallengeMode::TOWER || !control->challenge_data) return nullptr;
+  return std::get_if<shell::SelvuChallengeData>(&*control->challenge_data);
 }
 
 void selvuTowerBattleEnded(int result_battle) {
-  SelvuChallengeData* tower = runningTower();
+  shell::SelvuChallengeData* tower = runningTower();
   if (!tower) {
     platform::debugLog("Tower battle ended without a running tower");
     platform::engine().gotoRoom(shell::rooms::kMainMenu);
     return;
   }
   ++tower->next_round;
-  tower->actual_result = result_battle == battle::BattleOutcome::WON ? 0 : 1;
+  tower->actual_result = result_battle == shell::BattleOutcome::WON ? 0 : 1;
   platform::engine().gotoRoom(shell::rooms::kChallengeSelvuMenu);
 }
 

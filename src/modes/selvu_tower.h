@@ -31,7 +31,7 @@ std::vector<int> appendGuaranteedRivals(std::vector<int> list, int team_size, in
 int towerRewardCapsule(int player_in_team, int dificult);
 
 // The running tower of the start-up controller; nullptr when none runs.
-SelvuChallengeData* runningTower();
+shell::SelvuChallengeData* runningTower();
 
 // The end of a tower battle, called by the battle once it has written `battle_result`:
 // the next round is counted, the result kept (0 won, 1 lost) and the tower screen entered.

@@ -7,7 +7,7 @@
 #include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/battle_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/pointer.h"
@@ -63,8 +63,8 @@ void SelvuTowerOptionView::confirm() {
   shell::Globals& g = shell::global();
   // A run starts from the start-up rules, so no story hazard, timer or points rule left by an
   // earlier battle rides along into the tower; its own two fields follow.
-  g.battle_data = battle::BattleData{};
-  if (shell::obj_control_game* control = shell::controlGame())
+  g.battle_data = shell::BattleData{};
+  if (shell::ChallengeHolder* control = shell::controlGame())
     control->createSelvuChallengeData(populateListOfFighters(), mode_index, difficulty_index);
   roster::sound_play("snd_hud_acept");
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);

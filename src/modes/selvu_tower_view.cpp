@@ -35,9 +35,9 @@ int cardOf(int fighter) {
 
 }  // namespace
 
-std::optional<SelvuChallengeData> SelvuTowerView::getChallengeData() const {
-  const SelvuChallengeData* tower = runningTower();
-  return tower ? std::optional<SelvuChallengeData>(*tower) : std::nullopt;
+std::optional<shell::SelvuChallengeData> SelvuTowerView::getChallengeData() const {
+  const shell::SelvuChallengeData* tower = runningTower();
+  return tower ? std::optional<shell::SelvuChallengeData>(*tower) : std::nullopt;
 }
 
 std::vector<int> SelvuTowerView::getPlayerList() const { return challenge ? challenge->players : std::vector<int>{}; }
@@ -124,7 +124,7 @@ void SelvuTowerView::payCompletedRun(bool with_exp) {
     items.push_back(shell::createNotificationItem(shell::NotificationType::EXP, exp));
   }
   const int capsule = getReward();
-  if (collection::CapsuleRecord* record = collection::getCapsuleById(capsule)) collection::unlockCapsule(*record);
+  if (shell::CapsuleRecord* record = shell::getCapsuleById(capsule)) collection::unlockCapsule(*record);
   items.push_back(shell::createNotificationItem(shell::NotificationType::CAPSULE, capsule));
   const int gold = battle::getBattleGoldReward();
   items.push_back(shell::createNotificationItem(shell::NotificationType::GOLD, gold));

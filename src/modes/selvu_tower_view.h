@@ -35,7 +35,7 @@ class SelvuTowerView : public platform::Instance {
   static constexpr const char* kCompleted = "Desafio completado";
   static constexpr const char* kLost = "Desafio perdido";
 
-  std::optional<SelvuChallengeData> challenge;  // the run as it stood at entry
+  std::optional<shell::SelvuChallengeData> challenge;  // the run as it stood at entry
   int step = CLIMB;
   double column_offset = 0;  // y of round 0's row; later rounds stand above it
   bool climbing = false;
@@ -43,7 +43,7 @@ class SelvuTowerView : public platform::Instance {
   std::string end_title;
   bool input_done = false;  // the end control was pressed
 
-  std::optional<SelvuChallengeData> getChallengeData() const;
+  std::optional<shell::SelvuChallengeData> getChallengeData() const;
   std::vector<int> getPlayerList() const;
   int getPlayerCard(int p) const;
   std::vector<int> getEnemiesForRound(int r) const;

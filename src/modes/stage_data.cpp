@@ -54,9 +54,9 @@ std::string get_background_name(int stage_id) {
   return s.name_key == kNoText ? "Unknown" : shell::get_text(s.name_key);
 }
 
-const collection::CapsuleRecord* stageCapsule(int stage_id) {
-  for (const collection::CapsuleRecord& c : shell::global().capsules)
-    if (c.type == collection::CapsuleType::STAGE && c.resource_to_unlock == stage_id) return &c;
+const shell::CapsuleRecord* stageCapsule(int stage_id) {
+  for (const shell::CapsuleRecord& c : shell::global().capsules)
+    if (c.type == shell::CapsuleType::STAGE && c.resource_to_unlock == stage_id) return &c;
   return nullptr;
 }
 
@@ -64,8 +64,8 @@ bool isStageUnlocked(int stage_id) {
   if (stage_id == StageId::ICE_WORLD) return true;
   if (stage_id >= StageId::TULLO_HOUSE && stage_id <= StageId::WORLD_TOURNAMENT) return true;
   // Any of the stage's capsules counts, not only the first.
-  for (const collection::CapsuleRecord& c : shell::global().capsules)
-    if (c.type == collection::CapsuleType::STAGE && c.resource_to_unlock == stage_id && !c.locked) return true;
+  for (const shell::CapsuleRecord& c : shell::global().capsules)
+    if (c.type == shell::CapsuleType::STAGE && c.resource_to_unlock == stage_id && !c.locked) return true;
   return false;
 }
 

@@ -59,7 +59,7 @@ std::string get_background_name(int stage_id);
 
 // The first stage capsule of the global `capsules` that opens this stage, locked or not;
 // nullptr when there is none.
-const collection::CapsuleRecord* stageCapsule(int stage_id);
+const shell::CapsuleRecord* stageCapsule(int stage_id);
 // Selectable on the stage screen: ICE_WORLD and the first five listed stages always, any other
 // stage once a stage capsule for it is no longer locked (won as a reward or bought).
 bool isStageUnlocked(int stage_id);

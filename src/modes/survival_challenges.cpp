@@ -6,7 +6,7 @@
 
 namespace modes {
 
-BossBuffs createBossBuffs(double hp_mult, double attack_mult, double defense_mult, double ki_attack_mult,
+shell::BossBuffs createBossBuffs(double hp_mult, double attack_mult, double defense_mult, double ki_attack_mult,
                           double speed_mult) {
   return {.hp_mult = hp_mult,
           .attack_mult = attack_mult,
@@ -15,12 +15,12 @@ BossBuffs createBossBuffs(double hp_mult, double attack_mult, double defense_mul
           .speed_mult = speed_mult};
 }
 
-SurvivalWave createSurvivalWave(std::vector<int> enemies, int boss_id, BossBuffs boss_buffs) {
+shell::SurvivalWave createSurvivalWave(std::vector<int> enemies, int boss_id, shell::BossBuffs boss_buffs) {
   return {.enemies = std::move(enemies), .boss_id = boss_id, .boss_buffs = boss_buffs};
 }
 
-SurvivalChallenge createSurvivalChallenge(int challenge_id, std::string challenge_name,
-                                          std::vector<SurvivalWave> waves) {
+shell::SurvivalChallenge createSurvivalChallenge(int challenge_id, std::string challenge_name,
+                                          std::vector<shell::SurvivalWave> waves) {
   const int total = static_cast<int>(waves.size());
   return {.challenge_id = challenge_id,
           .challenge_name = std::move(challenge_name),
@@ -29,7 +29,7 @@ SurvivalChallenge createSurvivalChallenge(int challenge_id, std::string challeng
 }
 
 // Enemies and bosses are fighter ids; the boss's multipliers are hp, attack, defense, ki attack, speed.
-std::vector<SurvivalChallenge> buildSurvivalChallenges() {
+std::vector<shell::SurvivalChallenge> buildSurvivalChallenges() {
   return {
       createSurvivalChallenge(0, "Ejercito de Zorrith",
                               {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/globals.h"
+#include "shell/menu_art.h"
 #include "shell/overlay_common.h"
 #include "shell/sprite_text.h"
 
@@ -21,16 +22,6 @@ void drawFrame(double veil, const std::string& title) {
   platform::drawSpriteExt(platform::spriteIndex("spr_button_cancel"), 0, 0, 0, kBackScale, kBackScale, 0,
                           platform::c_white, 1);
   shell::dibuarTextoMenuSimple(title, kTitleX, kTitleY, kTitleSpacing, kTitleScale);
-}
-
-void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v, double scale,
-                uint32_t colour, double alpha) {
-  platform::drawSetFont(platform::fontIndex("font_map_detail"));
-  platform::drawSetHalign(h);
-  platform::drawSetValign(v);
-  platform::drawSetColour(colour);
-  platform::drawSetAlpha(alpha);
-  platform::drawTextTransformed(x, y, text, scale, scale, 0);
 }
 
 void drawPortrait(int fighter, double left, double top, double right, double bottom, double alpha) {
@@ -69,15 +60,16 @@ void drawWaveDots(double cx, double y, int total, int done) {
     platform::drawCircle(x, y, kDotRadius, false);
     platform::drawSetColour(kDotBorder);
     platform::drawCircle(x, y, kDotRadius, true);
-    detailText(x, y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle, 1,
-               i < done ? platform::c_black : platform::c_white);
+    shell::menu_art::detailText(x, y, std::to_string(i + 1), platform::HAlign::Center, platform::VAlign::Middle, 1,
+                                i < done ? platform::c_black : platform::c_white);
   }
   resetDraw();
 }
 
 void drawButton(double left, double top, double right, double bottom, const std::string& label, double scale) {
   platform::drawSpriteStretched(platform::spriteIndex("spr_gui_button"), 0, left, top, right - left, bottom - top);
-  detailText((left + right) / 2, (top + bottom) / 2, label, platform::HAlign::Center, platform::VAlign::Middle, scale);
+  shell::menu_art::detailText((left + right) / 2, (top + bottom) / 2, label, platform::HAlign::Center,
+                              platform::VAlign::Middle, scale);
   resetDraw();
 }
 

@@ -13,9 +13,6 @@ inline constexpr double kTitleX = 140, kTitleY = 20;
 
 // Black over the GUI, the back button at the top left and the title in the menu sprite font.
 void drawFrame(double veil, const std::string& title);
-// Detail-font text at (x, y) with the given alignment, scale and colour.
-void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v, double scale,
-                uint32_t colour = platform::c_white, double alpha = 1);
 // A fighter's portrait card scaled to fit the box and centred in it; nothing for an id outside
 // the fighter table or a portrait the art does not have.
 void drawPortrait(int fighter, double left, double top, double right, double bottom, double alpha = 1);

@@ -18,6 +18,7 @@ namespace modes {
 namespace {
 
 namespace sd = survival_draw;
+namespace art = shell::menu_art;
 using platform::HAlign;
 using platform::VAlign;
 
@@ -42,7 +43,7 @@ void drawCard(int fighter, double left, double top, double w, double h, uint32_t
 
 }  // namespace
 
-std::string bossBuffsLine(const BossBuffs& b) {
+std::string bossBuffsLine(const shell::BossBuffs& b) {
   return "HP x" + oneDecimal(b.hp_mult) + "  ATK x" + oneDecimal(b.attack_mult) + "  DEF x" + oneDecimal(b.defense_mult);
 }
 
@@ -63,7 +64,7 @@ void SurvivalHubView::onStep() {
   active = false;
   roster::sound_play("snd_hud_acept");
   shell::Globals& g = shell::global();
-  g.battle_type = battle::BattleType::SURVIVAL;
+  g.battle_type = shell::BattleType::SURVIVAL;
   g.battle_data = survivalBattleRules(3);
   platform::engine().gotoRoom(shell::rooms::kSelectCharacter);
 }
@@ -73,31 +74,31 @@ void SurvivalHubView::onDrawGui() {
   const std::string name = run ? run->challenge_name : "";
   sd::drawFrame(kVeil, name);
   const double w = platform::guiWidth();
-  sd::detailText(sd::kTitleX, 120, name, HAlign::Left, VAlign::Top, 1.2);
+  art::detailText(sd::kTitleX, 120, name, HAlign::Left, VAlign::Top, 1.2);
   if (!run) return sd::resetDraw();
 
   sd::drawWaveDots(w / 2, 195, run->total_waves, run->current_wave);
   shell::menu_art::drawPanel(kPanelLeft, kPanelTop, w - kPanelLeft, kPanelBottom, 0.85);
-  sd::detailText(kPanelLeft + 40, kPanelTop + 25,
-                 "Oleada " + std::to_string(run->current_wave + 1) + " de " + std::to_string(run->total_waves),
-                 HAlign::Left, VAlign::Top, 1.4);
+  art::detailText(kPanelLeft + 40, kPanelTop + 25,
+                  "Oleada " + std::to_string(run->current_wave + 1) + " de " + std::to_string(run->total_waves),
+                  HAlign::Left, VAlign::Top, 1.4);
   if (run->current_wave >= 0 && run->current_wave < static_cast<int>(run->waves.size())) {
-    const SurvivalWave& wave = run->waves[run->current_wave];
+    const shell::SurvivalWave& wave = run->waves[run->current_wave];
     const int n = static_cast<int>(wave.enemies.size());
     const double row = n * kEnemyWidth + (n > 0 ? (n - 1) * kEnemyGap : 0);
     double x = w / 2 - (row + kBossGap + kBossWidth) / 2;
-    sd::detailText(x, kCardsTop - 50, "Enemigos:", HAlign::Left, VAlign::Top, 1, kLabel);
+    art::detailText(x, kCardsTop - 50, "Enemigos:", HAlign::Left, VAlign::Top, 1, kLabel);
     const double enemy_top = kCardsTop + kBossHeight - kEnemyHeight;  // bottoms aligned with the boss
     for (int i = 0; i < n; ++i) {
       drawCard(wave.enemies[i], x, enemy_top, kEnemyWidth, kEnemyHeight, kCardBorder);
       x += kEnemyWidth + kEnemyGap;
     }
     x += kBossGap - (n > 0 ? kEnemyGap : 0);
-    sd::detailText(x, kCardsTop - 90, "JEFE POTENCIADO:", HAlign::Left, VAlign::Top, 1, kBossLabel);
-    sd::detailText(x, kCardsTop - 50, bossBuffsLine(wave.boss_buffs), HAlign::Left, VAlign::Top, 0.9);
+    art::detailText(x, kCardsTop - 90, "JEFE POTENCIADO:", HAlign::Left, VAlign::Top, 1, kBossLabel);
+    art::detailText(x, kCardsTop - 50, bossBuffsLine(wave.boss_buffs), HAlign::Left, VAlign::Top, 0.9);
     drawCard(wave.boss_id, x, kCardsTop, kBossWidth, kBossHeight, kBossBorder);
-    sd::detailText(x + kBossWidth / 2, kCardsTop + kBossHeight + 10, sd::fighterName(wave.boss_id), HAlign::Center,
-                   VAlign::Top, 1);
+    art::detailText(x + kBossWidth / 2, kCardsTop + kBossHeight + 10, sd::fighterName(wave.boss_id), HAlign::Center,
+                    VAlign::Top, 1);
   }
   const Rect b = buttonRect();
   sd::drawButton(b.left, b.top, b.right, b.bottom, "COMENZAR OLEADA", 1.0);

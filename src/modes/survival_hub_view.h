@@ -28,6 +28,6 @@ class SurvivalHubView : public platform::Instance {
 };
 
 // "HP x1.3  ATK x1.2  DEF x1.1": the boss line of the briefing, one decimal a multiplier.
-std::string bossBuffsLine(const BossBuffs& buffs);
+std::string bossBuffsLine(const shell::BossBuffs& buffs);
 
 }  // namespace modes

@@ -27,7 +27,7 @@ std::string survivalStateJson() {
   j["survival_best_waves"] = g.survival_best_waves;
   j["survival_pending_wave_view"] = g.survival_pending_wave_view;
   if (g.survival_data) {
-    const SurvivalData& r = *g.survival_data;
+    const shell::SurvivalData& r = *g.survival_data;
     Json run = {{"challenge_id", r.challenge_id},     {"challenge_name", r.challenge_name},
                 {"total_waves", r.total_waves},       {"current_wave", r.current_wave},
                 {"result", r.result},                 {"boss_slot", r.boss_slot},

@@ -27,7 +27,7 @@ int recordHp(int fighter) {
 }
 
 // Drops the members carried out of the last wave, keeping the three lists aligned.
-void dropKnockedOut(SurvivalData& run) {
+void dropKnockedOut(shell::SurvivalData& run) {
   std::vector<int>& remaining = *run.team_hp_remaining;
   std::vector<int> players, hp, max_hp;
   for (size_t i = 0; i < run.players.size(); ++i) {
@@ -48,8 +48,8 @@ void dropKnockedOut(SurvivalData& run) {
 
 }  // namespace
 
-battle::BattleData survivalBattleRules(int max_player_to_select) {
-  return battle::BattleData{.dificult = battle::Difficulty::NORMAL,
+shell::BattleData survivalBattleRules(int max_player_to_select) {
+  return shell::BattleData{.dificult = shell::Difficulty::NORMAL,
                             .max_player_to_select = max_player_to_select,
                             .play_mode = 0,
                             .initial_position = 0,
@@ -64,7 +64,7 @@ battle::BattleData survivalBattleRules(int max_player_to_select) {
 bool survivalStartWaveBattle() {
   shell::Globals& g = shell::global();
   if (!g.survival_data) return false;
-  SurvivalData& run = *g.survival_data;
+  shell::SurvivalData& run = *g.survival_data;
   if (run.current_wave < 0 || run.current_wave >= static_cast<int>(run.waves.size())) {
     platform::debugLog("Survival: no wave " + std::to_string(run.current_wave) + " to fight");
     return false;
@@ -74,13 +74,13 @@ bool survivalStartWaveBattle() {
     platform::debugLog("Survival: no fighter left for the wave");
     return false;
   }
-  const SurvivalWave& wave = run.waves[run.current_wave];
+  const shell::SurvivalWave& wave = run.waves[run.current_wave];
   // A side holds five fighters at most: the team and the wave are cut there.
   g.team[0].assign(run.players.begin(), run.players.begin() + std::min<size_t>(run.players.size(), battle::kTeamSlots));
   g.team[1] = wave.enemies;
   g.team[1].push_back(wave.boss_id);
   run.boss_slot = static_cast<int>(wave.enemies.size());
-  g.battle_type = battle::BattleType::SURVIVAL;
+  g.battle_type = shell::BattleType::SURVIVAL;
   g.battle_data = survivalBattleRules(1);
   g.background_selected = kSurvivalStage;
   platform::engine().gotoRoom(shell::rooms::kBattle);
@@ -110,7 +110,7 @@ void survivalSaveSlots(const battle::PlayersInBattle& players_in_battle, int act
                        const std::optional<RingHp>& player1) {
   shell::Globals& g = shell::global();
   if (!g.survival_data) return;
-  SurvivalData& run = *g.survival_data;
+  shell::SurvivalData& run = *g.survival_data;
   const size_t n = run.players.size();
   if (!run.team_hp_remaining) run.team_hp_remaining.emplace(n, 0);
   if (!run.team_hp_max) run.team_hp_max.emplace(n, 0);
@@ -140,8 +140,8 @@ void survivalBattleEnded(bool player_won, battle::PlayersInBattle& players_in_ba
                          const battle::ActiveSlots& actual_index, const std::optional<RingHp>& player1) {
   shell::Globals& g = shell::global();
   if (g.survival_data) {
-    SurvivalData& run = *g.survival_data;
-    run.result = player_won ? SurvivalResult::WON : SurvivalResult::LOST;
+    shell::SurvivalData& run = *g.survival_data;
+    run.result = player_won ? shell::SurvivalResult::WON : shell::SurvivalResult::LOST;
     if (player_won) {
       const int active = actual_index[0];
       if (player1 && validSlot(active)) players_in_battle[0][active].hp_actual = player1->hp;
@@ -153,10 +153,10 @@ void survivalBattleEnded(bool player_won, battle::PlayersInBattle& players_in_ba
   platform::engine().gotoRoom(shell::rooms::kSurvival);
 }
 
-std::optional<BossBuffs> survivalBossBuffs(int slot) {
+std::optional<shell::BossBuffs> survivalBossBuffs(int slot) {
   const shell::Globals& g = shell::global();
-  if (g.battle_type != battle::BattleType::SURVIVAL || !g.survival_data) return std::nullopt;
-  const SurvivalData& run = *g.survival_data;
+  if (g.battle_type != shell::BattleType::SURVIVAL || !g.survival_data) return std::nullopt;
+  const shell::SurvivalData& run = *g.survival_data;
   if (slot != run.boss_slot || run.current_wave < 0 || run.current_wave >= static_cast<int>(run.waves.size()))
     return std::nullopt;
   return run.waves[run.current_wave].boss_buffs;

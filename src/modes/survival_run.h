@@ -13,7 +13,7 @@ namespace modes {
 
 // The rules survival writes whole before its team pick and before each wave: normal difficulty,
 // no intro, no hazard, a 300 clock, `max_player_to_select` fighters to pick.
-battle::BattleData survivalBattleRules(int max_player_to_select);
+shell::BattleData survivalBattleRules(int max_player_to_select);
 
 // Sets up wave `current_wave` of `survival_data` (the knocked-out members dropped, the wave's
 // enemies and boss, fresh rules, stage 9) and enters room0. False, with nothing changed, when
@@ -66,7 +66,7 @@ void survivalBattleEnded(bool player_won, battle::PlayersInBattle& players_in_ba
 
 // The power-up of the fighter entering side 1's slot `slot`: the wave's boss buffs in a survival
 // battle when the slot is the boss's, else none.
-std::optional<BossBuffs> survivalBossBuffs(int slot);
+std::optional<shell::BossBuffs> survivalBossBuffs(int slot);
 // A boss's buffs are stat multipliers like any other.
 using roster::multipliedStats;
 

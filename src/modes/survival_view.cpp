@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "roster/sound.h"
 #include "shell/globals.h"
+#include "shell/menu_art.h"
 #include "shell/pointer.h"
 #include "shell/rooms.h"
 
@@ -18,6 +19,7 @@ namespace modes {
 namespace {
 
 namespace sd = survival_draw;
+namespace art = shell::menu_art;
 using platform::HAlign;
 using platform::VAlign;
 
@@ -30,8 +32,8 @@ constexpr double kRankScale = 3.5;
 constexpr double kBarWidth = 8, kBarRight = 22, kThumbMin = 40;
 constexpr uint32_t kTrackColour = 2958115, kThumbColour = 11498330;
 
-const std::vector<SurvivalChallenge>& challenges() {
-  static const std::vector<SurvivalChallenge> none;
+const std::vector<shell::SurvivalChallenge>& challenges() {
+  static const std::vector<shell::SurvivalChallenge> none;
   const auto& table = shell::global().survival_challenges;
   return table ? *table : none;
 }
@@ -78,13 +80,13 @@ std::vector<int> SurvivalView::_getDefaultTeam() {
 
 void SurvivalView::_launchChallenge(int index) {
   if (index < 0 || index >= challengeCount()) return;
-  const SurvivalChallenge& c = challenges()[index];
-  shell::global().survival_data = SurvivalData{.challenge_id = c.challenge_id,
+  const shell::SurvivalChallenge& c = challenges()[index];
+  shell::global().survival_data = shell::SurvivalData{.challenge_id = c.challenge_id,
                                                .challenge_name = c.challenge_name,
                                                .waves = c.waves,
                                                .total_waves = c.total_waves,
                                                .current_wave = 0,
-                                               .result = SurvivalResult::NOT_FOUGHT,
+                                               .result = shell::SurvivalResult::NOT_FOUGHT,
                                                .boss_slot = 0,
                                                .players = _getDefaultTeam()};
   roster::sound_play("snd_hud_acept");
@@ -152,21 +154,21 @@ void SurvivalView::onStep() {
 }
 
 void SurvivalView::drawCard(int i) const {
-  const SurvivalChallenge& c = challenges()[i];
+  const shell::SurvivalChallenge& c = challenges()[i];
   const Rect r = cardRect(i);
   const bool hover = i == hovered;
   platform::drawRectangleColour(r.left, r.top, r.right, r.bottom, hover ? kCardHover : kCardFill, 0.9, false);
   platform::drawRectangleColour(r.left, r.top, r.right, r.bottom, hover ? kHoverBorder : kCardBorder, 1, true);
-  sd::detailText(r.left + 30, r.top + 40, c.challenge_name, HAlign::Left, VAlign::Top, 1.6);
-  sd::detailText(r.left + 30, r.top + 120, std::to_string(c.total_waves) + " Oleadas", HAlign::Left, VAlign::Top, 1.1,
-                 kSubtitle);
+  art::detailText(r.left + 30, r.top + 40, c.challenge_name, HAlign::Left, VAlign::Top, 1.6);
+  art::detailText(r.left + 30, r.top + 120, std::to_string(c.total_waves) + " Oleadas", HAlign::Left, VAlign::Top, 1.1,
+                  kSubtitle);
 
   // The rank box at the right end, the waves' bosses to its left.
   const double rank_left = r.right - kRankWidth;
   platform::drawRectangleColour(rank_left, r.top, r.right, r.bottom, kBoxFill, 0.9, false);
   const SurvivalRank rank = survivalRank(bestWave(c.challenge_id), c.total_waves);
-  sd::detailText((rank_left + r.right) / 2, (r.top + r.bottom) / 2, rank.letter, HAlign::Center, VAlign::Middle,
-                 kRankScale, rank.colour);
+  art::detailText((rank_left + r.right) / 2, (r.top + r.bottom) / 2, rank.letter, HAlign::Center, VAlign::Middle,
+                  kRankScale, rank.colour);
 
   const int n = static_cast<int>(c.waves.size());
   const double row_right = rank_left - 30;
@@ -180,8 +182,8 @@ void SurvivalView::drawCard(int i) const {
     platform::drawRectangleColour(left, box_top, left + kWaveBox, box_top + kWaveBox, kBoxFill, 1, false);
     platform::drawRectangleColour(left, box_top, left + kWaveBox, box_top + kWaveBox, kCardBorder, 1, true);
     sd::drawPortrait(c.waves[w].boss_id, left + 2, box_top + 2, left + kWaveBox - 2, box_top + kWaveBox - 2);
-    sd::detailText(left + kWaveBox / 2, box_top + kWaveBox + 8, "Ol." + std::to_string(w + 1), HAlign::Center,
-                   VAlign::Top, 0.9, kSubtitle);
+    art::detailText(left + kWaveBox / 2, box_top + kWaveBox + 8, "Ol." + std::to_string(w + 1), HAlign::Center,
+                    VAlign::Top, 0.9, kSubtitle);
   }
   sd::resetDraw();
 }

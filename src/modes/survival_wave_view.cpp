@@ -24,6 +24,7 @@ namespace modes {
 namespace {
 
 namespace sd = survival_draw;
+namespace art = shell::menu_art;
 using platform::HAlign;
 using platform::VAlign;
 
@@ -33,14 +34,14 @@ constexpr uint32_t kCardBorder = platform::makeColourRgb(90, 96, 130), kBarBack 
 constexpr uint32_t kGreen = platform::makeColourRgb(70, 200, 90), kYellow = platform::makeColourRgb(235, 200, 50);
 constexpr uint32_t kRed = platform::makeColourRgb(220, 60, 50), kKoText = platform::makeColourRgb(200, 70, 60);
 
-const SurvivalData* run() {
+const shell::SurvivalData* run() {
   const auto& data = shell::global().survival_data;
   return data ? &*data : nullptr;
 }
 
 // The value member i carries into the next wave; none before the first won wave.
 std::optional<int> carried(int i) {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (!r || !r->team_hp_remaining || i < 0 || i >= static_cast<int>(r->team_hp_remaining->size())) return std::nullopt;
   return (*r->team_hp_remaining)[i];
 }
@@ -48,11 +49,11 @@ std::optional<int> carried(int i) {
 }  // namespace
 
 SurvivalWaveView::State SurvivalWaveView::stateOfRun() {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (!r) return State::PreBattle;
-  if (r->current_wave >= r->total_waves && r->result == SurvivalResult::WON) return State::Victory;
-  if (r->result == SurvivalResult::LOST) return State::Defeat;
-  if (r->result == SurvivalResult::NOT_FOUGHT) return State::PreBattle;
+  if (r->current_wave >= r->total_waves && r->result == shell::SurvivalResult::WON) return State::Victory;
+  if (r->result == shell::SurvivalResult::LOST) return State::Defeat;
+  if (r->result == shell::SurvivalResult::NOT_FOUGHT) return State::PreBattle;
   return State::BetweenWaves;
 }
 
@@ -62,7 +63,7 @@ SurvivalWaveView::Rect SurvivalWaveView::buttonRect() const {
 }
 
 std::string SurvivalWaveView::title() const {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   switch (state) {
     case State::Victory: return "VICTORIA";
     case State::Defeat: return "DERROTA";
@@ -72,7 +73,7 @@ std::string SurvivalWaveView::title() const {
 }
 
 std::string SurvivalWaveView::message() const {
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   switch (state) {
     case State::Victory: return "¡Desafío completado!";
     case State::Defeat: return "El equipo fue derrotado.";
@@ -98,7 +99,7 @@ std::string SurvivalWaveView::memberText(int i) {
 double SurvivalWaveView::memberShare(int i) {
   const std::optional<int> value = carried(i);
   if (!value) return 1;
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   double maximum = 1;
   if (r->team_hp_max && i < static_cast<int>(r->team_hp_max->size()) && (*r->team_hp_max)[i] > 0)
     maximum = (*r->team_hp_max)[i];
@@ -107,7 +108,7 @@ double SurvivalWaveView::memberShare(int i) {
 
 void SurvivalWaveView::payCompletion() {
   shell::Globals& g = shell::global();
-  const SurvivalData& r = *g.survival_data;
+  const shell::SurvivalData& r = *g.survival_data;
   const int exp = battle::getBattleExpReward(3);
   shell::addProfileExp(exp);
   const int gold = static_cast<int>(std::floor(battle::getBattleGoldReward() * r.total_waves * 1.5));
@@ -142,7 +143,7 @@ void SurvivalWaveView::onStep() {
 }
 
 void SurvivalWaveView::drawMember(int i, double left) const {
-  const SurvivalData& r = *run();
+  const shell::SurvivalData& r = *run();
   const double top = kCardsTop, right = left + kCardWidth, bottom = top + kCardHeight;
   const std::optional<int> value = carried(i);
   const bool ko = value && *value <= 0;
@@ -158,8 +159,8 @@ void SurvivalWaveView::drawMember(int i, double left) const {
       platform::drawRectangleColour(left + 12, bar_top, left + 12 + (kCardWidth - 24) * share, bar_bottom, colour, 1,
                                     false);
   }
-  sd::detailText((left + right) / 2, bottom - 14, memberText(i), HAlign::Center, VAlign::Bottom, 0.9,
-                 ko ? kKoText : platform::c_white);
+  art::detailText((left + right) / 2, bottom - 14, memberText(i), HAlign::Center, VAlign::Bottom, 0.9,
+                  ko ? kKoText : platform::c_white);
 }
 
 void SurvivalWaveView::onDrawGui() {
@@ -170,17 +171,17 @@ void SurvivalWaveView::onDrawGui() {
     const double tw = shell::menu_art::textWidth(heading, kMenuTitleSpacing, kMenuTitleScale);
     shell::dibuarTextoMenuSimple(heading, (w - tw) / 2, 60, kMenuTitleSpacing, kMenuTitleScale);
   } else {
-    sd::detailText(w / 2, 110, heading, HAlign::Center, VAlign::Middle, kWaveTitleScale);
+    art::detailText(w / 2, 110, heading, HAlign::Center, VAlign::Middle, kWaveTitleScale);
   }
-  const SurvivalData* r = run();
+  const shell::SurvivalData* r = run();
   if (r) {
-    sd::detailText(w / 2, 215, r->challenge_name, HAlign::Center, VAlign::Middle, 1.3);
+    art::detailText(w / 2, 215, r->challenge_name, HAlign::Center, VAlign::Middle, 1.3);
     sd::drawWaveDots(w / 2, 300, r->total_waves, r->current_wave);
     const int n = static_cast<int>(r->players.size());
     const double row = n * kCardWidth + std::max(0, n - 1) * kCardGap;
     for (int i = 0; i < n; ++i) drawMember(i, w / 2 - row / 2 + i * (kCardWidth + kCardGap));
   }
-  sd::detailText(w / 2, kCardsTop + kCardHeight + 70, message(), HAlign::Center, VAlign::Middle, 1.2);
+  art::detailText(w / 2, kCardsTop + kCardHeight + 70, message(), HAlign::Center, VAlign::Middle, 1.2);
   const Rect b = buttonRect();
   sd::drawButton(b.left, b.top, b.right, b.bottom, buttonLabel(), 1.4);
 }

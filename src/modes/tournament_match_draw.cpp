@@ -51,7 +51,7 @@ void TournamentMatchView::onDraw() {
   // The arena behind the bracket, wide enough for every place the camera can reach.
   platform::drawSpriteStretched(platform::spriteIndex("spr_tournament_background"), 0, -200, -200, 1600, 900);
   platform::drawSpriteStretched(platform::spriteIndex("spr_tournament_base"), 0, -200, 360, 1600, 340);
-  const TournamentData* t = shell::global().tournament_data ? &*shell::global().tournament_data : nullptr;
+  const shell::TournamentData* t = shell::global().tournament_data ? &*shell::global().tournament_data : nullptr;
   if (!t) return;
   drawRow(t->cuarters, 245, 290, 275, 270, actual_round == 8);
   drawRow(t->semifinal, 355, 190, 175, 170, actual_round == 4);

@@ -22,7 +22,7 @@ namespace {
 platform::Audio& audio() { return platform::engine().audio(); }
 void stopMusic() { audio().stop(audio().sound(TournamentMatchView::kMusic)); }
 
-TournamentData& record() {
+shell::TournamentData& record() {
   shell::Globals& g = shell::global();
   // The main menu made it; a fresh one stands in should this room be reached without it.
   if (!g.tournament_data) g.tournament_data.emplace();
@@ -30,7 +30,7 @@ TournamentData& record() {
 }
 
 // A record edited from outside may carry rows of the wrong length: the bracket reads fixed slots.
-void normaliseRows(TournamentData& t) {
+void normaliseRows(shell::TournamentData& t) {
   t.cuarters.resize(8, -1);
   t.semifinal.resize(4, -1);
   t.final.resize(2, -1);
@@ -39,7 +39,7 @@ void normaliseRows(TournamentData& t) {
 bool isFighter(int id) { return id >= 0 && id < static_cast<int>(shell::global().character.size()); }
 
 // The row in which the round of `round` entrants is fought; none past the final.
-const std::vector<int>* rowOfRound(const TournamentData& t, int round) {
+const std::vector<int>* rowOfRound(const shell::TournamentData& t, int round) {
   switch (round) {
     case 8: return &t.cuarters;
     case 4: return &t.semifinal;
@@ -61,7 +61,7 @@ bool TournamentMatchView::verifyMouseTap(double left, double top, double right, 
 }
 
 void TournamentMatchView::onCreate() {
-  TournamentData& t = record();
+  shell::TournamentData& t = record();
   normaliseRows(t);
   actual_round = t.actual_round;
   selected_character = t.selected_player;
@@ -92,7 +92,7 @@ void TournamentMatchView::onDestroy() {
 }
 
 void TournamentMatchView::fillPlayers() {
-  TournamentData& t = record();
+  shell::TournamentData& t = record();
   switch (actual_round) {
     case 8: return seed();
     case 4: return advance(t.cuarters, t.semifinal);
@@ -102,7 +102,7 @@ void TournamentMatchView::fillPlayers() {
 }
 
 void TournamentMatchView::seed() {
-  TournamentData& t = record();
+  shell::TournamentData& t = record();
   platform::Random& random = platform::engine().random();
   const int player_slot = random.integer(0, 7);
   std::vector<int> pool = collection::getUnlockedFighters();
@@ -116,7 +116,7 @@ void TournamentMatchView::seed() {
 }
 
 void TournamentMatchView::advance(const std::vector<int>& from, std::vector<int>& into) {
-  const TournamentData& t = record();
+  const shell::TournamentData& t = record();
   platform::Random& random = platform::engine().random();
   for (size_t k = 0; k < into.size(); ++k) {
     const int a = from[2 * k], b = from[2 * k + 1];
@@ -169,11 +169,11 @@ void TournamentMatchView::championReward() {
   const int gold = battle::getBattleGoldReward();
   if (g.gameData) g.gameData->gold += gold;
   std::vector<shell::NotificationItem> items{shell::createNotificationItem(shell::NotificationType::GOLD, gold)};
-  if (record().dificult == battle::Difficulty::HARD) {
+  if (record().dificult == shell::Difficulty::HARD) {
     std::vector<int> prizes{kHardPrizeCapsule};
     if (!g.team[0].empty() && g.team[0][0] == kPrizeFighter) prizes.push_back(kFighterPrizeCapsule);
     for (int id : prizes) {
-      if (collection::CapsuleRecord* capsule = collection::getCapsuleById(id)) collection::unlockCapsule(*capsule);
+      if (shell::CapsuleRecord* capsule = shell::getCapsuleById(id)) collection::unlockCapsule(*capsule);
       items.push_back(shell::createNotificationItem(shell::NotificationType::CAPSULE, id));
     }
   }
@@ -232,7 +232,7 @@ void TournamentMatchView::startBattle(bool stop_all) {
   shell::Globals& g = shell::global();
   g.team[0] = {actual_battle[0]};
   g.team[1] = {actual_battle[1]};
-  g.battle_data = martialTournamentBattleRules(record());
+  g.battle_data = shell::martialTournamentBattleRules(record());
   if (stop_all) {
     audio().stopAll();
   } else {

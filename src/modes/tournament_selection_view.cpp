@@ -30,14 +30,14 @@ void TournamentSelectionView::tournament_selection_on_accept_selection() {
   e.audio().stop(e.audio().sound(kMusic));
   if (actual_index == MARTIAL) {
     // Again as the main menu's entry sets them: a Nexol run in between moved both.
-    g.battle_type = battle::BattleType::MARTIAL_TOURNAMENT;
+    g.battle_type = shell::BattleType::MARTIAL_TOURNAMENT;
     g.background_selected = kStageWorldTournament;
     // The main menu made the record on the way in; a room entered any other way has none.
-    if (!g.tournament_data) g.tournament_data = TournamentData{};
+    if (!g.tournament_data) g.tournament_data = shell::TournamentData{};
     g.tournament_data->selection = 0;
     e.gotoRoom(rooms::kTournamentOption);
   } else {
-    g.battle_type = battle::BattleType::NEXOL_TOURNAMENT;
+    g.battle_type = shell::BattleType::NEXOL_TOURNAMENT;
     e.gotoRoom(rooms::kNexolTournamentOption);
   }
 }

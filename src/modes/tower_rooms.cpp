@@ -20,7 +20,7 @@ void setupTowerRooms(platform::Engine& engine) {
 
 std::string towerStateJson() {
   using Json = nlohmann::ordered_json;
-  const SelvuChallengeData* tower = runningTower();
+  const shell::SelvuChallengeData* tower = runningTower();
   if (!tower) return "null";
   Json j = {{"players", tower->players},
             {"enemies", tower->enemies},

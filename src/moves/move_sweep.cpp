@@ -20,7 +20,6 @@
 #include "platform/sequence.h"
 #include "platform/sprites.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace moves {
@@ -91,7 +90,7 @@ struct MoveSweep::Impl {
   Impl() {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     engine.rooms().add({.name = "sweep_arena", .width = 3840, .height = 1720});
     engine.start("sweep_arena");
     combat::createFloor(engine.world(), kFloor, 3840, 180);

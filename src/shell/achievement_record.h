@@ -1,7 +1,9 @@
 #pragma once
+// The eight achievements: flags saved with the game, built anew at every new game and load.
 #include <string>
+#include <vector>
 
-namespace collection {
+namespace shell {
 
 // `AchievementId`: the record's id, equal to its position in the global `achievements`.
 namespace AchievementId {
@@ -18,4 +20,9 @@ struct AchievementRecord {
   bool unlocked;
 };
 
-}  // namespace collection
+// The eight records in id order, all locked (what createAchievements stores).
+std::vector<AchievementRecord> buildAchievementTable();
+// Sets the global `achievements` to a fresh, all-locked table.
+void createAchievements();
+
+}  // namespace shell

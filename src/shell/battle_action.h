@@ -2,7 +2,7 @@
 // A scripted action of a `--battle` set-up, kept in the globals for the battle it belongs to.
 #include <string>
 
-namespace battle {
+namespace shell {
 
 // A scripted action of a test run on one side's fighter, at a step of the battle room (1 is its
 // first; the fighters take flight at 120). It stands in for the controls still to come.
@@ -19,4 +19,4 @@ struct BattleAction {
   int number = -1;                     // move: the timeline number, played with its slot's starter
 };
 
-}  // namespace battle
+}  // namespace shell

@@ -6,7 +6,7 @@
 
 #include "shell/stat_override.h"
 
-namespace battle {
+namespace shell {
 
 // `battle_type` values.
 namespace BattleType {
@@ -51,4 +51,4 @@ inline constexpr int kNoFighter = -4;
 using TeamSide = std::vector<int>;
 using TeamSlots = std::array<TeamSide, 2>;  // [0] the player's team, [1] the opponents
 
-}  // namespace battle
+}  // namespace shell

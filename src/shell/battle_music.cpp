@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "shell/battle_data.h"
 #include "shell/globals.h"
+#include "shell/saga_record.h"
 
-namespace roster {
+namespace shell {
 
 int getBattleSoundtrack() {
   const shell::Globals& g = shell::global();
@@ -15,14 +15,17 @@ int getBattleSoundtrack() {
   if (g.battle_data.selected_music && *g.battle_data.selected_music != kAutomaticMusic)
     return *g.battle_data.selected_music;
 
-  std::string track = modes::music::DEFAULT_BATTLE;
-  if (g.battle_type == battle::BattleType::STORY) {
-    const auto missions = modes::loadMissionData(g.history_data_selection.id);
+  std::string track = shell::music::DEFAULT_BATTLE;
+  if (g.battle_type == shell::BattleType::STORY) {
     const int chapter = g.history_data_selection.chapter;
-    if (chapter >= 0 && chapter < static_cast<int>(missions.size()) && missions[chapter].soundtrack)
-      track = *missions[chapter].soundtrack;
+    for (const shell::SagaRecord& saga : g.sagas_data) {
+      if (saga.id != g.history_data_selection.id) continue;
+      if (chapter >= 0 && chapter < static_cast<int>(saga.soundtracks.size()) && saga.soundtracks[chapter])
+        track = *saga.soundtracks[chapter];
+      break;
+    }
   }
   return platform::engine().audio().sound(track);
 }
 
-}  // namespace roster
+}  // namespace shell

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace battle {
+namespace shell {
 
 // `result_battle` values, for the player's side.
 namespace BattleOutcome {
@@ -15,4 +15,4 @@ struct BattleResult {
   bool operator==(const BattleResult&) const = default;
 };
 
-}  // namespace battle
+}  // namespace shell

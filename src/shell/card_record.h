@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace collection {
+namespace shell {
 
 inline constexpr int kCardCount = 20;  // the album's cards, ids 0 to 19
 
@@ -21,4 +21,4 @@ struct CardRecord {
   bool operator==(const CardRecord&) const = default;
 };
 
-}  // namespace collection
+}  // namespace shell

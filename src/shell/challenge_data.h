@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace modes {
+namespace shell {
 
 // `challenge_mode` values.
 namespace ChallengeMode {
@@ -62,4 +62,4 @@ inline std::vector<Missions100Entry> createMissions100() {
   return entries;
 }
 
-}  // namespace modes
+}  // namespace shell

@@ -3,8 +3,8 @@
 #include "roster/roster.h"
 #include "shell/globals.h"
 
-namespace roster {
+namespace shell {
 
-void cargarDatosDeLuchadores() { shell::global().character = buildCharacterTable(); }
+void cargarDatosDeLuchadores() { global().character = roster::buildCharacterTable(); }
 
-}  // namespace roster
+}  // namespace shell

@@ -15,7 +15,7 @@ struct GameData {
   int64_t gold = 0;                     // saved as an unsigned 32-bit value
   std::vector<int> unlockedCapsules;    // capsule ids offered in the shop, each once
   std::vector<int> buyedCapsules;       // capsule ids owned, each once
-  modes::HistoryChapters history_chapters;  // [saga id][chapter]: a ChapterState
+  shell::HistoryChapters history_chapters;  // [saga id][chapter]: a ChapterState
   std::vector<int> unlocked_cards{0, 1, 2};
   bool operator==(const GameData&) const = default;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace modes {
+namespace shell {
 
 // The global `history_data_selection`: the saga and chapter chosen in story mode. Not saved.
 struct HistorySelection {
@@ -8,4 +8,4 @@ struct HistorySelection {
   int chapter = 0;  // index into that saga's mission table
 };
 
-}  // namespace modes
+}  // namespace shell

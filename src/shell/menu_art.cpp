@@ -56,4 +56,14 @@ void drawPanel(double left, double top, double right, double bottom, double alph
   platform::drawSetAlpha(before_alpha);
 }
 
+void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v, double scale,
+                uint32_t colour, double alpha) {
+  platform::drawSetFont(platform::fontIndex("font_map_detail"));
+  platform::drawSetHalign(h);
+  platform::drawSetValign(v);
+  platform::drawSetColour(colour);
+  platform::drawSetAlpha(alpha);
+  platform::drawTextTransformed(x, y, text, scale, scale, 0);
+}
+
 }  // namespace shell::menu_art

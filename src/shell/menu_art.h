@@ -24,6 +24,10 @@ inline constexpr uint32_t kSlate = platform::makeColourRgb(52, 62, 92);  // pane
 // Neutral-font text centred on (cx, cy), tinted when `colour` is not white.
 void drawNeutralCentred(const std::string& text, double cx, double cy, double spacing, double scale,
                         uint32_t colour = platform::c_white);
+// Text in the detail font (`font_map_detail`) at (x, y) with the given alignment, scale, colour
+// and alpha; the font, alignment, colour and alpha stay set.
+void detailText(double x, double y, const std::string& text, platform::HAlign h, platform::VAlign v, double scale = 1,
+                uint32_t colour = platform::c_white, double alpha = 1);
 // `spr_gui_button` stretched over the rectangle (frame 1 highlighted) with a centred label.
 void drawButton(double left, double top, double right, double bottom, bool highlighted, const std::string& label,
                 double label_scale);

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-namespace modes {
+namespace shell {
 
 // The global `nexol_tournament_data`: the Nexol tournament under way, made by its options screen
 // (startNexolTournament). A round array holds fighter ids, -1 an empty slot; slot 0 is always the
@@ -23,4 +23,4 @@ struct NexolTournamentData {
   bool operator==(const NexolTournamentData&) const = default;
 };
 
-}  // namespace modes
+}  // namespace shell

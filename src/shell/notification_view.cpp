@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "collection/capsules.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
+#include "shell/capsule_record.h"
 #include "shell/overlay_common.h"
 #include "shell/overlays.h"
 
@@ -26,7 +26,7 @@ void NotificationSubView::init(std::vector<NotificationItem> list, std::optional
   if (auto s = overlay::numberOrNone(fade_seconds)) fade_time = overlay::stepsFor(*s);
   items.clear();
   for (const NotificationItem& item : list) {
-    if (item.type == NotificationType::CAPSULE && !collection::getCapsuleById(item.value)) {
+    if (item.type == NotificationType::CAPSULE && !shell::getCapsuleById(item.value)) {
       platform::debugLog("NotificationSubView: skipped a capsule item, no capsule has id " +
                          std::to_string(item.value));
       continue;
@@ -44,7 +44,7 @@ std::string NotificationSubView::getNotificationName(const NotificationItem& ite
     case NotificationType::GOLD:
       return '+' + std::to_string(item.value) + " de oro";
     case NotificationType::CAPSULE: {
-      const collection::CapsuleRecord* capsule = collection::getCapsuleById(item.value);
+      const shell::CapsuleRecord* capsule = shell::getCapsuleById(item.value);
       return capsule ? "Desbloqueaste en la tienda " + capsule->name : "";
     }
     case NotificationType::EXP:
@@ -111,7 +111,7 @@ void NotificationSubView::onDrawGui() {
       int icon = -1, frame = 0;
       if (item.type == NotificationType::GOLD) {
         icon = platform::spriteIndex("spr_item_gold");
-      } else if (const auto* capsule = collection::getCapsuleById(item.value)) {
+      } else if (const auto* capsule = shell::getCapsuleById(item.value)) {
         icon = platform::spriteIndex("spr_hud_capsule");
         frame = capsule->type;
       }

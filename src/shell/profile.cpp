@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "collection/capsules.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 
 namespace shell {
@@ -101,8 +101,8 @@ void unlockLoadedProfileAvatars() {
   avatarUnlocks();
   if (const auto& game = global().gameData) {
     for (int id : game->buyedCapsules) {
-      const collection::CapsuleRecord* capsule = collection::getCapsuleById(id);
-      if (!capsule || capsule->type != collection::CapsuleType::AVATAR) continue;
+      const shell::CapsuleRecord* capsule = shell::getCapsuleById(id);
+      if (!capsule || capsule->type != shell::CapsuleType::AVATAR) continue;
       unlockProfileAvatar(capsule->resource_to_unlock);
       platform::debugLog("Desbloqueando imagen de perfil : " + std::to_string(capsule->resource_to_unlock));
     }

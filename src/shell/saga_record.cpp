@@ -1,6 +1,6 @@
 #include "shell/saga_record.h"
 
-namespace modes {
+namespace shell {
 
 int MissionRecord::enemyLevelAt(int slot) const {
   if (!enemy_levels || slot < 0 || slot >= static_cast<int>(enemy_levels->size())) return 1;
@@ -9,7 +9,7 @@ int MissionRecord::enemyLevelAt(int slot) const {
 
 std::optional<StatOverride> MissionRecord::enemyStatsAt(int slot) const {
   if (!enemy_stats || slot < 0) return std::nullopt;
-  return battle::statOverrideAt(*enemy_stats, slot);
+  return shell::statOverrideAt(*enemy_stats, slot);
 }
 
-}  // namespace modes
+}  // namespace shell

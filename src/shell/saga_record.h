@@ -7,7 +7,7 @@
 
 #include "shell/stat_override.h"
 
-namespace modes {
+namespace shell {
 
 // Battle music of the missions, under the tags the mission tables use.
 namespace music {
@@ -19,10 +19,6 @@ inline constexpr const char* M5 = "_42__First_Assault_on_Morkon";
 // What plays when a mission names no track.
 inline constexpr const char* DEFAULT_BATTLE = M4;
 }  // namespace music
-
-// The opponents' stat overrides; the battle reads them through BattleData.
-using StatOverride = battle::StatOverride;
-using EnemyStats = battle::EnemyStats;
 
 // One chapter of a saga; its index in the saga's table is its chapter number.
 struct MissionRecord {
@@ -68,6 +64,9 @@ struct SagaRecord {
   std::string frame;  // card sprite on the carousel
   bool locked = false;
   double optional_scale = 1.0;
+  // Each chapter's own soundtrack, by chapter, as its mission names it (none: the default plays);
+  // the battle music reads it with no mission table.
+  std::vector<std::optional<std::string>> soundtracks{};
 };
 
-}  // namespace modes
+}  // namespace shell

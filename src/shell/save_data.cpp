@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "collection/achievements.h"
-#include "collection/capsules.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/achievement_record.h"
+#include "shell/capsule_record.h"
 #include "shell/globals.h"
 #include "shell/overlays.h"
 #include "shell/save_json.h"
@@ -47,9 +47,9 @@ void startNewGameState() {
   g.profile = createProfile("User", 0);
   g.profile_avatar_unlocks = createProfileAvatarUnlocks();
   g.ostrivan_balls.assign(kOstrivanBallCount, 0);
-  g.gameData->history_chapters = modes::createHistoryChapters(g.sagas_data);
-  g.missions100 = modes::createMissions100();
-  collection::createAchievements();
+  g.gameData->history_chapters = shell::createHistoryChapters(g.sagas_data);
+  g.missions100 = shell::createMissions100();
+  shell::createAchievements();
 }
 
 bool createNewSaveData() {
@@ -70,9 +70,9 @@ platform::Buffer buildSaveBuffer() {
   writeList(out, g.ostrivan_balls);
   writeList(out, g.profile_avatar_unlocks ? *g.profile_avatar_unlocks : createProfileAvatarUnlocks());
 
-  out.writeU32(modes::kMissions100Count);
-  const modes::Missions100Entry fallback{};
-  for (size_t i = 0; i < static_cast<size_t>(modes::kMissions100Count); ++i) {
+  out.writeU32(shell::kMissions100Count);
+  const shell::Missions100Entry fallback{};
+  for (size_t i = 0; i < static_cast<size_t>(shell::kMissions100Count); ++i) {
     const auto& entry = i < g.missions100.size() ? g.missions100[i] : fallback;
     out.writeU8(entry.unlocked ? 1 : 0);
     out.writeU8(static_cast<uint8_t>(entry.rating));
@@ -112,7 +112,7 @@ bool saveData(SaveFailureReport report) {
     platform::debugLog(std::string("Save failed: ") + kSaveFileName + " was not written; the previous file is kept");
     if (report == SaveFailureReport::Snackbar) reportSaveFailure();
   }
-  collection::unlockLoadedFighters();
+  shell::unlockLoadedFighters();
   return written;
 }
 

@@ -55,7 +55,7 @@ std::string shellGlobalsJson() {
   j["background_selected"] = g.background_selected;
   j["variableDebugg"] = g.variableDebugg;
   if (g.tournament_data) {
-    const modes::TournamentData& t = *g.tournament_data;
+    const shell::TournamentData& t = *g.tournament_data;
     j["tournament_data"] = {{"dificult", t.dificult}, {"max_players_select", t.max_players_select},
                             {"actual_round", t.actual_round}, {"selected_player", t.selected_player},
                             {"actual_result", t.actual_result}, {"cuarters", t.cuarters},

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "collection/achievements.h"
-#include "collection/capsules.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "shell/achievement_record.h"
+#include "shell/capsule_record.h"
 #include "shell/card_record.h"
 #include "shell/challenge_data.h"
 #include "shell/globals.h"
@@ -36,7 +36,7 @@ struct Limits {
   size_t capsules = SaveReader::kNoLimit;
   size_t sagas = SaveReader::kNoLimit;
   size_t avatar_frames = SaveReader::kNoLimit;
-  modes::HistoryChapters new_rows;
+  shell::HistoryChapters new_rows;
   std::vector<int> new_avatars;
   MobileDeviceConfig layout;  // the current layout normalised: a file without one keeps it
 };
@@ -49,7 +49,7 @@ Limits currentLimits() {
   l.capsules = limitOf(g.capsules.size());
   l.sagas = limitOf(g.sagas_data.size());
   l.avatar_frames = static_cast<size_t>(profileAvatarFrameCount());
-  l.new_rows = modes::createHistoryChapters(g.sagas_data);
+  l.new_rows = shell::createHistoryChapters(g.sagas_data);
   l.new_avatars = createProfileAvatarUnlocks();
   l.layout = normalizeMobileDeviceConfig(g.mobile_device_config);
   return l;
@@ -60,8 +60,8 @@ struct SaveContents {
   Profile profile;
   std::vector<int> balls;
   std::vector<int> avatars;
-  std::vector<modes::Missions100Entry> missions;
-  std::vector<collection::AchievementRecord> achievements;
+  std::vector<shell::Missions100Entry> missions;
+  std::vector<shell::AchievementRecord> achievements;
   std::vector<int> waves;
   MobileDeviceConfig layout;
   Preferences preferences;
@@ -82,18 +82,18 @@ struct Reading {
 
 int newGameChapter(const Limits& limits, size_t saga, size_t chapter) {
   if (saga < limits.new_rows.size() && chapter < limits.new_rows[saga].size()) return limits.new_rows[saga][chapter];
-  return modes::ChapterState::LOCKED;
+  return shell::ChapterState::LOCKED;
 }
 
-bool isChapterState(uint32_t v) { return v <= 3 || v == static_cast<uint32_t>(modes::ChapterState::LOCKED); }
+bool isChapterState(uint32_t v) { return v <= 3 || v == static_cast<uint32_t>(shell::ChapterState::LOCKED); }
 
-void readHistoryChapters(SaveReader& in, const Limits& limits, modes::HistoryChapters& rows) {
+void readHistoryChapters(SaveReader& in, const Limits& limits, shell::HistoryChapters& rows) {
   in.section("4 (history_chapters)");
   auto sagas = in.count({.most = limits.sagas, .fixed = true}, 4);
   if (!sagas) return;
   for (uint32_t s = 0; s < *sagas && !in.damaged(); ++s) {
     std::vector<int> row;
-    if (auto chapters = in.count({.most = modes::HISTORY_ROW_LENGTH, .fixed = true}, 4)) {
+    if (auto chapters = in.count({.most = shell::HISTORY_ROW_LENGTH, .fixed = true}, 4)) {
       for (uint32_t c = 0; c < *chapters; ++c) {
         auto v = in.u32();
         if (!v) break;
@@ -111,12 +111,12 @@ void readHistoryChapters(SaveReader& in, const Limits& limits, modes::HistoryCha
 
 // Later screens index a row per saga and a chapter per mission without looking: what the file
 // lacks takes a new game's rows, so a short save still has its first chapters open.
-bool completeHistoryChapters(modes::HistoryChapters& rows, const Limits& limits) {
+bool completeHistoryChapters(shell::HistoryChapters& rows, const Limits& limits) {
   bool added = false;
   for (size_t s = 0; s < limits.new_rows.size(); ++s) {
     if (s == rows.size()) rows.emplace_back();
     auto& row = rows[s];
-    for (size_t c = row.size(); c < static_cast<size_t>(modes::HISTORY_ROW_LENGTH); ++c) {
+    for (size_t c = row.size(); c < static_cast<size_t>(shell::HISTORY_ROW_LENGTH); ++c) {
       row.push_back(newGameChapter(limits, s, c));
       added = true;
     }
@@ -149,8 +149,8 @@ std::vector<int> readAvatars(SaveReader& in, const Limits& limits) {
   return avatars;
 }
 
-std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
-  std::vector<modes::Missions100Entry> missions = modes::createMissions100();
+std::vector<shell::Missions100Entry> readMissions(SaveReader& in) {
+  std::vector<shell::Missions100Entry> missions = shell::createMissions100();
   if (!in.present("8 (missions100)")) return missions;
   auto count = in.count({.most = missions.size(), .fixed = true, .longer_read = true}, 2);  // past 1000: dropped
   if (!count) return missions;
@@ -160,7 +160,7 @@ std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
     if (i >= missions.size()) continue;
     if (unlocked) missions[i].unlocked = *unlocked != 0;
     if (!rating) continue;
-    if (*rating <= modes::kMaxMissionRating) {
+    if (*rating <= shell::kMaxMissionRating) {
       missions[i].rating = *rating;
     } else {
       in.outOfRange("mission " + std::to_string(i) + " rating " + std::to_string(*rating));
@@ -169,8 +169,8 @@ std::vector<modes::Missions100Entry> readMissions(SaveReader& in) {
   return missions;
 }
 
-std::vector<collection::AchievementRecord> readAchievements(SaveReader& in) {
-  std::vector<collection::AchievementRecord> achievements = collection::buildAchievementTable();
+std::vector<shell::AchievementRecord> readAchievements(SaveReader& in) {
+  std::vector<shell::AchievementRecord> achievements = shell::buildAchievementTable();
   if (!in.present("9 (achievements)")) return achievements;
   auto count = in.count({.most = achievements.size(), .fixed = true, .longer_read = true}, 1);  // past the table: dropped
   if (!count) return achievements;
@@ -234,7 +234,7 @@ SaveContents readSections(SaveReader& in, const Limits& limits) {
   out.waves = readSurvivalWaves(in);
 
   data.unlocked_cards = {0, 1, 2, 3, 4};
-  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, {.most = collection::kCardCount});
+  if (in.present("11 (unlocked_cards)")) in.list(data.unlocked_cards, {.most = shell::kCardCount});
 
   out.layout = limits.layout;
   if (auto text = readJsonSection(in, "12 (mobile_device_config)")) out.layout = normalizeMobileDeviceConfig(*text);
@@ -311,13 +311,13 @@ std::string keepDamagedCopy(const std::vector<uint8_t>& bytes, const std::string
 
 void applyBoughtCapsules(const GameData& data) {
   for (int id : data.buyedCapsules) {
-    if (auto* capsule = collection::getCapsuleById(id)) {
+    if (auto* capsule = shell::getCapsuleById(id)) {
       capsule->quantity = 1;
       capsule->locked = false;
     }
   }
   for (int id : data.unlockedCapsules) {
-    if (auto* capsule = collection::getCapsuleById(id)) {
+    if (auto* capsule = shell::getCapsuleById(id)) {
       capsule->quantity_in_shop = 1;
       capsule->locked = false;
     }
@@ -360,7 +360,7 @@ LoadOutcome loadSaveBuffer(platform::Buffer buffer, const std::string& damaged_c
   platform::debugLog("Loaded profile_avatar_unlocks: " + intListJson(*g.profile_avatar_unlocks));
 
   applyBoughtCapsules(*g.gameData);
-  collection::unlockLoadedFighters();
+  shell::unlockLoadedFighters();
   unlockLoadedProfileAvatars();
   return repairs.empty() ? LoadOutcome::Loaded : LoadOutcome::Repaired;
 }

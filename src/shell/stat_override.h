@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace battle {
+namespace shell {
 
 // Any field of CharacterStats; an empty field keeps the fighter's own.
 struct StatOverride {
@@ -34,4 +34,4 @@ inline std::optional<StatOverride> statOverrideAt(const EnemyStats& stats, int s
   return per_slot[slot];
 }
 
-}  // namespace battle
+}  // namespace shell

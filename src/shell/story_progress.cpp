@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace modes {
+namespace shell {
 namespace {
 
 std::vector<int>* findRow(HistoryChapters& history_chapters, int saga_id) {
@@ -75,4 +75,4 @@ void unlockAllSagas(std::vector<SagaRecord>& sagas, HistoryChapters& history_cha
   for (int id = 0; id < static_cast<int>(sagas.size()); ++id) unlockSaga(sagas, history_chapters, id);
 }
 
-}  // namespace modes
+}  // namespace shell

@@ -7,7 +7,7 @@
 
 #include "shell/saga_record.h"
 
-namespace modes {
+namespace shell {
 
 namespace ChapterState {
 inline constexpr int LOCKED = 99;
@@ -43,4 +43,4 @@ void unlockSaga(std::vector<SagaRecord>& sagas, HistoryChapters& history_chapter
 // The secret code that opens every saga: unlockSaga for each of them.
 void unlockAllSagas(std::vector<SagaRecord>& sagas, HistoryChapters& history_chapters);
 
-}  // namespace modes
+}  // namespace shell

@@ -6,7 +6,7 @@
 
 #include "roster/stat_multipliers.h"
 
-namespace modes {
+namespace shell {
 
 // The stat multipliers of a wave's boss.
 using BossBuffs = roster::StatMultipliers;
@@ -47,4 +47,4 @@ struct SurvivalData {
   std::optional<std::vector<int>> team_hp_max;  // only the wave screen's bars read it
 };
 
-}  // namespace modes
+}  // namespace shell

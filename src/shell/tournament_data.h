@@ -3,7 +3,7 @@
 
 #include "shell/battle_data.h"
 
-namespace modes {
+namespace shell {
 
 // The global `tournament_data`: the martial tournament under way. The main menu's tournament
 // entry makes a fresh one every time.
@@ -26,11 +26,11 @@ struct TournamentData {
 // The rules of each tournament battle, as the other modes write theirs: the start-up rules with
 // the tournament's difficulty and no arena hazard, so nothing an earlier battle left (a story
 // chapter's start height, clock or hazard, a duel's music) rides along.
-inline battle::BattleData martialTournamentBattleRules(const TournamentData& t) {
-  battle::BattleData rules;
+inline shell::BattleData martialTournamentBattleRules(const TournamentData& t) {
+  shell::BattleData rules;
   rules.dificult = t.dificult;
   rules.env_item = -1;
   return rules;
 }
 
-}  // namespace modes
+}  // namespace shell

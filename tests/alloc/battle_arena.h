@@ -31,10 +31,10 @@ struct Arena {
   Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
     engine.log().setEcho(false);
     game::setup(engine);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
     shell::Globals& g = globals.get();
-    g.capsules = collection::createCapsuleData();
+    g.capsules = shell::createCapsuleData();
     g.team = {std::move(side0), std::move(side1)};
     g.battle_data.intro_enabled = false;
     g.battle_data.play_mode = play_mode;

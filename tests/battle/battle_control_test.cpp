@@ -20,7 +20,7 @@ namespace S = combat::FighterState;
 // A --battle set-up's actions are the first battle's: the next battle of the run plays none.
 TEST_F(BattleTest, ASetUpsActionsBelongToTheFirstBattleOnly) {
   BattleSetup setup;
-  BattleAction boost;
+  shell::BattleAction boost;
   boost.frame = 200;
   boost.op = "boost";
   setup.actions = {boost};
@@ -85,8 +85,8 @@ TEST_F(BattleTest, StoryOpponentsAreScaledByTheirLevelOnACopyOfTheirStats) {
 
 TEST_F(BattleTest, TheSurvivalBossIsBuffedWhenItEntersTheRing) {
   g().battle_type = 6;
-  modes::SurvivalData run;
-  run.waves = {modes::SurvivalWave{.enemies = {60}, .boss_id = 61, .boss_buffs = {.hp_mult = 2, .attack_mult = 3}}};
+  shell::SurvivalData run;
+  run.waves = {shell::SurvivalWave{.enemies = {60}, .boss_id = 61, .boss_buffs = {.hp_mult = 2, .attack_mult = 3}}};
   run.boss_slot = 1;
   g().survival_data = run;
   startBattle({0}, {60, 61});
@@ -107,7 +107,7 @@ TEST_F(BattleTest, ANexolFighterCarriesItsHitPointsPlusAFifth) {
     if (g().character[id].stats.hp == 400) id400 = id;
   ASSERT_GE(id400, 0);
   g().battle_type = 7;
-  g().nexol_tournament_data = modes::NexolTournamentData{};
+  g().nexol_tournament_data = shell::NexolTournamentData{};
   g().nexol_tournament_data->player_hp_remaining = 30;
   startBattle({id400}, {60});
   EXPECT_EQ(player1()->hp, 110);
@@ -174,7 +174,7 @@ TEST_F(BattleTest, AKnockOutBringsTheNextMemberAndTheLastOneEndsTheBattle) {
   knockOut(*player2(), *player1());
   EXPECT_EQ(player1()->state, S::WINNER);
   ASSERT_TRUE(g().battle_result.has_value());
-  EXPECT_EQ(g().battle_result->result_battle, BattleOutcome::WON);
+  EXPECT_EQ(g().battle_result->result_battle, shell::BattleOutcome::WON);
   knockOut(*player1(), *player2());  // reported after the battle is decided
   EXPECT_EQ(player1()->state, S::WINNER);
   steps(79);

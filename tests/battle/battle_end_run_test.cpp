@@ -18,7 +18,7 @@ namespace {
 namespace BattleState = battle::BattleState;
 using battle::BattleSummaryView;
 using testing_battle::endLiveBattle;
-namespace CS = modes::ChapterState;
+namespace CS = shell::ChapterState;
 
 class StoryRoad : public testing_modes::StoryTest {
  protected:
@@ -26,7 +26,7 @@ class StoryRoad : public testing_modes::StoryTest {
   void fightChapter(int chapter) {
     toMainMenu();
     winChapters(0, chapter);
-    g().battle_type = battle::BattleType::STORY;
+    g().battle_type = shell::BattleType::STORY;
     enterMap(0, chapter);
     key(13);  // the chapter screen
     key(13);  // into the fade
@@ -53,7 +53,7 @@ TEST_F(StoryRoad, AWonChapterPaysOnTheResultScreenAndTheMapOpensTheNext) {
   EXPECT_EQ(chapters()[0][4], CS::UNLOCKED);
   confirmResult();
   ASSERT_EQ(room(), modes::rooms::kSagaMap);
-  EXPECT_TRUE(modes::isChapterUnlocked(chapters(), 0, 4));
+  EXPECT_TRUE(shell::isChapterUnlocked(chapters(), 0, 4));
 }
 
 TEST_F(StoryRoad, ALostChapterStillPaysAndTheMapComesBack) {
@@ -88,7 +88,7 @@ class DuelRoad : public testing_modes::SelectTest {
 };
 
 TEST_F(DuelRoad, ALostDuelPaysItsExperienceAndTheMenuLeadsToTheSelection) {
-  startDuel(battle::BattleType::VS_CPU);
+  startDuel(shell::BattleType::VS_CPU);
   const int64_t exp = g().profile.exp;
   endLiveBattle(engine(), false);
   ASSERT_EQ(room(), shell::rooms::kBattle);
@@ -96,11 +96,11 @@ TEST_F(DuelRoad, ALostDuelPaysItsExperienceAndTheMenuLeadsToTheSelection) {
   EXPECT_EQ(g().profile.exp, exp + 25);
   press(300, 760);
   EXPECT_EQ(room(), shell::rooms::kSelectCharacter);
-  EXPECT_EQ(g().battle_type, battle::BattleType::VS_CPU) << "the rules as they were";
+  EXPECT_EQ(g().battle_type, shell::BattleType::VS_CPU) << "the rules as they were";
 }
 
 TEST_F(DuelRoad, ALostTrainingRetriesAndThenLeavesToTheMainMenu) {
-  startDuel(battle::BattleType::TRAINING);
+  startDuel(shell::BattleType::TRAINING);
   const auto team = g().team;
   endLiveBattle(engine(), false);
   ASSERT_EQ(battle::battleControl()->battle_state, BattleState::END_MENU);
@@ -157,7 +157,7 @@ TEST_F(SurvivalRoad, ALostWaveOpensTheWaveScreen) {
   endLiveBattle(engine(), false);
   steps(1);
   EXPECT_EQ(room(), shell::rooms::kSurvival);
-  EXPECT_EQ(g().survival_data->result, modes::SurvivalResult::LOST);
+  EXPECT_EQ(g().survival_data->result, shell::SurvivalResult::LOST);
   EXPECT_EQ(g().survival_data->current_wave, 0);
   EXPECT_NE(wave(), nullptr) << "the survival screen opens on its wave view";
 }

@@ -30,7 +30,7 @@ platform::SdlRenderer* softwarePictures(platform::Engine& engine) {
 TEST_F(BattleEndTest, EndMenuComposes) {
   platform::SdlRenderer* sdl = softwarePictures(engine());
   ASSERT_NE(sdl, nullptr);
-  g().battle_type = battle::BattleType::VS_CPU;
+  g().battle_type = shell::BattleType::VS_CPU;
   enterBattle({0}, {60});
   endBattle(true);
   ASSERT_EQ(control()->battle_state, battle::BattleState::END_MENU);
@@ -44,12 +44,12 @@ TEST_F(BattleEndTest, EndMenuComposes) {
 TEST_F(BattleEndTest, StoryResultComposesCountingAndDone) {
   platform::SdlRenderer* sdl = softwarePictures(engine());
   ASSERT_NE(sdl, nullptr);
-  g().battle_type = battle::BattleType::STORY;
+  g().battle_type = shell::BattleType::STORY;
   g().history_data_selection = {.id = 0, .chapter = 1};
   g().battle_data.dificult = 2;
   g().battle_data.max_time = 300;
   g().gameData->gold = 1000;
-  g().gameData->history_chapters[0][1] = modes::ChapterState::UNLOCKED;
+  g().gameData->history_chapters[0][1] = shell::ChapterState::UNLOCKED;
   enterBattle({0}, {60}, shell::rooms::kBattleScenaryHistory);
   steps(130);
   control()->time = 160;

@@ -16,7 +16,7 @@
 #include "battle_end_fixture.h"
 #include "modes/selvu_tower.h"
 #include "shell/challenge_data.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 
@@ -67,16 +67,16 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
   const RouteCase& c = GetParam();
   g().battle_type = c.battle_type;
   if (c.challenge_mode) {
-    shell::obj_control_game* control = shell::controlGame();
+    shell::ChallengeHolder* control = shell::controlGame();
     ASSERT_NE(control, nullptr);
     control->challenge_mode = c.challenge_mode;
-    if (*c.challenge_mode == modes::ChallengeMode::TOWER)
-      control->challenge_data = modes::SelvuChallengeData{.players = {0}, .enemies = {{60}, {61}}};
+    if (*c.challenge_mode == shell::ChallengeMode::TOWER)
+      control->challenge_data = shell::SelvuChallengeData{.players = {0}, .enemies = {{60}, {61}}};
     else
-      control->challenge_data = std::make_shared<modes::Mission1000Record>();
+      control->challenge_data = std::make_shared<shell::Mission1000Record>();
   }
   c.prepare(g());
-  const bool story = c.battle_type == BattleType::STORY;
+  const bool story = c.battle_type == shell::BattleType::STORY;
   enterBattle({0}, {60}, story ? shell::rooms::kBattleScenaryHistory : shell::rooms::kBattle);
   const std::string save_before = saveBytes();
   const int64_t exp_before = g().profile.exp, gold_before = g().gameData->gold;
@@ -95,7 +95,7 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
   EXPECT_EQ(end.strip, c.strip);
   EXPECT_EQ(end.save != save_before, c.saved);
   // Every battle fought to a decision counts in the profile; training decides nothing.
-  const bool decided = c.battle_type != BattleType::TRAINING;
+  const bool decided = c.battle_type != shell::BattleType::TRAINING;
   EXPECT_EQ(g().profile.wins - wins_before, decided && c.won ? 1 : 0);
   EXPECT_EQ(g().profile.losses - losses_before, decided && !c.won ? 1 : 0);
   // Once the next screen stands, what the end changed is on disk, written by one save.
@@ -104,7 +104,7 @@ TEST_P(BattleEndRouting, PaysWritesAndGoesOn) {
     EXPECT_TRUE(saveBytes() == bytesOf(shell::buildSaveBuffer())) << "the file holds the game as it is";
   }
   ASSERT_TRUE(g().battle_result);
-  EXPECT_EQ(g().battle_result->result_battle, c.won ? BattleOutcome::WON : BattleOutcome::LOST);
+  EXPECT_EQ(g().battle_result->result_battle, c.won ? shell::BattleOutcome::WON : shell::BattleOutcome::LOST);
   if (std::string(c.room) == shell::rooms::kBattle) {
     EXPECT_EQ(control()->battle_state, BattleState::END_MENU);
     EXPECT_TRUE(control()->end_battle);
@@ -121,7 +121,7 @@ void missionRecords(shell::Globals& g) {
   g.battle_data.max_time = 100;
 }
 void survivalRun(shell::Globals& g) {
-  g.survival_data = modes::SurvivalData{.waves = {{.enemies = {}, .boss_id = 60}, {.enemies = {}, .boss_id = 61}},
+  g.survival_data = shell::SurvivalData{.waves = {{.enemies = {}, .boss_id = 60}, {.enemies = {}, .boss_id = 61}},
                                         .total_waves = 2,
                                         .players = {0}};
   g.survival_pending_wave_view = false;
@@ -129,21 +129,21 @@ void survivalRun(shell::Globals& g) {
 // The last round of a two-round tower, the last wave of a two-wave run, the tournament's final:
 // the next screen pays the whole run and saves, and that save is the only one.
 void towerLastRound(shell::Globals&) {
-  auto& tower = std::get<modes::SelvuChallengeData>(*shell::controlGame()->challenge_data);
+  auto& tower = std::get<shell::SelvuChallengeData>(*shell::controlGame()->challenge_data);
   tower.max_rounds = 2;
   tower.next_round = 1;
 }
 void survivalLastWave(shell::Globals& g) {
   survivalRun(g);
   g.survival_data->current_wave = 1;
-  g.survival_data->result = modes::SurvivalResult::WON;
+  g.survival_data->result = shell::SurvivalResult::WON;
 }
 void martialFinal(shell::Globals& g) {
-  g.tournament_data = modes::TournamentData{.actual_round = 2, .selected_player = 0};
+  g.tournament_data = shell::TournamentData{.actual_round = 2, .selected_player = 0};
   g.tournament_data->final = {0, 60};
 }
 void nexolRun(shell::Globals& g) {
-  g.nexol_tournament_data = modes::NexolTournamentData{.player_character = 0, .actual_round = 8};
+  g.nexol_tournament_data = shell::NexolTournamentData{.player_character = 0, .actual_round = 8};
   g.nexol_tournament_data->cuarters = {0, 60, 1, 2, 3, 4, 5, 6};
 }
 void nexolBossFight(shell::Globals& g) {
@@ -155,15 +155,15 @@ void nexolBossFight(shell::Globals& g) {
 INSTANTIATE_TEST_SUITE_P(
     EveryType, BattleEndRouting,
     ::testing::Values(
-        RouteCase{"DuelWon", BattleType::VS_CPU, {}, true, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}}, true},
-        RouteCase{"DuelLostPaysToo", BattleType::VS_CPU, {}, false, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}},
+        RouteCase{"DuelWon", shell::BattleType::VS_CPU, {}, true, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}}, true},
+        RouteCase{"DuelLostPaysToo", shell::BattleType::VS_CPU, {}, false, r::kBattle, kDuelExp, {{NT::EXP, kDuelExp}},
                   true},
-        RouteCase{"PointsDuel", BattleType::BY_POINTS, {}, true, r::kBattle, 0, {}, true},
-        RouteCase{"PointsDuelLost", BattleType::BY_POINTS, {}, false, r::kBattle, 0, {}, true},
-        RouteCase{"Training", BattleType::TRAINING, {}, false, r::kBattle, 0, {}, false},
-        RouteCase{"StoryWon", BattleType::STORY, {}, true, r::kBattleSummary, 0, {}, false},
-        RouteCase{"StoryLost", BattleType::STORY, {}, false, r::kBattleSummary, 0, {}, false},
-        RouteCase{"TowerWon", BattleType::CHALLENGE, modes::ChallengeMode::TOWER, true, r::kChallengeSelvuMenu, 0,
+        RouteCase{"PointsDuel", shell::BattleType::BY_POINTS, {}, true, r::kBattle, 0, {}, true},
+        RouteCase{"PointsDuelLost", shell::BattleType::BY_POINTS, {}, false, r::kBattle, 0, {}, true},
+        RouteCase{"Training", shell::BattleType::TRAINING, {}, false, r::kBattle, 0, {}, false},
+        RouteCase{"StoryWon", shell::BattleType::STORY, {}, true, r::kBattleSummary, 0, {}, false},
+        RouteCase{"StoryLost", shell::BattleType::STORY, {}, false, r::kBattleSummary, 0, {}, false},
+        RouteCase{"TowerWon", shell::BattleType::CHALLENGE, shell::ChallengeMode::TOWER, true, r::kChallengeSelvuMenu, 0,
                   {}, false, [](shell::Globals&) {},
                   [](shell::Globals&, const EndSnapshot&) {
                     const auto* tower = modes::runningTower();
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(tower->next_round, 1);
                     EXPECT_EQ(tower->actual_result, 0);
                   }},
-        RouteCase{"TowerLost", BattleType::CHALLENGE, modes::ChallengeMode::TOWER, false, r::kChallengeSelvuMenu,
+        RouteCase{"TowerLost", shell::BattleType::CHALLENGE, shell::ChallengeMode::TOWER, false, r::kChallengeSelvuMenu,
                   0, {}, false, [](shell::Globals&) {},
                   [](shell::Globals&, const EndSnapshot&) {
                     const auto* tower = modes::runningTower();
@@ -179,67 +179,67 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(tower->next_round, 1);
                     EXPECT_EQ(tower->actual_result, 1);
                   }},
-        RouteCase{"TowerCompleted", BattleType::CHALLENGE, modes::ChallengeMode::TOWER, true,
+        RouteCase{"TowerCompleted", shell::BattleType::CHALLENGE, shell::ChallengeMode::TOWER, true,
                   r::kChallengeSelvuMenu, 0, {}, false, towerLastRound,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_EQ(modes::runningTower()->next_round, 2);
                     EXPECT_GT(g.profile.exp, end.exp) << "the tower screen paid the run";
                   }},
-        RouteCase{"MissionWon", BattleType::CHALLENGE, modes::ChallengeMode::MISSION_1000, true,
+        RouteCase{"MissionWon", shell::BattleType::CHALLENGE, shell::ChallengeMode::MISSION_1000, true,
                   r::kChallengeMision1000, 0, {}, true, missionRecords,
                   [](shell::Globals& g, const EndSnapshot&) {
                     EXPECT_GE(g.missions100[4].rating, 1);
                     EXPECT_TRUE(g.missions100[5].unlocked);
                   }},
-        RouteCase{"MissionLost", BattleType::CHALLENGE, modes::ChallengeMode::MISSION_1000, false,
+        RouteCase{"MissionLost", shell::BattleType::CHALLENGE, shell::ChallengeMode::MISSION_1000, false,
                   r::kChallengeMision1000, 0, {}, false, missionRecords,
                   [](shell::Globals& g, const EndSnapshot&) {
                     EXPECT_EQ(g.missions100[4].rating, 0);
                     EXPECT_FALSE(g.missions100[5].unlocked);
                   }},
-        RouteCase{"SurvivalWon", BattleType::SURVIVAL, {}, true, r::kSurvival, 0, {}, false, survivalRun,
+        RouteCase{"SurvivalWon", shell::BattleType::SURVIVAL, {}, true, r::kSurvival, 0, {}, false, survivalRun,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_TRUE(end.survival_pending_wave_view);
                     const auto& run = *g.survival_data;
-                    EXPECT_EQ(run.result, modes::SurvivalResult::WON);
+                    EXPECT_EQ(run.result, shell::SurvivalResult::WON);
                     EXPECT_EQ(run.current_wave, 1);
                     ASSERT_TRUE(run.team_hp_remaining);
                     EXPECT_EQ(*run.team_hp_remaining, std::vector<int>{g.character[0].stats.hp});
                   }},
-        RouteCase{"SurvivalCompleted", BattleType::SURVIVAL, {}, true, r::kSurvival, 0, {}, false, survivalLastWave,
+        RouteCase{"SurvivalCompleted", shell::BattleType::SURVIVAL, {}, true, r::kSurvival, 0, {}, false, survivalLastWave,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_EQ(g.survival_data->current_wave, 2);
                     EXPECT_GT(g.profile.exp, end.exp) << "the wave screen paid the run";
                   }},
-        RouteCase{"SurvivalLost", BattleType::SURVIVAL, {}, false, r::kSurvival, 0, {}, false, survivalRun,
+        RouteCase{"SurvivalLost", shell::BattleType::SURVIVAL, {}, false, r::kSurvival, 0, {}, false, survivalRun,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_TRUE(end.survival_pending_wave_view);
                     const auto& run = *g.survival_data;
-                    EXPECT_EQ(run.result, modes::SurvivalResult::LOST);
+                    EXPECT_EQ(run.result, shell::SurvivalResult::LOST);
                     EXPECT_EQ(run.current_wave, 0);
                     EXPECT_FALSE(run.team_hp_remaining);
                   }},
-        RouteCase{"MartialWon", BattleType::MARTIAL_TOURNAMENT, {}, true, r::kTournamentGeneralView,
+        RouteCase{"MartialWon", shell::BattleType::MARTIAL_TOURNAMENT, {}, true, r::kTournamentGeneralView,
                   kMartialWinExp, {{NT::EXP, kMartialWinExp}}, false,
-                  [](shell::Globals& g) { g.tournament_data = modes::TournamentData{}; },
+                  [](shell::Globals& g) { g.tournament_data = shell::TournamentData{}; },
                   [](shell::Globals& g, const EndSnapshot&) {
                     EXPECT_EQ(g.tournament_data->actual_result, 0);
                     EXPECT_EQ(g.tournament_data->actual_round, 4);
                   }},
-        RouteCase{"MartialFinalWon", BattleType::MARTIAL_TOURNAMENT, {}, true, r::kTournamentGeneralView,
+        RouteCase{"MartialFinalWon", shell::BattleType::MARTIAL_TOURNAMENT, {}, true, r::kTournamentGeneralView,
                   kMartialWinExp, {{NT::EXP, kMartialWinExp}}, false, martialFinal,
                   [](shell::Globals& g, const EndSnapshot& end) {
                     EXPECT_EQ(g.tournament_data->actual_round, 1);
                     EXPECT_GT(g.gameData->gold, end.gold) << "the bracket paid the champion";
                   }},
-        RouteCase{"MartialLostStillHalvesTheRound", BattleType::MARTIAL_TOURNAMENT, {}, false,
+        RouteCase{"MartialLostStillHalvesTheRound", shell::BattleType::MARTIAL_TOURNAMENT, {}, false,
                   r::kTournamentGeneralView, 0, {}, false,
-                  [](shell::Globals& g) { g.tournament_data = modes::TournamentData{}; },
+                  [](shell::Globals& g) { g.tournament_data = shell::TournamentData{}; },
                   [](shell::Globals& g, const EndSnapshot&) {
                     EXPECT_EQ(g.tournament_data->actual_result, 1);
                     EXPECT_EQ(g.tournament_data->actual_round, 4);
                   }},
-        RouteCase{"NexolWon", BattleType::NEXOL_TOURNAMENT, {}, true, r::kNexolTournamentView, kNexolWinExp,
+        RouteCase{"NexolWon", shell::BattleType::NEXOL_TOURNAMENT, {}, true, r::kNexolTournamentView, kNexolWinExp,
                   {{NT::EXP, kNexolWinExp}, {NT::GOLD, 0}}, false, nexolRun,
                   [](shell::Globals& g, const EndSnapshot&) {
                     const auto& data = *g.nexol_tournament_data;
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(data.player_hp_remaining, g.character[0].stats.hp);
                     EXPECT_FALSE(data.nexol_boss_defeated);
                   }},
-        RouteCase{"NexolLostKeepsTheRound", BattleType::NEXOL_TOURNAMENT, {}, false, r::kNexolTournamentView, 0,
+        RouteCase{"NexolLostKeepsTheRound", shell::BattleType::NEXOL_TOURNAMENT, {}, false, r::kNexolTournamentView, 0,
                   {}, false, nexolRun,
                   [](shell::Globals& g, const EndSnapshot&) {
                     const auto& data = *g.nexol_tournament_data;
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(data.actual_round, 8);
                     EXPECT_EQ(data.player_hp_remaining, -1);
                   }},
-        RouteCase{"NexolBossWon", BattleType::NEXOL_TOURNAMENT, {}, true, r::kNexolTournamentView, kNexolWinExp,
+        RouteCase{"NexolBossWon", shell::BattleType::NEXOL_TOURNAMENT, {}, true, r::kNexolTournamentView, kNexolWinExp,
                   {{NT::EXP, kNexolWinExp}, {NT::GOLD, 0}}, false, nexolBossFight,
                   [](shell::Globals& g, const EndSnapshot&) {
                     const auto& data = *g.nexol_tournament_data;
@@ -269,12 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A save that cannot be written is shown as every other failed save is, whether it is made by
 // the end menu or as the next screen's room starts; the old file stays.
 TEST_F(BattleEndTest, AFailedBattleSaveIsShownAndKeepsTheOldFile) {
-  for (int type : {BattleType::VS_CPU, BattleType::MARTIAL_TOURNAMENT}) {
+  for (int type : {shell::BattleType::VS_CPU, shell::BattleType::MARTIAL_TOURNAMENT}) {
     SCOPED_TRACE(type);
     engine().gotoRoom(shell::rooms::kMainMenu);
     steps(1);
     g().battle_type = type;
-    g().tournament_data = modes::TournamentData{};
+    g().tournament_data = shell::TournamentData{};
     enterBattle({0}, {60});
     ASSERT_TRUE(shell::saveData());
     const std::string before = saveBytes();
@@ -291,8 +291,8 @@ TEST_F(BattleEndTest, AFailedBattleSaveIsShownAndKeepsTheOldFile) {
 }
 
 TEST_F(BattleEndTest, TheMartialCommentatorIsAskedForItsEndLine) {
-  g().battle_type = BattleType::MARTIAL_TOURNAMENT;
-  g().tournament_data = modes::TournamentData{};
+  g().battle_type = shell::BattleType::MARTIAL_TOURNAMENT;
+  g().tournament_data = shell::TournamentData{};
   enterBattle({0}, {60});
   ASSERT_NE(engine().world().first<obj_commentator_martial>(), nullptr);
   engine().world().first<obj_commentator_martial>()->appear_probability = 1;  // shown whatever the draw
@@ -305,7 +305,7 @@ TEST_F(BattleEndTest, TheMartialCommentatorIsAskedForItsEndLine) {
 }
 
 TEST_F(BattleEndTest, ATeamKnockedOutMemberByMemberEndsOnce) {
-  g().battle_type = BattleType::VS_CPU;
+  g().battle_type = shell::BattleType::VS_CPU;
   enterBattle({0, 1}, {60, 61, 62});
   const int64_t exp_before = g().profile.exp;
   endBattle(true);
@@ -322,9 +322,9 @@ TEST_F(BattleEndTest, TimedMissionRatingsByTheClockLeft) {
   };
   for (const Case& c : std::vector<Case>{{0, 76, 5}, {0, 75, 4}, {0, 56, 4}, {0, 16, 2}, {0, 15, 1}, {5, 20, 5}}) {
     SCOPED_TRACE(std::to_string(c.time_left) + " left, " + std::to_string(c.stored) + " stored");
-    g().battle_type = BattleType::CHALLENGE;
-    shell::controlGame()->challenge_mode = modes::ChallengeMode::MISSION_1000;
-    shell::controlGame()->challenge_data = std::make_shared<modes::Mission1000Record>();
+    g().battle_type = shell::BattleType::CHALLENGE;
+    shell::controlGame()->challenge_mode = shell::ChallengeMode::MISSION_1000;
+    shell::controlGame()->challenge_data = std::make_shared<shell::Mission1000Record>();
     g().current_missions100_index = 7;
     g().missions100[7] = {false, c.stored};
     g().missions100[8] = {false, 0};
@@ -345,8 +345,8 @@ TEST_F(BattleEndTest, TimedMissionRatingsByTheClockLeft) {
 }
 
 TEST_F(BattleEndTest, TheLastMissionOpensNothingBehindIt) {
-  g().battle_type = BattleType::CHALLENGE;
-  shell::controlGame()->challenge_mode = modes::ChallengeMode::MISSION_1000;
+  g().battle_type = shell::BattleType::CHALLENGE;
+  shell::controlGame()->challenge_mode = shell::ChallengeMode::MISSION_1000;
   const int last = static_cast<int>(g().missions100.size()) - 1;
   g().current_missions100_index = last;
   enterBattle({0}, {60});
@@ -357,7 +357,7 @@ TEST_F(BattleEndTest, TheLastMissionOpensNothingBehindIt) {
 }
 
 TEST_F(BattleEndTest, AWinWithoutAClockLeavesMinusOne) {
-  g().battle_type = BattleType::TRAINING;
+  g().battle_type = shell::BattleType::TRAINING;
   g().battle_data.max_time = -1;
   enterBattle({0}, {60});
   endBattle(true);
@@ -375,7 +375,7 @@ class EndMenuPress : public BattleEndTest, public ::testing::WithParamInterface<
 
 TEST_P(EndMenuPress, TheFirstAreaHoldingThePointerActsOnce) {
   const MenuPress& c = GetParam();
-  g().battle_type = BattleType::BY_POINTS;
+  g().battle_type = shell::BattleType::BY_POINTS;
   enterBattle({0}, {60});
   endBattle(true);
   ASSERT_EQ(control()->battle_state, BattleState::END_MENU);
@@ -393,7 +393,7 @@ TEST_P(EndMenuPress, TheFirstAreaHoldingThePointerActsOnce) {
     ASSERT_NE(control(), nullptr);
     EXPECT_NE(control()->id(), old_control);
     EXPECT_EQ(control()->battle_state, BattleState::FIGHT);
-    EXPECT_EQ(g().battle_type, BattleType::BY_POINTS);
+    EXPECT_EQ(g().battle_type, shell::BattleType::BY_POINTS);
   }
 }
 
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, EndMenuPress,
                                            MenuPress{950, shell::rooms::kBattle, 0}));
 
 TEST_F(BattleEndTest, TheEndMenuDrawsItsBoxesAndTexts) {
-  g().battle_type = BattleType::TRAINING;
+  g().battle_type = shell::BattleType::TRAINING;
   enterBattle({0}, {60});
   endBattle(false);
   steps(1);

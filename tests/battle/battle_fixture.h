@@ -20,9 +20,9 @@ class BattleTest : public testing_shell::ScreensTest {
  protected:
   BattleTest() {
     engine().log().setEcho(getenv("BATTLE_ECHO") != nullptr);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    g().capsules = collection::createCapsuleData();
+    g().capsules = shell::createCapsuleData();
   }
 
   // Enters room0 with these teams; intros off unless asked.

@@ -24,9 +24,9 @@ namespace testing_battle {
 
 // The battle types whose battles end (training is left out: nobody fights there).
 inline constexpr int kSoakBattleTypes[] = {
-    battle::BattleType::VS_CPU,    battle::BattleType::BY_POINTS, battle::BattleType::MARTIAL_TOURNAMENT,
-    battle::BattleType::STORY,     battle::BattleType::CHALLENGE, battle::BattleType::SURVIVAL,
-    battle::BattleType::NEXOL_TOURNAMENT};
+    shell::BattleType::VS_CPU,    shell::BattleType::BY_POINTS, shell::BattleType::MARTIAL_TOURNAMENT,
+    shell::BattleType::STORY,     shell::BattleType::CHALLENGE, shell::BattleType::SURVIVAL,
+    shell::BattleType::NEXOL_TOURNAMENT};
 
 inline constexpr int kDisturbedFrames = 200;     // the random input falls in these first frames
 inline constexpr int kBattleFrameLimit = 40000;  // well past the longest battle the soak has seen
@@ -81,12 +81,12 @@ inline SoakBattle randomSoakBattle(int battle_type, uint64_t seed) {
     for (int i = 0; i < members; ++i) side.push_back(dice.below(130));
   }
   s.team = team;
-  if (battle_type == battle::BattleType::STORY && dice.chance(30)) b.env_item = 0;
+  if (battle_type == shell::BattleType::STORY && dice.chance(30)) b.env_item = 0;
 
   static const char* kOps[] = {"fly", "fly_to", "boost", "charge", "chase", "teleport", "mask"};
   const int actions = dice.below(5), moves = dice.below(4);
   for (int i = 0; i < actions + moves; ++i) {
-    battle::BattleAction a;
+    shell::BattleAction a;
     a.frame = dice.between(1, kDisturbedFrames);
     a.side = dice.below(2);
     if (i < actions) {
@@ -107,7 +107,7 @@ inline SoakBattle randomSoakBattle(int battle_type, uint64_t seed) {
     s.actions.push_back(a);
   }
   std::stable_sort(s.actions.begin(), s.actions.end(),
-                   [](const battle::BattleAction& l, const battle::BattleAction& r) { return l.frame < r.frame; });
+                   [](const shell::BattleAction& l, const shell::BattleAction& r) { return l.frame < r.frame; });
 
   static const int kKeys[] = {17, 17, 17, 82, 90, 88, 67, 32, 86, 84, 16, 37, 38, 39, 40};
   const int keys = dice.below(5);
@@ -171,7 +171,7 @@ inline bool insideArena(const combat::PlayerBase& f, const combat::ArenaInsets& 
 inline SoakOutcome runSoakBattle(platform::Engine& engine, shell::Globals& g, const SoakBattle& b, bool first,
                                  int frame_limit = kBattleFrameLimit) {
   SoakOutcome r;
-  g.battle_data = battle::BattleData{};
+  g.battle_data = shell::BattleData{};
   g.battle_data.env_item = b.env_item;
   g.battle_result.reset();
   battle::applyBattleSetup(b.setup);

@@ -125,7 +125,7 @@ TEST_F(BattleStepsTest, AFighterFrozenAtTheGoTakesFlightOnceFree) {
 
 TEST_F(BattleStepsTest, AnIntroPlayedAfterTheGoEndsInFlight) {
   // 217 is the intro of record 10. In training nobody interferes.
-  g().battle_type = battle::BattleType::TRAINING;
+  g().battle_type = shell::BattleType::TRAINING;
   startBattle({10}, {51});
   steps(200);
   combat::PlayerBase& f = *player1();

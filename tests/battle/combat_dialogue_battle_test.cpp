@@ -20,7 +20,7 @@ TEST_F(BattleTalkTest, TheControllerMakesTheDialogueAndOnlyATournamentMakesTheAn
   for (int type : {0, 1, 2, 3, 5, 6}) {
     SCOPED_TRACE(type);
     g().battle_type = type;
-    if (type == 2) g().tournament_data = modes::TournamentData{};
+    if (type == 2) g().tournament_data = shell::TournamentData{};
     startBattle({0}, {60});
     ASSERT_NE(dialogue(), nullptr);
     EXPECT_EQ(dialogue()->depth, -1000);

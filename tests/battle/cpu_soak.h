@@ -64,7 +64,7 @@ inline SoakResult runSoakFight(platform::Engine& engine, shell::Globals& g, cons
                                int frame_limit = kSoakFrameLimit) {
   SoakResult r;
   g.battle_control_cpu = {true, true};
-  g.battle_type = battle::BattleType::VS_CPU;
+  g.battle_type = shell::BattleType::VS_CPU;
   g.battle_data.dificult = fight.difficulty;
   g.battle_data.intro_enabled = false;
   g.team = {std::vector<int>{fight.fighter0}, std::vector<int>{fight.fighter1}};

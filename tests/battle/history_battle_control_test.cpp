@@ -34,7 +34,7 @@ void expectStats(const roster::CharacterStats& got, const roster::CharacterStats
 class HistoryBattleTest : public BattleTest {
  protected:
   HistoryBattleTest() {
-    g().battle_type = BattleType::STORY;
+    g().battle_type = shell::BattleType::STORY;
     g().battle_data.intro_enabled = false;
   }
 
@@ -59,23 +59,23 @@ TEST_F(HistoryBattleTest, TheStoryRoomRunsTheStoryChildAndRoom0ThePlainControlle
 }
 
 TEST_F(HistoryBattleTest, EachOpponentGetsItsSlotsOverrideOnACopyOfItsStats) {
-  const StatOverride tharvak{.hp = 900, .attack = 3, .defense = 18};
-  const StatOverride every{.hp = 500, .attack_speed = 5, .scale = 2};
+  const shell::StatOverride tharvak{.hp = 900, .attack = 3, .defense = 18};
+  const shell::StatOverride every{.hp = 500, .attack_speed = 5, .scale = 2};
   struct Case {
     const char* name;
     int battle_type;
-    std::optional<EnemyStats> enemy_stats;
+    std::optional<shell::EnemyStats> enemy_stats;
     std::optional<std::vector<int>> enemy_levels;
-    std::optional<StatOverride> slot0, slot1;  // what each opponent gets; none: its record's stats
+    std::optional<shell::StatOverride> slot0, slot1;  // what each opponent gets; none: its record's stats
   };
   const Case cases[] = {
-      {"an array of one touches slot 0 only", BattleType::STORY, EnemyStats{std::vector<StatOverride>{tharvak}},
+      {"an array of one touches slot 0 only", shell::BattleType::STORY, shell::EnemyStats{std::vector<shell::StatOverride>{tharvak}},
        std::nullopt, tharvak, std::nullopt},
-      {"one record serves every slot, a later one too", BattleType::STORY, EnemyStats{every}, std::nullopt, every,
+      {"one record serves every slot, a later one too", shell::BattleType::STORY, shell::EnemyStats{every}, std::nullopt, every,
        every},
-      {"no enemy_stats: the records' stats, levels unread", BattleType::STORY, std::nullopt,
+      {"no enemy_stats: the records' stats, levels unread", shell::BattleType::STORY, std::nullopt,
        std::vector<int>{3, 3}, std::nullopt, std::nullopt},
-      {"only a story battle", BattleType::VS_CPU, EnemyStats{every}, std::nullopt, std::nullopt, std::nullopt},
+      {"only a story battle", shell::BattleType::VS_CPU, shell::EnemyStats{every}, std::nullopt, std::nullopt, std::nullopt},
   };
   const int ids[] = {60, 61};
   for (const Case& c : cases) {
@@ -84,7 +84,7 @@ TEST_F(HistoryBattleTest, EachOpponentGetsItsSlotsOverrideOnACopyOfItsStats) {
     g().battle_data.enemy_levels = c.enemy_levels;
     const roster::CharacterStats records[] = {g().character[60].stats, g().character[61].stats};
     startStory({60, 61});
-    const std::optional<StatOverride> expected[] = {c.slot0, c.slot1};
+    const std::optional<shell::StatOverride> expected[] = {c.slot0, c.slot1};
     for (int slot = 0; slot < 2; ++slot) {
       if (slot == 1) bringInNextOpponent();
       combat::PlayerBase* enemy = player2();
@@ -115,7 +115,7 @@ TEST_F(HistoryBattleTest, TheOverrideWritesOnlyTheFieldsItSets) {
               "three fields");
   EXPECT_EQ(overriddenStats(record, {.attack_speed = 6}).attack_speed, 6) << "added when the record lacks it";
 
-  g().battle_data.enemy_stats = EnemyStats{std::vector<StatOverride>{{.hp = 1}}};
+  g().battle_data.enemy_stats = shell::EnemyStats{std::vector<shell::StatOverride>{{.hp = 1}}};
   startStory({60});
   auto* story = engine().world().first<HistoryBattleControl>();
   EXPECT_FALSE(story->_getHistoryEnemyStats(-1).has_value());

@@ -45,7 +45,7 @@ inline std::string describe(const RecordBattle& b) {
 inline RecordOutcome runRecordBattle(platform::Engine& engine, shell::Globals& g, const RecordBattle& b, bool first) {
   RecordOutcome r;
   g.battle_control_cpu = {false, true};
-  g.battle_type = battle::BattleType::VS_CPU;
+  g.battle_type = shell::BattleType::VS_CPU;
   g.background_selected = b.stage;
   g.battle_data.dificult = b.difficulty;
   g.battle_data.intro_enabled = false;

@@ -5,7 +5,7 @@
 
 namespace {
 
-namespace bt = battle::BattleType;
+namespace bt = shell::BattleType;
 
 struct RewardCase {
   int battle_type, dificult;

@@ -50,9 +50,9 @@ TEST_F(TransformHandoverTest, TheOldFormsAbilityLeavesWithItsBuffs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     if (!c.by_move) g().character[c.to].locked = false;
-    g().battle_type = battle::BattleType::TRAINING;  // the computer stays still
+    g().battle_type = shell::BattleType::TRAINING;  // the computer stays still
     startBattle({c.from, 0}, {57});
     steps(179);
     ASSERT_EQ(total(combat::BuffStat::ATK), 2) << "the first form's buff";

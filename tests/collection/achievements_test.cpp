@@ -1,4 +1,4 @@
-// The achievements table and the automatic check.
+// The achievements' unlocking and the automatic check (the table: tests/shell/achievement_record_test.cpp).
 #include <gtest/gtest.h>
 
 #include "collection/achievements.h"
@@ -11,22 +11,6 @@ namespace {
 
 using namespace testing_shell;
 using namespace collection;
-
-TEST(AchievementTable, EightRecordsInIdOrder) {
-  const auto table = buildAchievementTable();
-  ASSERT_EQ(table.size(), 8u);
-  const char* titles[] = {"Primera Victoria", "Guerrero Kroval", "Coleccionista", "Código Maestro",
-                          "El Comienzo",      "Poder del Oro",   "Veterano",      "Millonario WQ"};
-  const int frames[] = {0, 1, 2, 3, 4, 5, 0, 1};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(table[size_t(i)].id, i);
-    EXPECT_EQ(table[size_t(i)].title, titles[i]);
-    EXPECT_EQ(table[size_t(i)].sprite, "spr_icon_menu");
-    EXPECT_EQ(table[size_t(i)].sprite_index, frames[i]);
-    EXPECT_FALSE(table[size_t(i)].unlocked);
-  }
-  EXPECT_EQ(table[2].description, "Desbloquea al menos 5 cápsulas.");
-}
 
 class Achievements : public GameTest {
  protected:

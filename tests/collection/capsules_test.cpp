@@ -1,8 +1,5 @@
-// The capsule table and the unlocking it drives.
+// The unlocking capsules drive (the table itself: tests/shell/capsule_record_test.cpp).
 #include <gtest/gtest.h>
-
-#include <map>
-#include <set>
 
 #include "collection/capsules.h"
 #include "shell/game_fixture.h"
@@ -13,64 +10,17 @@ namespace {
 using namespace testing_shell;
 using namespace collection;
 
-TEST(CapsuleTable, CountsPricesAndIdsByType) {
-  const std::vector<CapsuleRecord> table = createCapsuleData();
-  ASSERT_EQ(table.size(), 169u);
-  std::map<int, int> count;
-  std::map<int, std::pair<int, int>> prices;
-  std::set<int> ids;
-  for (const auto& c : table) {
-    ++count[c.type];
-    auto& [lo, hi] = prices.try_emplace(c.type, c.price, c.price).first->second;
-    lo = std::min(lo, c.price);
-    hi = std::max(hi, c.price);
-    ids.insert(c.id);
-    EXPECT_EQ(c.locked, c.type != CapsuleType::AVATAR) << c.id;
-    EXPECT_EQ(c.quantity, 0);
-    EXPECT_EQ(c.quantity_in_shop, 0);
-    if (c.price == 0) {
-      EXPECT_TRUE(c.id == 7 || c.id == 8 || c.id == 9) << c.id;
-    }
-    if (c.type == CapsuleType::AVATAR) {
-      EXPECT_EQ(c.resource_to_unlock, c.id - 75);
-      EXPECT_EQ(c.name, "Imagen de perfil " + std::to_string(c.id - 75));
-    }
-  }
-  EXPECT_EQ(ids.size(), 169u);
-  EXPECT_EQ(*ids.rbegin(), 168);
-  EXPECT_EQ(count, (std::map<int, int>{{0, 98}, {1, 16}, {2, 14}, {3, 41}}));
-  EXPECT_EQ(prices[0], std::make_pair(300, 5000));
-  EXPECT_EQ(prices[1], std::make_pair(350, 800));
-  EXPECT_EQ(prices[2], std::make_pair(0, 2500));
-  EXPECT_EQ(prices[3], std::make_pair(200, 500));
-}
-
-TEST(CapsuleTable, TableOrderIsNotIdOrder) {
-  const std::vector<CapsuleRecord> table = createCapsuleData();
-  for (int pos = 0; pos < 169; ++pos) {
-    int id = pos <= 80 ? pos : pos <= 102 ? pos - 81 + 147 : pos - 103 + 81;
-    ASSERT_EQ(table[size_t(pos)].id, id) << "position " << pos;
-  }
-  // Samples against the published rows.
-  EXPECT_EQ(table[15].name, "Tarquo VRK Medio");
-  EXPECT_EQ(table[15].resource_to_unlock, 19);
-  EXPECT_EQ(table[87].name, "Skarvo");  // id 153
-  EXPECT_EQ(table[87].price, 5000);
-  EXPECT_EQ(table[137 - 81 + 103].name, "Núcleo de Quarrox");
-  EXPECT_EQ(table[137 - 81 + 103].resource_to_unlock, 11);
-}
-
 class Capsules : public GameTest {
  protected:
   void SetUp() override { ASSERT_TRUE(shell::createNewSaveData()); }
   shell::GameData& game() { return *g().gameData; }
-  CapsuleRecord& capsule(int id) { return *getCapsuleById(id); }
+  shell::CapsuleRecord& capsule(int id) { return *shell::getCapsuleById(id); }
 };
 
 TEST_F(Capsules, NewGameOffersOnlyTheAvatars) {
-  for (const auto& c : g().capsules) EXPECT_EQ(hasCapsule(c.id), c.type == CapsuleType::AVATAR) << c.id;
+  for (const auto& c : g().capsules) EXPECT_EQ(hasCapsule(c.id), c.type == shell::CapsuleType::AVATAR) << c.id;
   EXPECT_FALSE(hasCapsule(500));
-  EXPECT_EQ(getCapsuleById(500), nullptr);
+  EXPECT_EQ(shell::getCapsuleById(500), nullptr);
   EXPECT_TRUE(game().unlockedCapsules.empty());
   EXPECT_TRUE(game().buyedCapsules.empty());
 }
@@ -158,9 +108,9 @@ TEST_F(Capsules, ALoadReappliesTheListsToAFreshTable) {
   buyCapsule(109);               // 87: avatar frame 12
   unlockReward({131, 137, 700});
   ASSERT_TRUE(shell::saveData());
-  roster::cargarDatosDeLuchadores();  // tables as a new run builds them
+  shell::cargarDatosDeLuchadores();  // tables as a new run builds them
   modes::createSagaData();
-  g().capsules = createCapsuleData();
+  g().capsules = shell::createCapsuleData();
   g().profile_avatar_unlocks.reset();
   ASSERT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
   EXPECT_EQ(capsule(147).quantity, 1);

@@ -11,8 +11,8 @@ TEST(CardData, TwentyCardsNumberedFromOneWithOneLayout) {
   shell::GlobalsScope scope;
   collection::initCardData();
   const auto& cards = *scope.get().cards;
-  ASSERT_EQ(cards.size(), static_cast<size_t>(collection::kCardCount));
-  for (int i = 0; i < collection::kCardCount; ++i) {
+  ASSERT_EQ(cards.size(), static_cast<size_t>(shell::kCardCount));
+  for (int i = 0; i < shell::kCardCount; ++i) {
     SCOPED_TRACE(i);
     const auto& c = cards[i];
     EXPECT_EQ(c.id, i);
@@ -38,7 +38,7 @@ TEST(CardData, TwentyCardsNumberedFromOneWithOneLayout) {
 
 TEST(CardData, InitReplacesAnEarlierTable) {
   shell::GlobalsScope scope;
-  scope.get().cards = std::vector<collection::CardRecord>(3);
+  scope.get().cards = std::vector<shell::CardRecord>(3);
   collection::initCardData();
   EXPECT_EQ(scope.get().cards->size(), 20u);
 }

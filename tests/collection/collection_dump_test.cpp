@@ -23,7 +23,7 @@ nlohmann::json dumpOf(const std::string& table) {
 
 TEST(CollectionDump, CapsulesInTableOrderUnderTheirFieldNames) {
   const nlohmann::json j = dumpOf("capsules");
-  const auto table = collection::createCapsuleData();
+  const auto table = shell::createCapsuleData();
   ASSERT_TRUE(j.is_array());
   ASSERT_EQ(j.size(), table.size());
   for (size_t i = 0; i < table.size(); ++i) {

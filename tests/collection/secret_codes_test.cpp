@@ -69,7 +69,7 @@ TEST_F(SecretCodes, EachGoldCodePaysItsAmountEveryTimeAndUnlocksTheCodeAchieveme
     EXPECT_EQ(g().gameData->gold, 10 + c.gold);
     EXPECT_TRUE(validateSecretCode(c.code)) << "nothing remembers a code";
     EXPECT_EQ(g().gameData->gold, 10 + 2 * c.gold);
-    EXPECT_TRUE(isAchievementUnlocked(AchievementId::CODIGO_MAESTRO));
+    EXPECT_TRUE(isAchievementUnlocked(shell::AchievementId::CODIGO_MAESTRO));
   }
   EXPECT_EQ(snackbars(), 0);
 }
@@ -94,7 +94,7 @@ TEST_F(SecretCodes, GoldAchievementsFollowTheGoldHeldAfterEachUse) {
 TEST_F(SecretCodes, TheCheckAfterAGoldCodeSeesProgressMadeElsewhere) {
   g().gameData->history_chapters[0][0] = 0;  // open, not won
   EXPECT_TRUE(validateSecretCode("TIDALMOSS"));
-  EXPECT_FALSE(isAchievementUnlocked(AchievementId::EL_COMIENZO));
+  EXPECT_FALSE(isAchievementUnlocked(shell::AchievementId::EL_COMIENZO));
   g().gameData->history_chapters[0][0] = 2;
   g().profile.wins = 1;
   EXPECT_TRUE(validateSecretCode("SILTHORN"));
@@ -144,14 +144,14 @@ TEST_F(SecretCodes, AllSagasOpensEveryFirstChapterAndOwnsEverySagaCapsuleOnce) {
   for (size_t saga = 1; saga < chapters.size(); ++saga) EXPECT_EQ(chapters[saga][0], 0) << saga;
   for (const auto& saga : g().sagas_data) EXPECT_FALSE(saga.locked);
   const auto& bought = g().gameData->buyedCapsules;
-  for (int id : idsOfType(CapsuleType::SAGA)) {
+  for (int id : idsOfType(shell::CapsuleType::SAGA)) {
     EXPECT_EQ(occurrences(bought, id), 1) << id;
-    EXPECT_EQ(getCapsuleById(id)->quantity, 1);
-    EXPECT_FALSE(getCapsuleById(id)->locked);
+    EXPECT_EQ(shell::getCapsuleById(id)->quantity, 1);
+    EXPECT_FALSE(shell::getCapsuleById(id)->locked);
   }
   EXPECT_EQ(bought.size(), 14u);
   EXPECT_EQ(g().gameData->unlockedCapsules, (std::vector<int>{71})) << "only the bought list grows";
-  EXPECT_FALSE(isAchievementUnlocked(AchievementId::CODIGO_MAESTRO));
+  EXPECT_FALSE(isAchievementUnlocked(shell::AchievementId::CODIGO_MAESTRO));
   EXPECT_EQ(g().gameData->gold, 0);
 }
 
@@ -159,34 +159,34 @@ TEST_F(SecretCodes, AllFightersOpensTheWholeRosterAndOwnsEveryFighterCapsule) {
   EXPECT_TRUE(validateSecretCode("GraniteCub"));
   for (const auto& fighter : g().character) EXPECT_FALSE(fighter.locked);
   EXPECT_EQ(getUnlockedFighters().size(), 129u);
-  for (int id : idsOfType(CapsuleType::FIGHTER)) {
+  for (int id : idsOfType(shell::CapsuleType::FIGHTER)) {
     EXPECT_TRUE(hasCapsule(id));
-    EXPECT_EQ(getCapsuleById(id)->quantity, 1) << id;
+    EXPECT_EQ(shell::getCapsuleById(id)->quantity, 1) << id;
   }
   EXPECT_EQ(g().gameData->buyedCapsules.size(), 98u);
   EXPECT_TRUE(unlockedAchievements().empty());
 
   // What the code owned comes back with the save after the roster is built again.
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   EXPECT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
   EXPECT_EQ(getUnlockedFighters().size(), 129u);
 }
 
 TEST_F(SecretCodes, AllStagesOpensEveryStageCapsuleAndKeepsTheOnesAlreadyOwned) {
-  CapsuleRecord* owned = getCapsuleById(134);
+  shell::CapsuleRecord* owned = shell::getCapsuleById(134);
   owned->quantity = 1;
   owned->locked = true;  // owned, yet somehow still locked: the code opens it all the same
   g().gameData->buyedCapsules = {134};
   EXPECT_TRUE(validateSecretCode(" MARBLEFOX "));
   const auto& bought = g().gameData->buyedCapsules;
-  for (int id : idsOfType(CapsuleType::STAGE)) {
+  for (int id : idsOfType(shell::CapsuleType::STAGE)) {
     EXPECT_EQ(occurrences(bought, id), 1) << id;
-    EXPECT_FALSE(getCapsuleById(id)->locked);
-    EXPECT_EQ(getCapsuleById(id)->quantity, 1);
+    EXPECT_FALSE(shell::getCapsuleById(id)->locked);
+    EXPECT_EQ(shell::getCapsuleById(id)->quantity, 1);
   }
   EXPECT_EQ(bought.front(), 134);
   EXPECT_EQ(bought.size(), 16u);
-  EXPECT_TRUE(getCapsuleById(2)->locked) << "a fighter capsule is not touched";
+  EXPECT_TRUE(shell::getCapsuleById(2)->locked) << "a fighter capsule is not touched";
 }
 
 TEST_F(SecretCodes, CodesStillWorkBeforeAnyGameExists) {

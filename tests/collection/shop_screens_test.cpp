@@ -58,7 +58,7 @@ class ShopScreensTest : public ScreensTest {
     click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   }
   int position(int capsule_id) {
-    return static_cast<int>(collection::getCapsuleById(capsule_id) - g().capsules.data());
+    return static_cast<int>(shell::getCapsuleById(capsule_id) - g().capsules.data());
   }
   void setGold(int64_t gold) { g().gameData->gold = gold; }
   int listIndexOf(int capsule_id) {
@@ -202,7 +202,7 @@ TEST_F(ShopScreensTest, ANewGameListsTheFortyOneAvatarsOnElevenPages) {
 
 TEST_F(ShopScreensTest, TheListHoldsAvailableAndOfferedCapsulesInTableOrder) {
   collection::unlockReward({140, 2, 150});  // a stage, then two fighters
-  collection::getCapsuleById(16)->quantity_in_shop = 1;  // offered, still locked
+  shell::getCapsuleById(16)->quantity_in_shop = 1;  // offered, still locked
   enter(collection::rooms::kCapsuleShop);
   std::vector<int> first;
   for (int i = 0; i < 5; ++i) first.push_back(shop()->entry(i)->id);

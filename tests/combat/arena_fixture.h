@@ -12,7 +12,6 @@
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/rooms.h"
 
@@ -24,7 +23,7 @@ class ArenaTest : public ::testing::Test {
   ArenaTest() {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     game::registerFighterArt(content::artGenerator(engine), shell::global().character);
   }
   // Starts room0 with these first fighters, the player's against the computer's.

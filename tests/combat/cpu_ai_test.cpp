@@ -106,7 +106,7 @@ TEST_F(CpuAiTest, AggressivenessFallsWithTheHitPoints) {
 }
 
 TEST_F(CpuAiTest, TrainingDecidesNothingFor600Frames) {
-  g().battle_type = battle::BattleType::TRAINING;
+  g().battle_type = shell::BattleType::TRAINING;
   auto* dummy = engine.world().create<obj_control_cpu>(900, 1540);
   ASSERT_FALSE(dummy->ENABLED_CPU) << "made in training";
   dummy->loadSprites(60);

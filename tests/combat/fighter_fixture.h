@@ -11,7 +11,6 @@
 #include "combat/solid.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace testing_combat {
@@ -21,7 +20,7 @@ class FighterTest : public ::testing::Test {
   FighterTest() {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     engine.rooms().add({.name = "arena", .width = 3840, .height = 1720});
     engine.start("arena");
     combat::createFloor(engine.world(), 1540, 3840, 180);

@@ -12,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/ini.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 
@@ -36,9 +35,9 @@ struct LocalGame {
       : engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()}) {
     engine.log().setEcho(false);
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    scope.get().capsules = collection::createCapsuleData();
+    scope.get().capsules = shell::createCapsuleData();
   }
 };
 

@@ -1,6 +1,6 @@
 // The folders of src/ stand in layers, and a file includes only its own layer and those below:
 // platform, content, roster, shell, combat and collection (side by side), battle, moves, modes,
-// game.
+// front, game.
 // The includes that still run upward are listed below, a folder and a header each, and
 // docs/architecture.md says why each pair of folders has them; the list only ever shrinks.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, int> kLayer = {
     {"platform", 0}, {"content", 1}, {"roster", 2}, {"shell", 3}, {"combat", 4}, {"collection", 4},
-    {"battle", 5},   {"moves", 6},   {"modes", 7},  {"game", 8},
+    {"battle", 5},   {"moves", 6},   {"modes", 7},  {"front", 8}, {"game", 9},
 };
 
 struct Upward {
@@ -31,11 +31,6 @@ struct Upward {
 };
 
 const std::vector<Upward> kKnownUpward = {
-    // shell -> collection
-    {"shell", "collection/achievements.h"},
-    {"shell", "collection/capsules.h"},
-    // shell -> modes
-    {"shell", "modes/saga_data.h"},
     // combat -> moves
     {"combat", "moves/move_timeline.h"},
     // battle -> moves
@@ -99,6 +94,9 @@ TEST(IncludeLayersTest, TheRuleReadsTheLayersFromTheGroundUp) {
       {"modes/missions/a.cpp", "game/game.h", true},
       {"game/game.cpp", "modes/saga_data.h", false},
       {"game/game.cpp", "game/tables.h", false},
+      {"modes/mode_menu_view.cpp", "front/control_game.h", true},
+      {"front/control_game.cpp", "modes/saga_data.h", false},
+      {"game/game.cpp", "front/title_main_view.h", false},
       {"shell/texts.cpp", "moves/move_data_files.h", true},
   };
   for (const Case& c : cases) EXPECT_EQ(upward(c.file, c.header), c.upward) << c.file << " includes " << c.header;

@@ -12,7 +12,6 @@
 #include "platform/engine.h"
 #include "platform/ini.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 
@@ -27,9 +26,9 @@ TEST(ShopRun, APurchaseFromTheMainMenuIsSavedAtOnce) {
     engine.log().setEcho(false);
     shell::GlobalsScope scope;
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    scope.get().capsules = collection::createCapsuleData();
+    scope.get().capsules = shell::createCapsuleData();
     ASSERT_TRUE(shell::createNewSaveData());
     scope.get().gameData->gold = 4321;
     ASSERT_TRUE(shell::saveData());

@@ -11,7 +11,6 @@
 #include "platform/engine.h"
 #include "platform/ini.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 #include "shell/save_data.h"
 
@@ -28,9 +27,9 @@ inline void writeStoryProgress(const std::filesystem::path& dir, const StoryProg
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
   shell::__init_global();
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   modes::createSagaData();
-  scope.get().capsules = collection::createCapsuleData();
+  scope.get().capsules = shell::createCapsuleData();
   ASSERT_TRUE(shell::createNewSaveData());
   scope.get().gameData->buyedCapsules = progress.capsules;
   auto& row = scope.get().gameData->history_chapters[progress.saga];

@@ -17,7 +17,7 @@
 namespace {
 
 using battle::BattleSummaryView;
-namespace CS = modes::ChapterState;
+namespace CS = shell::ChapterState;
 namespace NT = shell::NotificationType;
 using Items = std::vector<shell::NotificationItem>;
 
@@ -27,11 +27,11 @@ class BattleSummaryTest : public testing_shell::ScreensTest {
 
   // A story battle of saga 0 that left this result, its chapter in `state`, then the screen.
   void enterSummary(int chapter, int state, bool won, int time_left, int dificult, int max_time = 300) {
-    g().battle_type = battle::BattleType::STORY;
+    g().battle_type = shell::BattleType::STORY;
     g().history_data_selection = {.id = 0, .chapter = chapter};
     g().battle_data.dificult = dificult;
     g().battle_data.max_time = max_time;
-    g().battle_result = battle::BattleResult{.time_left = time_left, .result_battle = won ? 0 : 1};
+    g().battle_result = shell::BattleResult{.time_left = time_left, .result_battle = won ? 0 : 1};
     row()[chapter] = state;
     save_before = readFile(shell::kSaveFileName);
     gold_before = g().gameData->gold;

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "modes/mission_fixture.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(MissionDetailsTest, RulesAndScoreOfEachEntry) {
 }
 
 TEST_F(MissionDetailsTest, TeamSizesClampToOneToFive) {
-  modes::Mission1000Record entry;
+  shell::Mission1000Record entry;
   for (auto [jugadores, slots] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {5, 5}, {9, 5}}) {
     entry.max_jugadores = jugadores;
     EXPECT_EQ(List::activePlayerSlots(entry), slots) << jugadores;
@@ -112,7 +112,7 @@ TEST_F(MissionDetailsTest, StartWritesTheTeamRulesAndTheRunningMission) {
     g().battle_data.max_time = 300;
     g().battle_data.env_item = 0;
     g().battle_data.initial_position = 1;
-    g().battle_type = battle::BattleType::STORY;
+    g().battle_type = shell::BattleType::STORY;
     enterList();
     openDetails(c.index);
     auto shown = list()->missions[static_cast<size_t>(c.index)];
@@ -124,23 +124,23 @@ TEST_F(MissionDetailsTest, StartWritesTheTeamRulesAndTheRunningMission) {
     EXPECT_TRUE(playing("snd_hud_acept")) << c.index;
     steps(1);
     EXPECT_EQ(room(), shell::rooms::kSelectCharacter) << c.index;
-    const battle::BattleData& b = g().battle_data;
+    const shell::BattleData& b = g().battle_data;
     EXPECT_EQ(b.selection_mode, c.selection_mode) << c.index;
     EXPECT_EQ(b.max_points, c.max_points) << c.index;
     EXPECT_EQ(b.max_player_to_select, c.max_player_to_select) << c.index;
     EXPECT_EQ(g().team[1], c.enemies) << c.index;
-    EXPECT_EQ(g().battle_type, battle::BattleType::CHALLENGE);
+    EXPECT_EQ(g().battle_type, shell::BattleType::CHALLENGE);
     EXPECT_EQ(g().background_selected, 4);
     EXPECT_EQ(g().current_missions100_index, c.index);
     // The mission fixes its clock, stage floor and hazard; its grade sets the computer's play.
     EXPECT_EQ(b.max_time, 200);
     EXPECT_EQ(b.env_item, -1);
     EXPECT_EQ(b.initial_position, 0);
-    EXPECT_EQ(b.dificult, c.index == 0 ? battle::Difficulty::NORMAL : battle::Difficulty::HARD);
+    EXPECT_EQ(b.dificult, c.index == 0 ? shell::Difficulty::NORMAL : shell::Difficulty::HARD);
 
-    const shell::obj_control_game* control = shell::controlGame();
+    const shell::ChallengeHolder* control = shell::controlGame();
     ASSERT_EQ(control->challenge_mode, 1);
-    const auto& running = std::get<std::shared_ptr<modes::Mission1000Record>>(*control->challenge_data);
+    const auto& running = std::get<std::shared_ptr<shell::Mission1000Record>>(*control->challenge_data);
     EXPECT_EQ(running, shown) << "the screen's own record, not a copy";
     EXPECT_EQ(running->selected_stage, 4);
   }

@@ -17,7 +17,7 @@ class MissionTest : public SelectTest {
   using List = modes::Mision1000View;
 
   void enterList() {
-    g().battle_type = battle::BattleType::CHALLENGE;
+    g().battle_type = shell::BattleType::CHALLENGE;
     engine().gotoRoom(shell::rooms::kChallengeMision1000);
     steps(1);
     ASSERT_EQ(room(), shell::rooms::kChallengeMision1000);
@@ -40,7 +40,7 @@ class MissionTest : public SelectTest {
 
   // What the battle leaves when it ends, then the battle's own routine.
   void battleEnds(bool won, int time_left) {
-    g().battle_result = battle::BattleResult{time_left, won ? 0 : 1};
+    g().battle_result = shell::BattleResult{time_left, won ? 0 : 1};
     modes::mission1000BattleEnd(won);
     steps(1);
   }

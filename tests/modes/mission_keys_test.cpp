@@ -13,7 +13,7 @@
 
 namespace {
 
-using modes::MissionRecord;
+using shell::MissionRecord;
 
 struct Chapter {
   int saga;
@@ -180,13 +180,13 @@ TEST(MissionKeys, LevelsAndOverridesBySlot) {
   EXPECT_EQ(m.enemyLevelAt(2), 1);
   EXPECT_EQ(m.enemyLevelAt(-1), 1);
 
-  m.enemy_stats = modes::EnemyStats{std::vector<modes::StatOverride>{{.hp = 900}, {.attack = 5}}};
+  m.enemy_stats = shell::EnemyStats{std::vector<shell::StatOverride>{{.hp = 900}, {.attack = 5}}};
   EXPECT_EQ(m.enemyStatsAt(0)->hp, 900);
   EXPECT_EQ(m.enemyStatsAt(1)->attack, 5);
   EXPECT_FALSE(m.enemyStatsAt(2).has_value()) << "slots past the array get no override";
   EXPECT_FALSE(m.enemyStatsAt(-1).has_value());
 
-  m.enemy_stats = modes::EnemyStats{modes::StatOverride{.defense = 20}};
+  m.enemy_stats = shell::EnemyStats{shell::StatOverride{.defense = 20}};
   for (int slot : {0, 1, 3}) EXPECT_EQ(m.enemyStatsAt(slot)->defense, 20) << "one record serves every slot";
 }
 

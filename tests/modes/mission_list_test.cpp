@@ -126,7 +126,7 @@ TEST_F(MissionTest, PagesOfTenWithArrowsThatMoveTenEntries) {
   enterList();
   // A longer list than the four defined, to see the pages at work.
   auto& missions = list()->missions;
-  while (missions.size() < 15) missions.push_back(std::make_shared<modes::Mission1000Record>(*missions[0]));
+  while (missions.size() < 15) missions.push_back(std::make_shared<shell::Mission1000Record>(*missions[0]));
   steps(1);
   EXPECT_EQ(list()->pageCount(), 2);
   EXPECT_TRUE(drawn("  1 /   2"));

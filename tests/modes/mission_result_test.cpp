@@ -45,7 +45,7 @@ TEST_F(MissionResultTest, AWinRatesTheEntryOpensTheNextAndSaves) {
   const std::string before = savedFile();
   battleEnds(true, 160);  // 80 % of 200
   EXPECT_EQ(room(), shell::rooms::kChallengeMision1000);
-  EXPECT_EQ(g().missions100[0], (modes::Missions100Entry{true, 5}));
+  EXPECT_EQ(g().missions100[0], (shell::Missions100Entry{true, 5}));
   EXPECT_TRUE(g().missions100[1].unlocked);
   EXPECT_FALSE(g().missions100[2].unlocked);
   EXPECT_NE(savedFile(), before);
@@ -56,9 +56,9 @@ TEST_F(MissionResultTest, AWinRatesTheEntryOpensTheNextAndSaves) {
   EXPECT_TRUE(drawn("Invasion de Zorrith"));
 
   // The file holds it: a fresh load reads the same entries back.
-  g().missions100 = modes::createMissions100();
+  g().missions100 = shell::createMissions100();
   ASSERT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);
-  EXPECT_EQ(g().missions100[0], (modes::Missions100Entry{true, 5}));
+  EXPECT_EQ(g().missions100[0], (shell::Missions100Entry{true, 5}));
   EXPECT_TRUE(g().missions100[1].unlocked);
 }
 
@@ -105,7 +105,7 @@ TEST_F(MissionResultTest, TheLastSavedEntryHasNoNextToOpen) {
   g().current_missions100_index = 999;
   g().battle_data.max_time = 200;
   battleEnds(true, 120);
-  EXPECT_EQ(g().missions100[999], (modes::Missions100Entry{true, 4}));
+  EXPECT_EQ(g().missions100[999], (shell::Missions100Entry{true, 4}));
   EXPECT_EQ(g().missions100.size(), 1000u);
 }
 

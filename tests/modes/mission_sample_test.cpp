@@ -11,7 +11,7 @@
 namespace {
 
 using modes::loadMissionData;
-using modes::MissionRecord;
+using shell::MissionRecord;
 
 struct Row {
   int saga;
@@ -78,7 +78,7 @@ TEST(MissionSample, TharvakChapterThreeHasIntrosAndOneOverride) {
   auto m = loadMissionData(7).at(3);
   EXPECT_TRUE(m.introEnabled());
   ASSERT_TRUE(m.enemy_stats.has_value());
-  const auto* slots = std::get_if<std::vector<modes::StatOverride>>(&*m.enemy_stats);
+  const auto* slots = std::get_if<std::vector<shell::StatOverride>>(&*m.enemy_stats);
   ASSERT_NE(slots, nullptr) << "an array of overrides, not a single one";
   ASSERT_EQ(slots->size(), 1u);
   const auto& o = (*slots)[0];

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "front/menu_principal_view.h"
 #include "game/game.h"
 #include "modes/challenge_view.h"
 #include "modes/menu_duelo_view.h"
@@ -10,7 +11,6 @@
 #include "modes/mode_rooms.h"
 #include "modes/tournament_selection_view.h"
 #include "platform/curves.h"
-#include "shell/menu_principal_view.h"
 #include "shell/overlays.h"
 #include "shell/screens_fixture.h"
 
@@ -37,7 +37,7 @@ class ModeMenusTest : public ScreensTest {
   }
   // From the main menu through its own entry, as the player goes.
   void enterFromMainMenu(int entry) {
-    engine().world().first<shell::MenuPrincipalView>()->tapMenu(entry);
+    engine().world().first<front::MenuPrincipalView>()->tapMenu(entry);
     steps(1);
   }
   void enter(const char* room) {
@@ -276,7 +276,7 @@ TEST_F(ModeMenusTest, DuelEntriesSetTheDuelRulesAndGoToTheFighterSelection) {
     steps(1);
     EXPECT_EQ(room(), mr::kSelectCharacter);
     EXPECT_EQ(g().battle_type, c.battle_type);
-    const battle::BattleData& d = g().battle_data;
+    const shell::BattleData& d = g().battle_data;
     EXPECT_EQ(d.max_player_to_select, 5);
     EXPECT_EQ(d.selection_mode, c.selection_mode);
     EXPECT_EQ(d.max_points, c.max_points);

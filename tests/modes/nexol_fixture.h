@@ -19,14 +19,14 @@ class NexolTest : public SelectTest {
 
   Options* options() { return engine().world().first<Options>(); }
   Match* match() { return engine().world().first<Match>(); }
-  modes::NexolTournamentData& data() { return *g().nexol_tournament_data; }
+  shell::NexolTournamentData& data() { return *g().nexol_tournament_data; }
 
   void clickIn(const Options::Rect& r) { click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
   void clickIn(const Match::Rect& r) { click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
   // The options screen with its veil gone.
   void toOptions() {
-    g().battle_type = battle::BattleType::NEXOL_TOURNAMENT;
+    g().battle_type = shell::BattleType::NEXOL_TOURNAMENT;
     engine().gotoRoom(shell::rooms::kNexolTournamentOption);
     steps(1);
     ASSERT_EQ(room(), shell::rooms::kNexolTournamentOption);
@@ -47,9 +47,9 @@ class NexolTest : public SelectTest {
     steps(1);
   }
   // The bracket's own record, entered straight.
-  void enterBracket(const modes::NexolTournamentData& record) {
+  void enterBracket(const shell::NexolTournamentData& record) {
     g().nexol_tournament_data = record;
-    g().battle_type = battle::BattleType::NEXOL_TOURNAMENT;
+    g().battle_type = shell::BattleType::NEXOL_TOURNAMENT;
     engine().gotoRoom(shell::rooms::kNexolTournamentView);
     steps(2);
   }
@@ -62,7 +62,7 @@ class NexolTest : public SelectTest {
   }
   // What the battle does at its end.
   void endBattle(bool won, double hp) {
-    g().battle_result = battle::BattleResult{.time_left = 100, .result_battle = won ? 0 : 1};
+    g().battle_result = shell::BattleResult{.time_left = 100, .result_battle = won ? 0 : 1};
     modes::nexolTournamentBattleEnd(*g().battle_result, hp);
     steps(1);
     ASSERT_EQ(room(), shell::rooms::kNexolTournamentView);

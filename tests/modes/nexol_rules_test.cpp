@@ -21,7 +21,7 @@ TEST(NexolRules, RecordBySizeOfDifficulty) {
     int difficulty, size;
   };
   for (const Case c : {Case{0, 8}, Case{1, 16}, Case{2, 16}}) {
-    const modes::NexolTournamentData d = modes::createNexolTournamentData(c.difficulty);
+    const shell::NexolTournamentData d = modes::createNexolTournamentData(c.difficulty);
     EXPECT_EQ(d.dificult, c.difficulty);
     EXPECT_EQ(d.max_players, c.size);
     EXPECT_EQ(d.actual_round, c.size);
@@ -90,7 +90,7 @@ TEST(NexolRules, NextRoundFromAShortPreviousLeavesSlotsEmpty) {
 
 TEST(NexolRules, OddRoundSizeBuildsNothingAndReadsCuarters) {
   platform::Random random(3);
-  modes::NexolTournamentData d = modes::createNexolTournamentData(1);
+  shell::NexolTournamentData d = modes::createNexolTournamentData(1);
   d.actual_round = 5;
   modes::nexolUpdateBracket(d, random);
   EXPECT_EQ(d.octavos, Ids(16, -1));

@@ -17,7 +17,7 @@ using Options = modes::NexolTournamentOptionView;
 // --- Options screen ----------------------------------------------------------------------------
 
 TEST_F(NexolTest, OptionsTakeNoInputUntilTheVeilHasFaded) {
-  g().battle_type = battle::BattleType::NEXOL_TOURNAMENT;
+  g().battle_type = shell::BattleType::NEXOL_TOURNAMENT;
   engine().gotoRoom(shell::rooms::kNexolTournamentOption);
   steps(1);
   steps(19);
@@ -55,13 +55,13 @@ TEST_F(NexolTest, OkMakesTheRecordAndOpensTheSelection) {
   EXPECT_EQ(room(), shell::rooms::kSelectCharacter);
   ASSERT_TRUE(g().nexol_tournament_data);
   // A hard tournament: sixteen entrants, the first round the round of sixteen, nothing drawn yet.
-  modes::NexolTournamentData hard;
+  shell::NexolTournamentData hard;
   hard.dificult = 2;
   hard.max_players = 16;
   hard.actual_round = 16;
   hard.initial_round = 16;
   EXPECT_EQ(data(), hard);
-  EXPECT_EQ(g().battle_type, battle::BattleType::NEXOL_TOURNAMENT);
+  EXPECT_EQ(g().battle_type, shell::BattleType::NEXOL_TOURNAMENT);
   EXPECT_EQ(g().battle_data.dificult, 2);
   EXPECT_EQ(g().battle_data.max_player_to_select, 1);
   EXPECT_EQ(g().battle_data.selection_mode, 0);
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Leaves, NexolDefeatTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NexolTest, LosingTheBossBattleIsADefeatToo) {
-  modes::NexolTournamentData d = modes::createNexolTournamentData(1);
+  shell::NexolTournamentData d = modes::createNexolTournamentData(1);
   d.player_character = 4;
   d.actual_round = 1;
   enterBracket(d);
@@ -275,7 +275,7 @@ TEST_F(NexolTest, NoRecordSendsThePlayerToTheMainMenu) {
 }
 
 TEST_F(NexolTest, ABracketWithoutAnOpponentStartsNoBattleAndKeepsItsWayBack) {
-  modes::NexolTournamentData d = modes::createNexolTournamentData(1);
+  shell::NexolTournamentData d = modes::createNexolTournamentData(1);
   d.player_character = 4;
   d.actual_round = 6;  // no such round: cuarters is read, and it is empty
   enterBracket(d);

@@ -130,7 +130,7 @@ TEST_F(CarouselTest, LockedAndChapterlessSagasDoNotOpen) {
   EXPECT_EQ(room(), modes::rooms::kMenuHistory);
   EXPECT_FALSE(playing("snd_hud_acept"));
   // The announced sagas stay shut even when a code has opened every saga.
-  modes::unlockAllSagas(g().sagas_data, chapters());
+  shell::unlockAllSagas(g().sagas_data, chapters());
   reopenOn(12);
   ASSERT_FALSE(carousel()->actual_saga_data.locked);
   key(13);

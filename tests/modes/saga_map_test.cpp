@@ -154,11 +154,11 @@ TEST_F(MapTest, ConfirmOpensTheChapterScreenAndASecondFadesIntoTheChapter) {
   steps(29);
   EXPECT_EQ(room(), modes::rooms::kSagaMap) << "30 steps into the fade";
   EXPECT_LT(map()->fade_alpha, 1);
-  EXPECT_EQ(g().team[0], battle::TeamSide(5, battle::kNoFighter)) << "nothing written before the fade ends";
+  EXPECT_EQ(g().team[0], shell::TeamSide(5, shell::kNoFighter)) << "nothing written before the fade ends";
   steps(1);
   EXPECT_EQ(room(), modes::rooms::kBattleScenaryHistory) << "chapter 3 has no cinematic";
-  EXPECT_EQ(g().team[0], (battle::TeamSide{1}));
-  EXPECT_EQ(g().team[1], (battle::TeamSide{6}));
+  EXPECT_EQ(g().team[0], (shell::TeamSide{1}));
+  EXPECT_EQ(g().team[1], (shell::TeamSide{6}));
   EXPECT_EQ(g().background_selected, 7);
   EXPECT_EQ(g().history_data_selection.chapter, 3);
   EXPECT_EQ(bd.dificult, 1);
@@ -190,7 +190,7 @@ TEST_F(MapTest, StartingAChapterCopiesItsOwnKeysAndPicksTheRoom) {
   };
   toMainMenu();
   for (const Case& c : cases) {
-    chapters()[c.saga][c.chapter] = modes::ChapterState::UNLOCKED;
+    chapters()[c.saga][c.chapter] = shell::ChapterState::UNLOCKED;
     enterMap(c.saga, c.chapter);
     key(13);
     key(13);
@@ -203,7 +203,7 @@ TEST_F(MapTest, StartingAChapterCopiesItsOwnKeysAndPicksTheRoom) {
     EXPECT_EQ(bd.enemy_stats.has_value(), c.enemy_stats);
     EXPECT_EQ(bd.max_time, 300);
     if (c.enemy_stats) {
-      const auto& slots = std::get<std::vector<battle::StatOverride>>(*bd.enemy_stats);
+      const auto& slots = std::get<std::vector<shell::StatOverride>>(*bd.enemy_stats);
       ASSERT_EQ(slots.size(), 1u);
       EXPECT_EQ(slots[0].hp, 900);
     }
@@ -223,7 +223,7 @@ TEST_F(MapTest, TheChapterScreenShowsLevelsAndTheVictoryCondition) {
       {-1, "- Cumple la condicion de victoria"},
   };
   toMap(0);
-  modes::MissionRecord& m = map()->mission_data[0];
+  shell::MissionRecord& m = map()->mission_data[0];
   m.cpu_rival = {12, 13};
   m.enemy_levels = std::vector<int>{3};  // the second rival has no entry
   key(13);

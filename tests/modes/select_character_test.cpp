@@ -7,11 +7,11 @@
 #include "modes/select_fixture.h"
 #include "modes/selection_rooms.h"
 #include "modes/survival_wave_view.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 
 namespace {
 
-namespace bt = battle::BattleType;
+namespace bt = shell::BattleType;
 using testing_modes::SelectTest;
 using View = modes::ViewSelectPlayers;
 using Ids = std::vector<int>;
@@ -88,7 +88,7 @@ TEST_F(SelectTest, ModesThatSetNoPointsRuleIgnoreALeftoverOne) {
     EXPECT_FALSE(view()->pointsMode()) << type;
   }
   // The thousand missions set it themselves.
-  shell::controlGame()->createMision1000ChallengeData(std::make_shared<modes::Mission1000Record>());
+  shell::controlGame()->createMision1000ChallengeData(std::make_shared<shell::Mission1000Record>());
   engine().gotoRoom(shell::rooms::kMainMenu);
   steps(1);
   enter(bt::CHALLENGE);
@@ -500,14 +500,14 @@ TEST_F(SelectTest, TowerStoresTheTeamInItsChallenge) {
   clickWindowOk();
   pick(1);
   clickWindowOk();
-  const auto& tower = std::get<modes::SelvuChallengeData>(*shell::controlGame()->challenge_data);
+  const auto& tower = std::get<shell::SelvuChallengeData>(*shell::controlGame()->challenge_data);
   EXPECT_EQ(tower.players, (Ids{0, 1}));
   EXPECT_EQ(g().team[0], (Ids{0, 1}));
   EXPECT_EQ(room(), shell::rooms::kChallengeSelvuMenu);
 }
 
 TEST_F(SelectTest, MissionGoesStraightToTheBattleWithItsEnemies) {
-  auto mission = std::make_shared<modes::Mission1000Record>();
+  auto mission = std::make_shared<shell::Mission1000Record>();
   mission->enemigos = {40, 41};
   shell::controlGame()->createMision1000ChallengeData(mission);
   g().team[1] = mission->enemigos;
@@ -533,7 +533,7 @@ TEST_F(SelectTest, ChallengeWithoutARunningOneGoesBackToTheChallengeMenu) {
 }
 
 TEST_F(SelectTest, SurvivalStoresTheTeamAndAsksForTheWaveView) {
-  g().battle_data = battle::BattleData{};
+  g().battle_data = shell::BattleData{};
   g().battle_data.max_player_to_select = 3;
   g().survival_data.emplace();
   enter(bt::SURVIVAL);
@@ -564,7 +564,7 @@ TEST_P(SelectBack, LeavesWithoutWritingMore) {
   g().team[1] = {77};
   enter(c.battle_type);
   pick(2);  // picked, but the side is not finished
-  const battle::TeamSlots before = g().team;
+  const shell::TeamSlots before = g().team;
   clickWindowDel();
   clickWindowOk();
   click(View::kBack.right - 1, View::kBack.bottom - 1);

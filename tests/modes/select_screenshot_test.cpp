@@ -22,7 +22,7 @@ TEST_F(SelectTest, ScreenAndPicksWindowCompose) {
   duelRules();
   g().battle_data.selection_mode = 2;
   g().battle_data.max_points = 15;
-  enter(battle::BattleType::BY_POINTS);
+  enter(shell::BattleType::BY_POINTS);
   pick(0);  // Tarquo: an ability, so the box shows
   clickWindowOk();
   steps(40);

@@ -13,7 +13,6 @@
 #include "modes/stage_rooms.h"
 #include "platform/sprites.h"
 #include "shell/battle_music.h"
-#include "shell/pending_room_view.h"
 #include "shell/screens_fixture.h"
 #include "shell/texts.h"
 
@@ -27,7 +26,7 @@ class StageSelectionTest : public testing_shell::ScreensTest {
  protected:
   StageSelectionTest() {
     toMainMenu();
-    g().team = {battle::TeamSide{3, 7}, battle::TeamSide{12}};
+    g().team = {shell::TeamSide{3, 7}, shell::TeamSide{12}};
     enter();
   }
   void enter() {
@@ -112,10 +111,10 @@ TEST_F(StageSelectionTest, AStageCapsuleOfferedAsARewardOpensItsStageBeforeItIsB
   ASSERT_FALSE(modes::isStageUnlocked(StageId::VESHAR_DESTROYED));
   unlockByReward(4);
   EXPECT_TRUE(modes::isStageUnlocked(StageId::VESHAR_DESTROYED));
-  EXPECT_EQ(collection::getCapsuleById(4)->quantity, 0) << "not bought";
+  EXPECT_EQ(shell::getCapsuleById(4)->quantity, 0) << "not bought";
   EXPECT_FALSE(modes::isStageUnlocked(StageId::QUARROX_CORE)) << "only its own stage";
   // A capsule of another type naming the same number opens nothing.
-  collection::unlockCapsule(*collection::getCapsuleById(11));  // fighter capsule, resource 11
+  collection::unlockCapsule(*shell::getCapsuleById(11));  // fighter capsule, resource 11
   EXPECT_FALSE(modes::isStageUnlocked(StageId::QUARROX_CORE));
 }
 
@@ -205,7 +204,7 @@ TEST_F(StageSelectionTest, TheMusicBoxStartsOnTheStoredChoice) {
   };
   for (const Case& c : cases) {
     if (!c.stored) g().battle_data.selected_music.reset();
-    else g().battle_data.selected_music = *c.stored == "auto" ? roster::kAutomaticMusic : sound(*c.stored);
+    else g().battle_data.selected_music = *c.stored == "auto" ? shell::kAutomaticMusic : sound(*c.stored);
     enter();
     EXPECT_EQ(view()->music_index, c.index) << c.what;
     steps(1);
@@ -249,7 +248,7 @@ TEST_F(StageSelectionTest, AcceptingWritesTheChoicesRemembersTheTeamAndEntersThe
   EXPECT_FALSE(g().battle_data.intro_enabled);
   EXPECT_EQ(g().profile.last_selected_fighters, (std::vector<int>{1, 3, 7}));
   EXPECT_EQ(plays("snd_hud_acept"), 2) << "the switch and the acceptance";
-  EXPECT_EQ(g().team[1], battle::TeamSide{12}) << "the opponents are left alone";
+  EXPECT_EQ(g().team[1], shell::TeamSide{12}) << "the opponents are left alone";
 
   // The next visit offers the same music and intro again, from the first stage.
   enter();
@@ -268,7 +267,7 @@ TEST_F(StageSelectionTest, AutoIsStoredAsMinusFourAndEnterOrZAccept) {
     ASSERT_EQ(view()->music_index, 0);
     key(code);
     EXPECT_EQ(room(), modes::rooms::kBattle) << code;
-    EXPECT_EQ(g().battle_data.selected_music, roster::kAutomaticMusic);
+    EXPECT_EQ(g().battle_data.selected_music, shell::kAutomaticMusic);
     EXPECT_EQ(g().background_selected, StageId::TULLO_HOUSE);
   }
 }
@@ -286,8 +285,8 @@ TEST_F(StageSelectionTest, ALockedStageCannotBeAcceptedAndPlaysNothing) {
 }
 
 TEST_F(StageSelectionTest, EmptySlotsOfSideZeroAreNotRememberedAsFighters) {
-  g().team = battle::TeamSlots{};
-  g().team[0] = battle::TeamSide(5, battle::kNoFighter);
+  g().team = shell::TeamSlots{};
+  g().team[0] = shell::TeamSide(5, shell::kNoFighter);
   g().team[0][1] = 5;
   g().team[0][3] = 999;
   key(13);

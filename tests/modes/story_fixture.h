@@ -34,11 +34,11 @@ class StoryTest : public testing_shell::ScreensTest {
   modes::HistorySelectionView* carousel() { return engine().world().first<modes::HistorySelectionView>(); }
   modes::KrovalMapView* map() { return engine().world().first<modes::KrovalMapView>(); }
 
-  modes::HistoryChapters& chapters() { return g().gameData->history_chapters; }
+  shell::HistoryChapters& chapters() { return g().gameData->history_chapters; }
   // Chapters 0 to count - 1 of the saga won with `stars`, and the next one open.
   void winChapters(int saga, int count, int stars = 2) {
     for (int i = 0; i < count; ++i) chapters()[saga][i] = stars;
-    chapters()[saga][count] = modes::ChapterState::UNLOCKED;
+    chapters()[saga][count] = shell::ChapterState::UNLOCKED;
   }
 
   // The node's centre on screen now.

@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace bt = battle::BattleType;
+namespace bt = shell::BattleType;
 using testing_modes::SurvivalTest;
 using testing_modes::WaveBattle;
 using Ids = std::vector<int>;
@@ -298,7 +298,7 @@ TEST_F(SurvivalTest, TheFighterInTheRingCarriesAtLeastOneHitPoint) {
 
 TEST_F(SurvivalTest, BarColourFollowsTheShareLeft) {
   // A member tagged out at 120 of 400: its bar stands at 0.3, which is red.
-  g().survival_data = modes::SurvivalData{.total_waves = 2, .current_wave = 1, .result = 0, .players = {1, 2, 3}};
+  g().survival_data = shell::SurvivalData{.total_waves = 2, .current_wave = 1, .result = 0, .players = {1, 2, 3}};
   g().survival_data->team_hp_remaining = Ids{120, 200, 300};
   g().survival_data->team_hp_max = Ids{400, 400, 0};
   g().survival_pending_wave_view = true;

@@ -17,11 +17,11 @@ class TournamentTest : public testing_shell::ScreensTest {
   // What the main menu's tournament entry leaves: battle type 2, stage 4, a fresh record.
   void SetUp() override {
     toMainMenu();
-    g().battle_type = battle::BattleType::MARTIAL_TOURNAMENT;
+    g().battle_type = shell::BattleType::MARTIAL_TOURNAMENT;
     g().background_selected = 4;
-    g().tournament_data = modes::TournamentData{};
+    g().tournament_data = shell::TournamentData{};
   }
-  modes::TournamentData& t() { return *g().tournament_data; }
+  shell::TournamentData& t() { return *g().tournament_data; }
 
   void enterRoom(const char* name) {
     engine().gotoRoom(name);

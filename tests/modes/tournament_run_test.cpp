@@ -106,7 +106,7 @@ TEST_F(TournamentTest, FromTheOptionsToTheChampionOnHard) {
 TEST_F(TournamentTest, ABattleAfterAStoryChapterHasTheStartUpRulesButWhatTheTournamentWrites) {
   // Chapter 8 of saga 8 starts its fighters at mid height, with the core hazard, no intros and
   // the story clock.
-  g().gameData->history_chapters[8][8] = modes::ChapterState::UNLOCKED;
+  g().gameData->history_chapters[8][8] = shell::ChapterState::UNLOCKED;
   g().history_data_selection = {.id = 8, .chapter = 8};
   enterRoom(modes::rooms::kSagaMap);
   steps(1);
@@ -119,9 +119,9 @@ TEST_F(TournamentTest, ABattleAfterAStoryChapterHasTheStartUpRulesButWhatTheTour
 
   engine().gotoRoom(shell::rooms::kMainMenu);
   steps(1);
-  g().battle_type = battle::BattleType::MARTIAL_TOURNAMENT;  // what the main menu's entry leaves
+  g().battle_type = shell::BattleType::MARTIAL_TOURNAMENT;  // what the main menu's entry leaves
   g().background_selected = 4;
-  g().tournament_data = modes::TournamentData{};
+  g().tournament_data = shell::TournamentData{};
   readyOptions();
   clickCentre(Options::kDifficultyButton);  // normal
   key(kEnter);
@@ -136,9 +136,9 @@ TEST_F(TournamentTest, ABattleAfterAStoryChapterHasTheStartUpRulesButWhatTheTour
   toBattle();
   ASSERT_EQ(room(), shell::rooms::kBattle);
 
-  const battle::BattleData startup;
-  const battle::BattleData& bd = g().battle_data;
-  EXPECT_EQ(bd.dificult, battle::Difficulty::NORMAL) << "the tournament's own";
+  const shell::BattleData startup;
+  const shell::BattleData& bd = g().battle_data;
+  EXPECT_EQ(bd.dificult, shell::Difficulty::NORMAL) << "the tournament's own";
   EXPECT_EQ(bd.env_item, -1) << "the tournament's own";
   EXPECT_EQ(bd.max_player_to_select, startup.max_player_to_select);
   EXPECT_EQ(bd.play_mode, startup.play_mode);

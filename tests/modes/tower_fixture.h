@@ -9,7 +9,7 @@
 #include "modes/selvu_tower.h"
 #include "modes/selvu_tower_option_view.h"
 #include "modes/selvu_tower_view.h"
-#include "shell/control_game.h"
+#include "shell/challenge_holder.h"
 #include "shell/overlays.h"
 
 namespace testing_modes {
@@ -20,7 +20,7 @@ class TowerTest : public SelectTest {
   using Tower = modes::SelvuTowerView;
 
   void enterOptions() {
-    g().battle_type = battle::BattleType::CHALLENGE;  // what the challenge menu sets
+    g().battle_type = shell::BattleType::CHALLENGE;  // what the challenge menu sets
     engine().gotoRoom(shell::rooms::kChallengeSelvu);
     steps(2);
     ASSERT_EQ(room(), shell::rooms::kChallengeSelvu);
@@ -47,7 +47,7 @@ class TowerTest : public SelectTest {
   // What the battle does as it ends: its result record, then the tower's end handling.
   void endBattle(bool won) {
     clearStrips();
-    g().battle_result = battle::BattleResult{.time_left = 100, .result_battle = won ? 0 : 1};
+    g().battle_result = shell::BattleResult{.time_left = 100, .result_battle = won ? 0 : 1};
     modes::selvuTowerBattleEnded(g().battle_result->result_battle);
     steps(2);
   }
@@ -56,7 +56,7 @@ class TowerTest : public SelectTest {
     for (int i = 0; i < 200 && tower() && tower()->step == Tower::CLIMB; ++i) steps(1);
   }
 
-  modes::SelvuChallengeData* run() { return modes::runningTower(); }
+  shell::SelvuChallengeData* run() { return modes::runningTower(); }
   Options* options() { return engine().world().first<Options>(); }
   Tower* tower() { return engine().world().first<Tower>(); }
 

@@ -104,7 +104,7 @@ TEST_F(TowerTest, ConfirmDrawsTheRunAndOpensTheSelection) {
   EXPECT_EQ(room(), shell::rooms::kSelectCharacter);
   EXPECT_TRUE(playing("snd_hud_acept"));
   ASSERT_NE(run(), nullptr);
-  EXPECT_EQ(*shell::controlGame()->challenge_mode, modes::ChallengeMode::TOWER);
+  EXPECT_EQ(*shell::controlGame()->challenge_mode, shell::ChallengeMode::TOWER);
   EXPECT_TRUE(run()->players.empty());
   EXPECT_EQ(run()->next_round, 0);
   EXPECT_EQ(run()->actual_result, 2);
@@ -263,7 +263,7 @@ TEST_F(TowerTest, VersusConfirmStartsTheRoundsBattle) {
   EXPECT_EQ(g().team[0], (Ids{0, 1}));
   EXPECT_EQ(g().team[1], run()->enemies[0]);
   EXPECT_EQ(g().background_selected, 9);
-  EXPECT_EQ(g().battle_type, battle::BattleType::CHALLENGE);
+  EXPECT_EQ(g().battle_type, shell::BattleType::CHALLENGE);
   EXPECT_TRUE(playing("snd_sfx_change_column_caracter"));
 }
 
@@ -351,7 +351,7 @@ TEST_F(TowerTest, ABattleEndWithoutARunGoesHome) {
 }
 
 TEST_F(TowerTest, RewardsFollowTheRunsDifficulty) {
-  g().battle_type = battle::BattleType::CHALLENGE;
+  g().battle_type = shell::BattleType::CHALLENGE;
   struct Case {
     int difficulty, exp, gold;
   };

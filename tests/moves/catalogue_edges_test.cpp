@@ -509,10 +509,10 @@ TEST_F(SelfDestructBattleTest, TheSelfDestructThatFellsBothEndsTheBattleOnce) {
     double caster_hp;
     int outcome;  // for the player's side
   };
-  for (const Case& c : {Case{0, 50, battle::BattleOutcome::WON}, Case{0, 20, battle::BattleOutcome::WON},
-                        Case{1, 50, battle::BattleOutcome::LOST}}) {
+  for (const Case& c : {Case{0, 50, shell::BattleOutcome::WON}, Case{0, 20, shell::BattleOutcome::WON},
+                        Case{1, 50, shell::BattleOutcome::LOST}}) {
     const std::string what = "side " + std::to_string(c.caster_side) + " at " + std::to_string(c.caster_hp);
-    g().battle_type = battle::BattleType::VS_CPU;
+    g().battle_type = shell::BattleType::VS_CPU;
     g().battle_result.reset();
     if (c.caster_side == 0) enterBattle({11}, {60});
     else enterBattle({60}, {11});

@@ -44,13 +44,13 @@ std::set<int> idRange(int first, int last) {
 
 TEST(RosterTable, EveryCallBuildsOneHundredThirtyFreshRecords) {
   shell::GlobalsScope scope;
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   ASSERT_EQ(scope.get().character.size(), 130u);
 
   // Bought fighters unlocked at run time are locked again by a rebuild.
   for (auto& r : scope.get().character) r.locked = false;
   scope.get().character[15].stats.hp = 1;
-  roster::cargarDatosDeLuchadores();
+  shell::cargarDatosDeLuchadores();
   ASSERT_EQ(scope.get().character.size(), 130u);
   EXPECT_TRUE(scope.get().character[15].locked);
   EXPECT_EQ(scope.get().character[15].stats.hp, 800);

@@ -11,7 +11,6 @@
 #include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
-#include "shell/control_game.h"
 #include "shell/globals.h"
 
 namespace testing_shell {
@@ -39,9 +38,9 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest() : run("game") {
     shell::__init_global();
-    roster::cargarDatosDeLuchadores();
+    shell::cargarDatosDeLuchadores();
     modes::createSagaData();
-    g().capsules = collection::createCapsuleData();
+    g().capsules = shell::createCapsuleData();
   }
   shell::Globals& g() { return scope.get(); }
   platform::Engine& engine() { return run.engine; }

@@ -48,7 +48,7 @@ TEST_F(NotificationViewTest, HelpersMakeTheItemsAndTheStrip) {
 }
 
 TEST_F(NotificationViewTest, GoldCapsuleAndExperienceItemsOneAfterAnother) {
-  const collection::CapsuleRecord* capsule = collection::getCapsuleById(3);
+  const shell::CapsuleRecord* capsule = shell::getCapsuleById(3);
   ASSERT_NE(capsule, nullptr);
   auto* view = shell::createNotificationView({{NT::GOLD, 1500}, {NT::CAPSULE, 3}, {NT::EXP, 320}});
   const int id = view->id();

@@ -21,7 +21,7 @@ struct Loaded {
   shell::GameData data;
   shell::Profile profile;
   std::vector<int> balls, avatars, waves;
-  std::vector<modes::Missions100Entry> missions;
+  std::vector<shell::Missions100Entry> missions;
   std::vector<bool> achievements;
   shell::Preferences preferences;
   bool operator==(const Loaded&) const = default;
@@ -97,7 +97,7 @@ TEST_F(SaveDamage, ACountNoListCouldHoldIsReadAgainAsTheRestOfTheFileBearsOut) {
       {"missions", S::Missions, 0, all_ones},
       {"achievements", S::Achievements, 0, all_ones},
       {"survival records", S::Survival, 0, all_ones},
-      {"cards past the card table", S::Cards, 0, collection::kCardCount + 1},
+      {"cards past the card table", S::Cards, 0, shell::kCardCount + 1},
   };
   const Loaded expected = soundLoad(parts);
   for (const Case& c : cases) {
@@ -122,7 +122,7 @@ TEST_F(SaveDamage, ACountThatNoReadingBearsOutEmptiesItsListAndTheRestTakesDefau
   EXPECT_EQ(g().gameData->gold, 640) << "what came before the count";
   EXPECT_TRUE(g().gameData->unlockedCapsules.empty()) << "no stray ids";
   EXPECT_TRUE(g().gameData->buyedCapsules.empty());
-  EXPECT_EQ(g().gameData->history_chapters, modes::createHistoryChapters(g().sagas_data));
+  EXPECT_EQ(g().gameData->history_chapters, shell::createHistoryChapters(g().sagas_data));
   EXPECT_EQ(g().profile.name, "User");
   for (const auto& capsule : g().capsules) ASSERT_EQ(capsule.quantity_in_shop, 0) << capsule.id;
   collection::checkAndUnlockAchievements();
@@ -176,7 +176,7 @@ TEST_F(SaveDamage, StoryRowsTheFileLacksAreANewGamesRows) {
   const Bytes bytes = cat({parts.upTo(S::History), u32(14), list(std::vector<uint32_t>(50, 3)), u32(50), u32(1)});
   EXPECT_EQ(loadFile(bytes), shell::LoadOutcome::Repaired);
   const auto& rows = g().gameData->history_chapters;
-  const auto fresh = modes::createHistoryChapters(g().sagas_data);
+  const auto fresh = shell::createHistoryChapters(g().sagas_data);
   ASSERT_EQ(rows.size(), fresh.size());
   EXPECT_EQ(rows[0], std::vector<int>(50, 3)) << "the row the file holds";
   EXPECT_EQ(rows[1][0], 1);

@@ -150,9 +150,9 @@ TEST_F(SaveLoad, CapsuleIdsTheTableLacksAreKeptAndChangeNothing) {
   EXPECT_FALSE(g().character[12].locked) << "capsule 2 still opens its fighter";
   EXPECT_FALSE(g().sagas_data[3].locked) << "capsule 5 still opens its saga";
   EXPECT_EQ(g().gameData->history_chapters[3][0], 0);
-  EXPECT_EQ(collection::getCapsuleById(2)->quantity, 1);
-  EXPECT_EQ(collection::getCapsuleById(4)->quantity_in_shop, 1);
-  EXPECT_FALSE(collection::getCapsuleById(4)->locked);
+  EXPECT_EQ(shell::getCapsuleById(2)->quantity, 1);
+  EXPECT_EQ(shell::getCapsuleById(4)->quantity_in_shop, 1);
+  EXPECT_FALSE(shell::getCapsuleById(4)->locked);
 
   ASSERT_TRUE(shell::saveData());
   EXPECT_EQ(shell::loadData(), shell::LoadOutcome::Loaded);

@@ -8,16 +8,16 @@ namespace modes {
 
 using Ids = std::vector<int>;
 
-std::vector<MissionRecord> krovalMission();
-std::vector<MissionRecord> zorrithMission();
-std::vector<MissionRecord> ostrivanBallMission();
-std::vector<MissionRecord> androidMission();
-std::vector<MissionRecord> quarroxMision();
-std::vector<MissionRecord> kestrumMission();
-std::vector<MissionRecord> hexmirMission();
-std::vector<MissionRecord> createTharvak1Missions();
-std::vector<MissionRecord> metalQuarroxMission();
-std::vector<MissionRecord> anotherFutureMission();
-std::vector<MissionRecord> wobbinMission();
+std::vector<shell::MissionRecord> krovalMission();
+std::vector<shell::MissionRecord> zorrithMission();
+std::vector<shell::MissionRecord> ostrivanBallMission();
+std::vector<shell::MissionRecord> androidMission();
+std::vector<shell::MissionRecord> quarroxMision();
+std::vector<shell::MissionRecord> kestrumMission();
+std::vector<shell::MissionRecord> hexmirMission();
+std::vector<shell::MissionRecord> createTharvak1Missions();
+std::vector<shell::MissionRecord> metalQuarroxMission();
+std::vector<shell::MissionRecord> anotherFutureMission();
+std::vector<shell::MissionRecord> wobbinMission();
 
 }  // namespace modes

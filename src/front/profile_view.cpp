@@ -1,13 +1,13 @@
-#include "shell/profile_view.h"
+#include "front/profile_view.h"
 
 #include <string>
 
 #include "collection/capsules.h"
+#include "front/avatar_grid.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
-#include "shell/avatar_grid.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
@@ -17,7 +17,9 @@
 #include "shell/rooms.h"
 #include "shell/sprite_text.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 namespace {
 
 constexpr double kGridLeft = 660, kGridTop = 315, kGridStep = 150;
@@ -138,4 +140,4 @@ void ProfileView::onDrawGui() {
   drawMousePositionGUI();
 }
 
-}  // namespace shell
+}  // namespace front

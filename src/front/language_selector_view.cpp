@@ -1,4 +1,4 @@
-#include "shell/language_selector_view.h"
+#include "front/language_selector_view.h"
 
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -9,7 +9,9 @@
 #include "shell/texts.h"
 #include "shell/utf8.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 namespace {
 
 constexpr double kLabelSpacing = 20, kLabelScale = 2.4;  // 48 px a letter
@@ -60,4 +62,4 @@ void LanguageSelectorView::onDrawGui() {
   dibujarTextoNeutro(pointerPositionText(), 15, 15, 24, 1);
 }
 
-}  // namespace shell
+}  // namespace front

@@ -6,7 +6,7 @@
 
 #include "platform/instance.h"
 
-namespace shell {
+namespace front {
 
 class CreateProfileView : public platform::Instance {
   GAME_OBJECT(CreateProfileView, platform::Instance)
@@ -56,4 +56,4 @@ class CreateProfileView : public platform::Instance {
   void drawGrid() const;
 };
 
-}  // namespace shell
+}  // namespace front

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "front/title_main_view.h"
 #include "shell/overlays.h"
 #include "shell/screens_fixture.h"
-#include "shell/title_main_view.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr double kYesX = 760, kNoX = 1160, kAnswerY = 640;
 
 class TitleScreenTest : public ScreensTest {
  protected:
-  shell::TitleMainView* title() { return engine().world().first<shell::TitleMainView>(); }
+  front::TitleMainView* title() { return engine().world().first<front::TitleMainView>(); }
   // A save from an earlier game, so Continue is offered.
   void writeSave(const std::string& name) {
     ASSERT_TRUE(shell::createNewSaveData());
@@ -39,7 +39,7 @@ TEST_F(TitleScreenTest, ThePromptBlinksAndItsPressOnlyOpensTheMenu) {
   writeConfig("ESP");
   start();
   // Created at the end of frame 0: visible, hidden one step later, then toggled every 17 steps.
-  EXPECT_TRUE(engine().world().first<shell::TitleMainView>() == nullptr);
+  EXPECT_TRUE(engine().world().first<front::TitleMainView>() == nullptr);
   steps(1);
   ASSERT_TRUE(title());
   EXPECT_TRUE(title()->prompt_visible);
@@ -67,7 +67,7 @@ TEST_F(TitleScreenTest, WithoutASaveContinueIsGreyAndDeadAndNewGameAsksNothing) 
   EXPECT_FALSE(title()->can_continue);
   EXPECT_EQ(title()->label_new_game, "Nueva partida");
   EXPECT_EQ(title()->label_continue, "Continuar partida");
-  for (uint32_t tint : continueLabelTints()) EXPECT_EQ(tint, shell::TitleMainView::kDisabledTint);
+  for (uint32_t tint : continueLabelTints()) EXPECT_EQ(tint, front::TitleMainView::kDisabledTint);
   EXPECT_FALSE(continueLabelTints().empty());
 
   key(40);
@@ -166,13 +166,13 @@ TEST_F(TitleScreenTest, TheTitleMusicPlaysOnceAndStopsWithTheScreen) {
   toTitleMenu();
   const auto& sounds = engine().audio().playing();
   auto music = std::find_if(sounds.begin(), sounds.end(),
-                            [](const auto& p) { return p.name == shell::TitleMainView::kMusic; });
+                            [](const auto& p) { return p.name == front::TitleMainView::kMusic; });
   ASSERT_NE(music, sounds.end());
   EXPECT_FALSE(music->loop);
   EXPECT_EQ(music->priority, 1);
   key(13);
   steps(1);
-  EXPECT_FALSE(playing(shell::TitleMainView::kMusic));
+  EXPECT_FALSE(playing(front::TitleMainView::kMusic));
 }
 
 TEST_F(TitleScreenTest, ASaveGoneBeforeContinueLeavesOnlyANewGame) {

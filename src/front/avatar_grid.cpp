@@ -1,11 +1,13 @@
-#include "shell/avatar_grid.h"
+#include "front/avatar_grid.h"
 
 #include <algorithm>
 
 #include "platform/draw.h"
 #include "shell/profile.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 namespace {
 constexpr double kLockScale = 2;
 }
@@ -28,4 +30,4 @@ void drawPageArrow(double left, double top, double right, double bottom, bool po
                           platform::c_white, 1);
 }
 
-}  // namespace shell
+}  // namespace front

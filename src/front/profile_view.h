@@ -3,7 +3,7 @@
 // be changed in a grid of the unlocked portraits, and going back saves.
 #include "platform/instance.h"
 
-namespace shell {
+namespace front {
 
 class ProfileView : public platform::Instance {
   GAME_OBJECT(ProfileView, platform::Instance)
@@ -42,4 +42,4 @@ class ProfileView : public platform::Instance {
   void drawDetails() const;
 };
 
-}  // namespace shell
+}  // namespace front

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "front/language_selector_view.h"
 #include "platform/draw.h"
-#include "shell/language_selector_view.h"
 #include "shell/screens_fixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ using testing_shell::ScreensTest;
 
 class LanguageSelectorTest : public ScreensTest {
  protected:
-  shell::LanguageSelectorView* selector() { return engine().world().first<shell::LanguageSelectorView>(); }
+  front::LanguageSelectorView* selector() { return engine().world().first<front::LanguageSelectorView>(); }
   // The frames of the three bars as the last frame drew them, in order.
   std::vector<int> barFrames() {
     std::vector<int> frames;

@@ -7,7 +7,7 @@
 
 #include "platform/instance.h"
 
-namespace shell {
+namespace front {
 
 struct MainMenuEntry {
   int label_key;       // a text key, or -1 for the fixed label
@@ -60,4 +60,4 @@ class MenuPrincipalView : public platform::Instance {
   void drawArrows() const;
 };
 
-}  // namespace shell
+}  // namespace front

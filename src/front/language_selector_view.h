@@ -7,7 +7,7 @@
 
 #include "platform/instance.h"
 
-namespace shell {
+namespace front {
 
 class LanguageSelectorView : public platform::Instance {
   GAME_OBJECT(LanguageSelectorView, platform::Instance)
@@ -31,4 +31,4 @@ class LanguageSelectorView : public platform::Instance {
   void onDrawGui() override;
 };
 
-}  // namespace shell
+}  // namespace front

@@ -1,9 +1,9 @@
 // Start-up: the global initialisation, the start-up controller and its challenge methods.
 #include <gtest/gtest.h>
 
+#include "front/control_game.h"
 #include "game/game.h"
-#include "game_fixture.h"
-#include "shell/control_game.h"
+#include "shell/game_fixture.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ class StartUp : public ::testing::Test {
     run.engine.start();
   }
   shell::Globals& g() { return scope.get(); }
-  shell::obj_control_game& controller() { return *shell::controlGame(); }
+  front::obj_control_game& controller() { return *front::controlGame(); }
 
   shell::GlobalsScope scope;  // before the engine: the controller's events use the globals
   EngineInTempDir run;
 };
 
 TEST_F(StartUp, BuildsTheTablesAndTheStartUpGlobals) {
-  ASSERT_NE(shell::controlGame(), nullptr);
+  ASSERT_NE(front::controlGame(), nullptr);
   EXPECT_EQ(controller().depth, -100);
   EXPECT_EQ(g().character.size(), 130u);
   EXPECT_EQ(g().sagas_data.size(), 14u);
@@ -41,7 +41,7 @@ TEST_F(StartUp, BuildsTheTablesAndTheStartUpGlobals) {
   EXPECT_EQ(g().battle_data.max_time, 200);
   EXPECT_EQ(g().history_data_selection.id, 0);
   EXPECT_EQ(g().history_data_selection.chapter, 0);
-  for (const auto& side : g().team) EXPECT_EQ(side, std::vector<int>(5, battle::kNoFighter));
+  for (const auto& side : g().team) EXPECT_EQ(side, std::vector<int>(5, shell::kNoFighter));
   EXPECT_FALSE(controller().challenge_mode);
   EXPECT_FALSE(controller().challenge_data);
   EXPECT_FALSE(g().gameData) << "no game exists before the title screen";
@@ -53,12 +53,12 @@ TEST_F(StartUp, OneControllerForTheWholeRun) {
   run.engine.rooms().add({.name = "elsewhere"});
   run.engine.gotoRoom("elsewhere");
   run.engine.step();
-  ASSERT_NE(shell::controlGame(), nullptr) << "it survives a room change";
+  ASSERT_NE(front::controlGame(), nullptr) << "it survives a room change";
   const int id = controller().id();
   g().profile.name = "kept";
   run.engine.gotoRoom("sala_language");
   run.engine.step();
-  EXPECT_EQ(run.engine.world().count<shell::obj_control_game>(), 1);
+  EXPECT_EQ(run.engine.world().count<front::obj_control_game>(), 1);
   EXPECT_EQ(controller().id(), id);
   EXPECT_EQ(g().profile.name, "kept") << "re-entering the first room builds nothing again";
 }
@@ -83,8 +83,8 @@ TEST_F(StartUp, DebugCounterFollowsTheWheelAndNumpadSevenAndEight) {
 
 TEST_F(StartUp, TowerChallengeDealsTheFightersIntoRounds) {
   controller().createSelvuChallengeData({10, 11, 12, 13}, 1, 0);
-  ASSERT_EQ(controller().challenge_mode, modes::ChallengeMode::TOWER);
-  const auto& tower = std::get<modes::SelvuChallengeData>(*controller().challenge_data);
+  ASSERT_EQ(controller().challenge_mode, shell::ChallengeMode::TOWER);
+  const auto& tower = std::get<shell::SelvuChallengeData>(*controller().challenge_data);
   EXPECT_EQ(tower.player_in_team, 2);
   EXPECT_EQ(tower.enemies_per_round, 2);
   EXPECT_EQ(tower.max_rounds, 5);
@@ -96,22 +96,22 @@ TEST_F(StartUp, TowerChallengeDealsTheFightersIntoRounds) {
   EXPECT_EQ(g().battle_data.max_player_to_select, 2);
 
   controller().createSelvuChallengeData({1, 2, 3, 4, 5, 6, 7}, 5, 2);
-  const auto& hard = std::get<modes::SelvuChallengeData>(*controller().challenge_data);
+  const auto& hard = std::get<shell::SelvuChallengeData>(*controller().challenge_data);
   EXPECT_EQ(hard.player_in_team, 3);
   EXPECT_EQ(hard.max_rounds, 10);
   EXPECT_EQ(hard.enemies[2], (std::vector<int>{7})) << "a round may be short";
   controller().createSelvuChallengeData({1}, -3, 1);
-  EXPECT_EQ(std::get<modes::SelvuChallengeData>(*controller().challenge_data).max_rounds, 7);
-  EXPECT_EQ(std::get<modes::SelvuChallengeData>(*controller().challenge_data).player_in_team, 1);
+  EXPECT_EQ(std::get<shell::SelvuChallengeData>(*controller().challenge_data).max_rounds, 7);
+  EXPECT_EQ(std::get<shell::SelvuChallengeData>(*controller().challenge_data).player_in_team, 1);
 }
 
 TEST_F(StartUp, MissionChallengeSharesTheScreensRecord) {
-  auto record = std::make_shared<modes::Mission1000Record>();
+  auto record = std::make_shared<shell::Mission1000Record>();
   record->titulo = "Mision 1";
   controller().createMision1000ChallengeData(record);
-  ASSERT_EQ(controller().challenge_mode, modes::ChallengeMode::MISSION_1000);
+  ASSERT_EQ(controller().challenge_mode, shell::ChallengeMode::MISSION_1000);
   record->selected_stage = 4;  // added by the screen after the call
-  EXPECT_EQ(std::get<std::shared_ptr<modes::Mission1000Record>>(*controller().challenge_data)->selected_stage, 4);
+  EXPECT_EQ(std::get<std::shared_ptr<shell::Mission1000Record>>(*controller().challenge_data)->selected_stage, 4);
 }
 
 TEST_F(StartUp, MissionRatingLetters) {

@@ -1,4 +1,4 @@
-#include "shell/title_main_view.h"
+#include "front/title_main_view.h"
 
 #include <algorithm>
 
@@ -16,7 +16,9 @@
 #include "shell/texts.h"
 #include "shell/utf8.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 namespace {
 
 constexpr double kLabelSpacing = 20, kLabelScale = 2.2, kLabelMargin = 24;
@@ -148,4 +150,4 @@ void TitleMainView::onDrawGui() {
   }
 }
 
-}  // namespace shell
+}  // namespace front

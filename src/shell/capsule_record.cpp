@@ -1,6 +1,9 @@
-#include "collection/capsules.h"
+#include "shell/capsule_record.h"
 
-namespace collection {
+#include "shell/globals.h"
+#include "shell/story_progress.h"
+
+namespace shell {
 
 // The capsule table in table order: positions 0-80 hold ids 0-80, 81-102 ids 147-168 and
 // 103-168 ids 81-146. Columns: id, name, type, locked, quantity, quantity_in_shop, price,
@@ -180,4 +183,26 @@ std::vector<CapsuleRecord> createCapsuleData() {
   };
 }
 
-}  // namespace collection
+CapsuleRecord* getCapsuleById(int id) {
+  for (auto& capsule : global().capsules)
+    if (capsule.id == id) return &capsule;
+  return nullptr;
+}
+
+void unlockLoadedFighters() {
+  auto& g = global();
+  if (!g.gameData) return;
+  GameData* game = &*g.gameData;
+  for (int id : game->buyedCapsules) {
+    const CapsuleRecord* capsule = getCapsuleById(id);
+    if (!capsule) continue;
+    int target = capsule->resource_to_unlock;
+    if (capsule->type == CapsuleType::FIGHTER) {
+      if (target >= 0 && target < static_cast<int>(g.character.size())) g.character[target].locked = false;
+    } else if (capsule->type == CapsuleType::SAGA) {
+      shell::unlockSaga(g.sagas_data, game->history_chapters, target);
+    }
+  }
+}
+
+}  // namespace shell

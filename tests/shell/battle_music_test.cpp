@@ -11,7 +11,7 @@ namespace {
 class BattleMusicTest : public testing_shell::GameTest {
  protected:
   std::string chosen() {
-    const auto* asset = engine().audio().library().asset(roster::getBattleSoundtrack());
+    const auto* asset = engine().audio().library().asset(shell::getBattleSoundtrack());
     return asset ? asset->name : "none";
   }
   int sound(const std::string& name) { return engine().audio().sound(name); }
@@ -19,7 +19,7 @@ class BattleMusicTest : public testing_shell::GameTest {
   int chapterWithTrack(std::string& track) {
     const auto missions = modes::loadMissionData(0);
     for (size_t i = 0; i < missions.size(); ++i)
-      if (missions[i].soundtrack && *missions[i].soundtrack != modes::music::DEFAULT_BATTLE) {
+      if (missions[i].soundtrack && *missions[i].soundtrack != shell::music::DEFAULT_BATTLE) {
         track = *missions[i].soundtrack;
         return static_cast<int>(i);
       }
@@ -32,7 +32,7 @@ TEST_F(BattleMusicTest, OrderOfChoice) {
   const int chapter = chapterWithTrack(track);
   ASSERT_GE(chapter, 0);
   const int missions = static_cast<int>(modes::loadMissionData(0).size());
-  const std::string fallback = modes::music::DEFAULT_BATTLE;
+  const std::string fallback = shell::music::DEFAULT_BATTLE;
   const std::string picked = "sndtrck_gatebreaker";
 
   struct Case {
@@ -57,7 +57,7 @@ TEST_F(BattleMusicTest, OrderOfChoice) {
     g().battle_type = c.battle_type;
     g().history_data_selection = {c.saga, c.chapter};
     if (!c.selected) g().battle_data.selected_music.reset();
-    else g().battle_data.selected_music = *c.selected == "auto" ? roster::kAutomaticMusic : sound(*c.selected);
+    else g().battle_data.selected_music = *c.selected == "auto" ? shell::kAutomaticMusic : sound(*c.selected);
     EXPECT_EQ(chosen(), c.expected);
   }
 }

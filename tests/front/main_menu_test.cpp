@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "front/menu_principal_view.h"
 #include "platform/curves.h"
-#include "shell/menu_principal_view.h"
 #include "shell/screens_fixture.h"
 
 namespace {
 
-using shell::MenuPrincipalView;
+using front::MenuPrincipalView;
 using testing_shell::ScreensTest;
 
 class MainMenuTest : public ScreensTest {
@@ -141,11 +141,11 @@ TEST_F(MainMenuTest, EveryEntryReachesItsRoomAndTheMenuReopensOnIt) {
 
 TEST_F(MainMenuTest, TheTournamentEntryMakesAFreshTournament) {
   toMainMenu();
-  g().tournament_data = modes::TournamentData{};
+  g().tournament_data = shell::TournamentData{};
   g().tournament_data->actual_round = 2;
   g().tournament_data->selected_player = 17;
   menu()->tapMenu(4);
-  EXPECT_EQ(g().tournament_data, modes::TournamentData{});
+  EXPECT_EQ(g().tournament_data, shell::TournamentData{});
   EXPECT_EQ(g().tournament_data->cuarters, std::vector<int>(8, -1));
   EXPECT_EQ(g().background_selected, 4);
   EXPECT_EQ(g().battle_type, 2);

@@ -1,4 +1,4 @@
-#include "shell/menu_principal_view.h"
+#include "front/menu_principal_view.h"
 
 #include <cmath>
 
@@ -15,7 +15,9 @@
 #include "shell/sprite_text.h"
 #include "shell/texts.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 
 const std::array<MainMenuEntry, kMainMenuEntries> kMainMenu{{
     {1, "", 10, "", 2},
@@ -101,7 +103,7 @@ void MenuPrincipalView::tapMenu(int entry) {
       stopMenuMusic();
       g.battle_type = kBattleTypeTournament;
       g.background_selected = kStageWorldTournament;
-      g.tournament_data = modes::TournamentData{};
+      g.tournament_data = shell::TournamentData{};
       e.gotoRoom(rooms::kTournamentView);
       break;
     case 5: e.gotoRoom(rooms::kLaboratory); break;
@@ -186,4 +188,4 @@ void MenuPrincipalView::onDrawGui() {
   menu_art::drawHeader("Menu Principal");
 }
 
-}  // namespace shell
+}  // namespace front

@@ -6,9 +6,9 @@
 #include "platform/instance.h"
 #include "shell/overlays.h"
 
-namespace shell {
+namespace front {
 
-class TitleMainView : public platform::Instance, public ConfirmParent {
+class TitleMainView : public platform::Instance, public shell::ConfirmParent {
   GAME_OBJECT(TitleMainView, platform::Instance)
 
  public:
@@ -48,4 +48,4 @@ class TitleMainView : public platform::Instance, public ConfirmParent {
   void moveSelection(int to);
 };
 
-}  // namespace shell
+}  // namespace front

@@ -1,13 +1,13 @@
-#include "shell/create_profile_view.h"
+#include "front/create_profile_view.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "front/avatar_grid.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "roster/sound.h"
-#include "shell/avatar_grid.h"
 #include "shell/globals.h"
 #include "shell/menu_art.h"
 #include "shell/overlay_common.h"
@@ -19,7 +19,9 @@
 #include "shell/texts.h"
 #include "shell/utf8.h"
 
-namespace shell {
+namespace front {
+
+using namespace shell;
 namespace {
 
 constexpr double kSlotLeft = 265, kSlotTop = 192, kSlotWidth = 137, kSlotHeight = 185;
@@ -171,4 +173,4 @@ void CreateProfileView::onDrawGui() {
   drawMousePositionGUI();
 }
 
-}  // namespace shell
+}  // namespace front

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "collection/capsules.h"
-#include "shell/create_profile_view.h"
+#include "front/create_profile_view.h"
+#include "front/profile_view.h"
 #include "shell/overlays.h"
 #include "shell/profile.h"
-#include "shell/profile_view.h"
 #include "shell/screens_fixture.h"
 
 namespace {
 
-using shell::CreateProfileView;
-using shell::ProfileView;
+using front::CreateProfileView;
+using front::ProfileView;
 using testing_shell::ScreensTest;
 
 constexpr double kNameX = 960, kNameY = 320;  // inside the name area and the name box
