@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "modes/saga_data.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
@@ -15,7 +16,7 @@
 namespace {
 
 struct Fixture {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   shell::GlobalsScope scope;
   shell::Globals pristine;  // the tables as start-up leaves them
 

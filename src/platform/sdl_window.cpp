@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
-long presents = 0, pictures_shown = 0;
 
 class WindowFrontend : public Frontend {
  public:
@@ -45,6 +44,7 @@ class WindowFrontend : public Frontend {
       return false;
     }
     engine_ = &engine;
+    counts_ = &engine.services().get<WindowCounts>();
     if (auto drawing = SdlRenderer::createForWindow(engine, renderer_)) {
       drawing_ = drawing.get();
       engine.setRenderer(std::move(drawing));
@@ -95,8 +95,8 @@ class WindowFrontend : public Frontend {
       return;
     }
     shown_ = true;
-    ++presents;
-    if (engine.frame() != shown_frame_) ++pictures_shown;
+    ++counts_->presents;
+    if (engine.frame() != shown_frame_) ++counts_->pictures_shown;
     shown_frame_ = engine.frame();
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
@@ -148,6 +148,7 @@ class WindowFrontend : public Frontend {
   }
 
   Engine* engine_ = nullptr;
+  WindowCounts* counts_ = nullptr;  // the engine's
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SdlRenderer* drawing_ = nullptr;  // owned by the engine
@@ -161,9 +162,6 @@ class WindowFrontend : public Frontend {
 };
 
 }  // namespace
-
-long windowPresents() { return presents; }
-long windowPicturesShown() { return pictures_shown; }
 
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
   auto f = std::make_unique<WindowFrontend>();

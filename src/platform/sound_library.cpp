@@ -12,20 +12,6 @@
 #endif
 
 namespace platform {
-namespace {
-
-const SoundCatalogue*& installedCatalogue() {
-  static const SoundCatalogue* catalogue = nullptr;
-  return catalogue;
-}
-
-}  // namespace
-
-void setSoundCatalogue(const SoundCatalogue* catalogue) { installedCatalogue() = catalogue; }
-const SoundCatalogue* soundCatalogue() { return installedCatalogue(); }
-
-SoundLibrary::SoundLibrary() : SoundLibrary(soundCatalogue()) {}
-
 SoundLibrary::SoundLibrary(const SoundCatalogue* catalogue)
     : catalogue_(catalogue), sound_dir_(std::string(GAME_ASSET_DIR) + "/sounds") {
   if (catalogue_)
