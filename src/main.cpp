@@ -31,9 +31,10 @@ int dumpTable(const platform::TableRegistry& tables, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto parsed = platform::parseOptions(argc, argv);
+  const std::shared_ptr<const platform::GameDescription> described = game::description();
+  auto parsed = platform::parseOptions(argc, argv, described->options);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage().c_str());
+    std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage(described->options).c_str());
     return 2;
   }
   const platform::Options& options = std::get<platform::Options>(parsed);
@@ -41,17 +42,18 @@ int main(int argc, char** argv) {
   if (!options.dump_table.empty()) return dumpTable(game::gameTables(), options.dump_table);
 
   std::optional<battle::BattleSetup> battle_setup;
-  if (!options.battle.empty()) {
-    auto loaded = battle::loadBattleSetup(options.battle);
+  const auto battle_file = options.added.find("--battle");
+  if (battle_file != options.added.end()) {
+    auto loaded = battle::loadBattleSetup(battle_file->second);
     if (auto* error = std::get_if<std::string>(&loaded)) {
-      std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage().c_str());
+      std::fprintf(stderr, "%s\n%s", error->c_str(), platform::usage(described->options).c_str());
       return 2;
     }
     battle_setup = std::get<battle::BattleSetup>(loaded);
   }
 
   shell::GlobalsScope globals;
-  return platform::runGame(options, game::description(), [&](platform::Engine& engine) {
+  return platform::runGame(options, described, [&](platform::Engine& engine) {
     game::setup(engine);
     if (battle_setup) game::setupBattleHarness(engine, *battle_setup);
   });

@@ -62,7 +62,7 @@ int runGame(const Options& options, std::shared_ptr<const GameDescription> game,
   config.game = std::move(game);
   Engine engine(config);
   if (!options.log_file.empty() && !engine.log().openFile(options.log_file)) {
-    std::fprintf(stderr, "cannot open log file %s\n%s", excerpt(options.log_file).c_str(), usage().c_str());
+    std::fprintf(stderr, "cannot open log file %s\n%s", excerpt(options.log_file).c_str(), usage(engine.game().options).c_str());
     return 2;
   }
 
@@ -78,7 +78,7 @@ int runGame(const Options& options, std::shared_ptr<const GameDescription> game,
 
   // Made now rather than found out at the first save, which would fail like every later one.
   if (!options.data_dir.empty() && !makeDirectories(options.data_dir)) {
-    std::fprintf(stderr, "--data-dir: %s cannot be made\n%s", excerpt(options.data_dir).c_str(), usage().c_str());
+    std::fprintf(stderr, "--data-dir: %s cannot be made\n%s", excerpt(options.data_dir).c_str(), usage(engine.game().options).c_str());
     return 2;
   }
 

@@ -24,12 +24,15 @@ Engine::Engine(EngineConfig config)
       renderer_(std::make_unique<NullRenderer>()),
       audio_(std::make_unique<Audio>(game_->sounds)),
       previous_(current_engine) {
-  data_dir_ = config_.data_dir.empty() ? defaultDataDir() : config_.data_dir;
+  data_dir_ = config_.data_dir.empty() ? defaultDataDir(game_->data_folder) : config_.data_dir;
+  display_size_ = {game_->gui_width, game_->gui_height};
+  room_width_ = game_->gui_width;
+  room_height_ = game_->gui_height;
   sprites_.setDescriber([this](const std::string& name) { return art_.describe(name); });
   // Current before the game installs its content, which may reach the engine through engine().
   current_engine = this;
   // Sprite files first, then the game's own art; art added in memory goes before both.
-  const std::string sprite_dir = std::string(GAME_ASSET_DIR) + "/sprites";
+  const std::string sprite_dir = joinPath(assetDir(), "sprites");
   if (game_->install) game_->install(*this, sprite_dir);
   else art_.addSource(std::make_unique<FileArtSource>(sprite_dir));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/audio.h"
@@ -14,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/room.h"
@@ -33,11 +35,13 @@ class SoundCatalogue;
 struct GameDescription {
   std::string title;        // the window's
   std::string data_folder;  // the user's data directory's name
-  int gui_width = 1920, gui_height = 1080;
+  std::string credits_link;  // the one web address the game opens
+  int gui_width = 1920, gui_height = 1080;  // the space GUI drawing and pointers are laid out in
   // Run as each engine starts, before anything else: adds the art sources (the sprite files under
   // `sprite_dir` first, then the game's own art), the fonts, the sequence assets and functions.
   std::function<void(Engine& engine, const std::string& sprite_dir)> install;
   const SoundCatalogue* sounds = nullptr;  // what every sound library of the engine reads
+  std::vector<AddedOption> options;         // the game's own command-line options
 };
 
 struct EngineConfig {
@@ -150,7 +154,7 @@ class Engine {
   Fonts fonts_;
   CurveRegistry curves_;
   View view_;
-  std::pair<int, int> display_size_{1920, 1080};
+  std::pair<int, int> display_size_;  // the GUI size until a window tells its own
   DrawState draw_state_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
@@ -161,7 +165,7 @@ class Engine {
   std::string pending_room_;
   bool restart_pending_ = false;
   bool started_ = false;
-  int room_width_ = 1920, room_height_ = 1080;
+  int room_width_ = 0, room_height_ = 0;  // the GUI size before the first room
   long frame_ = 0;
   bool ended_ = false;
   double last_step_ms_ = 0, step_ms_ = 0;

@@ -29,7 +29,7 @@ class WindowFrontend : public Frontend {
       engine.log().write(std::string("no window: ") + SDL_GetError());
       return false;
     }
-    window_ = SDL_CreateWindow("Ki Fighters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    window_ = SDL_CreateWindow(engine.game().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       engine.log().write(std::string("no window: ") + SDL_GetError());
@@ -57,7 +57,9 @@ class WindowFrontend : public Frontend {
   }
 
   bool pumpEvents(Engine& engine) override {
-    auto toGui = [this](int wx, int wy, double& gx, double& gy) { windowToGui(box_, wx, wy, gx, gy); };
+    auto toGui = [this, &engine](int wx, int wy, double& gx, double& gy) {
+      windowToGui(box_, wx, wy, gx, gy, engine.game().gui_width, engine.game().gui_height);
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
@@ -143,8 +145,10 @@ class WindowFrontend : public Frontend {
   void updateDisplaySize() {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    box_ = letterboxFor(w, h);
-    if (engine_) engine_->setDisplaySize(w, h);
+    if (engine_) {
+      box_ = letterboxFor(w, h, engine_->game().gui_width, engine_->game().gui_height);
+      engine_->setDisplaySize(w, h);
+    }
   }
 
   Engine* engine_ = nullptr;
