@@ -26,9 +26,9 @@ struct Options {
 
 // An option the game adds to the engine's, `NAME VALUE`.
 struct AddedOption {
-  std::string name;   // "--battle"
-  std::string needs;  // what the value is, for the reason when it is missing: "a file"
-  std::string usage;  // its words in the usage text: "[--battle FILE]"
+  std::string name;   // "--level"
+  std::string needs;  // what the value is, for the reason when it is missing: "a level file"
+  std::string usage;  // its words in the usage text: "[--level FILE]"
 };
 
 // The usage text: the engine's options, then a line of those the game adds.
