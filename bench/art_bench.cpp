@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/art_generator.h"
+#include "game/description.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -59,7 +60,7 @@ BENCHMARK(BM_GenerateOneFighter)->Unit(benchmark::kMillisecond);
 void BM_BattleRoomStartArt(benchmark::State& state) {
   auto records = roster::buildCharacterTable();
   for (auto _ : state) {
-    Engine engine;
+    Engine engine{game::engineConfig()};
     engine.log().setEcho(false);
     game::registerFighterArt(content::artGenerator(engine), records);
     engine.rooms().add({.name = "battle", .creation_code = [&records] {

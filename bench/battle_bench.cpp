@@ -6,6 +6,7 @@
 #include "combat/damage.h"
 #include "combat/player_base.h"
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct BattleBench {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   BattleBench(std::vector<int> side0, std::vector<int> side1, int play_mode) {
     engine.log().setEcho(false);
     game::setup(engine);

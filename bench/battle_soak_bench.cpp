@@ -11,6 +11,7 @@
 
 #include "battle_soak.h"
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/render.h"
@@ -25,7 +26,7 @@ void BM_BattleSoak(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("battle_soak_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     shell::GlobalsScope globals;
-    platform::Engine engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
+    platform::Engine engine(game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = dir.string()}));
     engine.setRenderer(std::make_unique<platform::NullRenderer>());
     engine.log().setEcho(false);
     game::setup(engine);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/description.h"
 #include "modes/battle_summary_view.h"
 #include "platform/engine.h"
 #include "platform/frontend.h"
@@ -38,7 +39,7 @@ struct SummaryScene {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "config.ini") << "[Config]\nLANG=\"ESP\"\n";
     globals = std::make_unique<shell::GlobalsScope>();
-    engine = std::make_unique<platform::Engine>(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
+    engine = std::make_unique<platform::Engine>(game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = dir.string()}));
     engine->log().setEcho(false);
     if (backend == Backend::OffscreenGL) {
       setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/multi_track_camera.h"
+#include "game/description.h"
 #include "platform/engine.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct Tracked : platform::Instance {
 // One end-of-frame camera update framing 10 tracked fighters (boxes from their mask) in a wide
 // room, shaking, with one fighter moving so the box changes every update.
 void BM_CameraUpdate10Tracked(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   const int mask = engine.sprites().define(
       {.name = "spr_bench_box", .width = 100, .height = 200, .xorigin = 50, .yorigin = 200, .bbox_right = 99, .bbox_bottom = 199});

@@ -4,6 +4,7 @@
 #include "battle/combat_dialogue.h"
 #include "battle/combat_lines.h"
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -28,7 +29,7 @@ BENCHMARK(BM_CombatDialogueTables)->Unit(benchmark::kMicrosecond);
 // pausing in turn as a fight has them.
 void BM_CombatDialogueStep(benchmark::State& state) {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   game::setup(engine);
   shell::cargarDatosDeLuchadores();

@@ -11,6 +11,7 @@
 
 #include "collection/capsules.h"
 #include "cpu_soak.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "shell/character_table.h"
@@ -21,7 +22,7 @@ void BM_CpuSoak(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     shell::GlobalsScope globals;
-    platform::Engine engine;
+    platform::Engine engine{game::engineConfig()};
     engine.log().setEcho(false);
     game::setup(engine);
     shell::cargarDatosDeLuchadores();

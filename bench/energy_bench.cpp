@@ -9,6 +9,7 @@
 #include "combat/player_base.h"
 #include "combat/special_energy.h"
 #include "combat/zones.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/draw.h"
@@ -24,7 +25,7 @@ namespace {
 // zones are held there (no end, no pushes, no widening) so every frame costs the same.
 struct ClashScene {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   combat::PlayerBase* left = nullptr;
   combat::PlayerBase* right = nullptr;
   combat::KiSquareZone* band = nullptr;

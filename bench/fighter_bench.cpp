@@ -3,6 +3,7 @@
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/solid.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
 #include "shell/globals.h"
@@ -12,7 +13,7 @@ namespace {
 // The logic of one battle frame with ten live fighters in flight (no drawing: they are hidden).
 void BM_BattleFrameTenFighters(benchmark::State& state) {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   shell::__init_global();
   shell::cargarDatosDeLuchadores();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/draw.h"
+#include "game/description.h"
 #include "platform/engine.h"
 
 using namespace platform;
@@ -23,7 +24,7 @@ struct Busy : Instance {
 
 // One frame of 1,000 live instances, each with a step and a draw event, into a null renderer.
 void BM_FrameWith1000Instances(benchmark::State& state) {
-  Engine engine;
+  Engine engine{game::engineConfig()};
   engine.rooms().add({.name = "bench"});
   engine.start();
   for (int i = 0; i < 1000; ++i) engine.world().createDepth<Busy>(i % 1920, i % 1080, i % 7);

@@ -11,6 +11,7 @@
 #include "battle/battle_control.h"
 #include "collection/capsules.h"
 #include "combat/player_base.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "moves/frame_player_scripts.h"
@@ -27,7 +28,7 @@ namespace {
 
 struct ArtScene {
   std::unique_ptr<shell::GlobalsScope> globals = std::make_unique<shell::GlobalsScope>();
-  std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
+  std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>(game::engineConfig());
   std::unique_ptr<platform::Frontend> window;
   platform::SdlRenderer* sdl = nullptr;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "platform/frontend.h"
 #include "platform/sdl_renderer.h"
@@ -45,7 +46,7 @@ struct MenuScene {
 
   explicit MenuScene(bool offscreen_gl) : dir(benchDir(offscreen_gl ? "gl" : "soft")) {
     globals = std::make_unique<shell::GlobalsScope>();
-    engine = std::make_unique<Engine>(EngineConfig{.headless = true, .data_dir = dir.string()});
+    engine = std::make_unique<Engine>(game::engineConfig(EngineConfig{.headless = true, .data_dir = dir.string()}));
     engine->log().setEcho(false);
     if (offscreen_gl) {
       setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "moves/move_data_files.h"
+#include "game/description.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
 #include "moves/move_numbers.h"
@@ -59,7 +60,7 @@ BENCHMARK(BM_LoadMoves450)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAndDefineMoves450(benchmark::State& state) {
   const std::string all = catalogueText(0, 422), more = catalogueText(0, 28);
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   for (auto _ : state) {
     moves::MoveSet set, extra;
     moves::loadMoveText("all.txt", all, set);
@@ -73,7 +74,7 @@ BENCHMARK(BM_LoadAndDefineMoves450)->Unit(benchmark::kMillisecond);
 // What a battle pays: the built-in moves, loaded once, defined as timelines anew.
 void BM_DefineBuiltInMoves(benchmark::State& state) {
   moves::builtInMoves();
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   for (auto _ : state) moves::defineDataMoves(engine.timelines());
   state.counters["moves"] = static_cast<double>(moves::builtInMoves().moves.size());
 }

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "roster/sound_manager.h"
 #include "shell/character_table.h"
@@ -11,7 +12,7 @@ namespace {
 
 // A fighter load builds a new voice bank: eight look-ups by name, up to 16 names each.
 void BM_SoundManagerInitWithData(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
   shell::cargarDatosDeLuchadores();
@@ -29,7 +30,7 @@ BENCHMARK(BM_SoundManagerInitWithData);
 
 // One frame with a confirmation window, a strip and a snackbar open (headless, nothing drawn).
 void BM_OverlaysFrame(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
   scope.get().capsules = shell::createCapsuleData();

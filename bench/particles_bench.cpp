@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/draw.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "platform/ondemand_renderer.h"
 #include "platform/particles.h"
@@ -16,7 +17,7 @@ using namespace platform;
 namespace {
 
 void BM_FrameWith2000Particles(benchmark::State& state) {
-  Engine engine;
+  Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   if (state.range(0) == 1) {
     auto pictures = SdlRenderer::createSoftware(engine);

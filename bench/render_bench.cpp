@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "platform/sdl_renderer.h"
 
@@ -67,7 +68,7 @@ struct EngineScene {
   std::vector<std::string> lines;
 
   explicit EngineScene(std::unique_ptr<SdlRenderer> (*make)(Engine&, SDL_Renderer*), SDL_Renderer* window) {
-    engine = std::make_unique<Engine>();
+    engine = std::make_unique<Engine>(game::engineConfig());
     engine->log().setEcho(false);
     SpriteArt bg;
     bg.info = {.name = "bgnd_bench", .width = 1920, .height = 1080};

@@ -6,6 +6,7 @@
 
 #include "collection/capsules.h"
 #include "front/control_game.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
@@ -24,7 +25,7 @@ std::string benchDir(const char* name) {
 // A save with every list filled: capsules bought and offered, chapters won, recent fighters,
 // missions rated, achievements and survival records.
 struct FullSave {
-  platform::Engine engine{platform::EngineConfig{.headless = true, .data_dir = benchDir("ki_save_bench")}};
+  platform::Engine engine{game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = benchDir("ki_save_bench")})};
   shell::GlobalsScope scope;
   FullSave() {
     engine.log().setEcho(false);
@@ -88,7 +89,7 @@ BENCHMARK(BM_buildSaveBuffer)->Unit(benchmark::kMicrosecond);
 
 // The start-up controller's create event: the roster, saga and capsule tables and the globals.
 void BM_controlGameCreate(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   shell::GlobalsScope scope;
   engine.objects().add<front::obj_control_game>();
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/solid.h"
+#include "game/description.h"
 #include "moves/sequence_manager.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -39,7 +40,7 @@ platform::SequenceAsset strike() {
 
 void BM_BattleFrameWithASequence(benchmark::State& state) {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   engine.setRenderer(std::make_unique<platform::RecordingRenderer>());
   shell::__init_global();

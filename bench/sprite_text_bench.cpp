@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/art.h"
+#include "game/description.h"
 
 #include "platform/engine.h"
 #include "shell/globals.h"
@@ -14,7 +15,7 @@ namespace {
 // A busy menu screen's worth of sprite-font text in one frame: 40 lines of 30 characters,
 // accents included, into a null renderer.
 void BM_SpriteText40Lines(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   platform::SpriteArt font;  // a strip that reaches code 255, so every character draws
   font.info.name = "spr_font";
   font.info.frames = 224;
@@ -30,7 +31,7 @@ BENCHMARK(BM_SpriteText40Lines)->Unit(benchmark::kMicrosecond);
 
 // What screens do when they are created: a handful of look-ups by key.
 void BM_GetText(benchmark::State& state) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   shell::GlobalsScope globals;
   shell::init_langs_list("ESP");
   int key = 0;

@@ -9,6 +9,7 @@
 #include "battle/background.h"
 #include "battle/stage_drawer.h"
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct StageBattle {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   std::unique_ptr<platform::Frontend> window;  // the offscreen GL window, when asked for
   explicit StageBattle(int stage, bool gl = false) {
     engine.log().setEcho(false);

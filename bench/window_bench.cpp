@@ -13,6 +13,7 @@
 
 #include "battle/battle_setup.h"
 #include "game/battle_harness.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "platform/app.h"
 #include "platform/engine.h"
@@ -48,15 +49,19 @@ void BM_WindowFight600Steps(benchmark::State& state) {
   bool ok = true;
   for (auto _ : state) {
     shell::GlobalsScope globals;
-    const long before = platform::windowPicturesShown(), presents_before = platform::windowPresents();
-    const int status = platform::runGame(options, [&](platform::Engine& engine) {
-      if (auto* sdl = dynamic_cast<platform::SdlRenderer*>(&engine.renderer())) backend = sdl->backendName();
-      game::setup(engine);
-      game::setupBattleHarness(engine, fight);
-    });
+    const int status = platform::runGame(
+        options, game::description(),
+        [&](platform::Engine& engine) {
+          if (auto* sdl = dynamic_cast<platform::SdlRenderer*>(&engine.renderer())) backend = sdl->backendName();
+          game::setup(engine);
+          game::setupBattleHarness(engine, fight);
+        },
+        [&](platform::Engine& engine) {
+          const platform::WindowCounts& counts = engine.services().get<platform::WindowCounts>();
+          pictures += counts.pictures_shown;
+          presents += counts.presents;
+        });
     ok = ok && status == 0;
-    pictures += platform::windowPicturesShown() - before;
-    presents += platform::windowPresents() - presents_before;
   }
   unsetenv("SDL_RENDER_DRIVER");
   std::filesystem::remove_all(dir);

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "moves/move_loader.h"
+#include "game/description.h"
 #include "platform/engine.h"
 
 namespace {
 
 platform::Engine& engine() {
   static auto* e = [] {
-    auto* made = new platform::Engine();  // never destroyed: libFuzzer exits without unwinding
+    auto* made = new platform::Engine(game::engineConfig());  // never destroyed: libFuzzer exits without unwinding
     made->log().setEcho(false);
     return made;
   }();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/description.h"
 #include "modes/saga_data.h"
 #include "platform/buffer.h"
 #include "platform/engine.h"
@@ -15,7 +16,7 @@
 namespace {
 
 struct Fixture {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   shell::GlobalsScope scope;
   shell::Globals pristine;  // the tables as start-up leaves them
 

@@ -7,7 +7,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build="$1"; seconds="$2"; shift 2
 names=("$@")
-[ ${#names[@]} -eq 0 ] && names=(save_load ini settings script battle_setup move_load)
+[ ${#names[@]} -eq 0 ] && names=(save_load ini settings script battle_setup move_load sound_header png_read)
 
 seeds() {
   case "$1" in

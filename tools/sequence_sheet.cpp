@@ -12,6 +12,7 @@
 
 #include "content/art_gen.h"
 #include "content/art_generator.h"
+#include "content/content.h"
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
 #include "moves/move_sequence_uses.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   }
+  platform::Engine engine{content::contentConfig()};  // the sequence assets are an engine's
   content::setMoveSequenceUses(moves::sequenceUses());
   Printer printer;
   bool failed = false;

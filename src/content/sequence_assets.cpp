@@ -245,18 +245,13 @@ SequenceAsset storyScene(const StoryScene& scene) {
   return a;
 }
 
-std::vector<MoveSequenceUse>& moveUses() {
-  static std::vector<MoveSequenceUse> uses;
-  return uses;
-}
-
-const MoveSequenceUse* moveUseOf(int number) {
-  for (const MoveSequenceUse& use : moveUses())
+const MoveSequenceUse* moveUseOf(const std::vector<MoveSequenceUse>& uses, int number) {
+  for (const MoveSequenceUse& use : uses)
     if (use.sequence == number) return &use;
   return nullptr;
 }
 
-std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
+std::vector<std::unique_ptr<SequenceAsset>> buildAssets(const std::vector<MoveSequenceUse>& uses) {
   std::vector<std::unique_ptr<SequenceAsset>> assets;
   for (int i = 0; i < kSequenceAssetCount; ++i) {
     switch (i) {
@@ -268,7 +263,7 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
       case 77: assets.push_back(std::make_unique<SequenceAsset>(recover())); break;
       case 78: assets.push_back(std::make_unique<SequenceAsset>(specialMove())); break;
       default: {
-        const MoveSequenceUse* use = moveUseOf(i);
+        const MoveSequenceUse* use = moveUseOf(uses, i);
         if (auto move = use ? moveSequenceAsset(*use) : nullptr) assets.push_back(std::move(move));
         else assets.push_back(std::make_unique<SequenceAsset>(slate(i)));
         break;
@@ -280,32 +275,38 @@ std::vector<std::unique_ptr<SequenceAsset>> buildAssets() {
   return assets;
 }
 
-bool g_built = false;
+// An engine's assets, made at their first use. Other uses make a new set for the elements made
+// from then on; the old one stays with the engine, so elements still playing it keep theirs.
+class GameSequenceAssets {
+ public:
+  void setUses(const std::vector<MoveSequenceUse>& uses) {
+    if (uses == uses_) return;
+    uses_ = uses;
+    if (!built_.empty()) retired_.push_back(std::move(built_));
+    built_.clear();
+  }
+  const SequenceAsset* get(int number) {
+    if (built_.empty()) built_ = buildAssets(uses_);
+    if (number < 0 || number >= static_cast<int>(built_.size())) return nullptr;
+    return built_[number].get();
+  }
 
-std::vector<std::unique_ptr<SequenceAsset>>& builtAssets() {
-  static std::vector<std::unique_ptr<SequenceAsset>> assets = [] {
-    g_built = true;
-    return buildAssets();
-  }();
-  return assets;
-}
+ private:
+  std::vector<MoveSequenceUse> uses_;
+  std::vector<std::unique_ptr<SequenceAsset>> built_;
+  std::vector<std::vector<std::unique_ptr<SequenceAsset>>> retired_;
+};
+
+GameSequenceAssets& assetsOf(platform::Engine& engine) { return engine.services().get<GameSequenceAssets>(); }
 
 }  // namespace
 
-void setMoveSequenceUses(const std::vector<MoveSequenceUse>& uses) {
-  if (uses == moveUses()) return;
-  moveUses() = uses;
-  if (!g_built) return;
-  // In place: a playing element holds its asset by address.
-  std::vector<std::unique_ptr<SequenceAsset>> fresh = buildAssets();
-  std::vector<std::unique_ptr<SequenceAsset>>& assets = builtAssets();
-  for (size_t i = 0; i < assets.size(); ++i) *assets[i] = std::move(*fresh[i]);
-}
+void setMoveSequenceUses(const std::vector<MoveSequenceUse>& uses) { assetsOf(platform::engine()).setUses(uses); }
 
-const SequenceAsset* gameSequenceAsset(int number) {
-  const std::vector<std::unique_ptr<SequenceAsset>>& assets = builtAssets();
-  if (number < 0 || number >= static_cast<int>(assets.size())) return nullptr;
-  return assets[number].get();
+const SequenceAsset* gameSequenceAsset(int number) { return assetsOf(platform::engine()).get(number); }
+
+void installSequenceAssets(platform::Engine& engine) {
+  platform::setSequenceAssetSource(engine, [&assets = assetsOf(engine)](int number) { return assets.get(number); });
 }
 
 }  // namespace content

@@ -25,8 +25,9 @@ struct MoveSequenceUse {
   bool operator==(const MoveSequenceUse&) const = default;
 };
 
-// The moves' uses of their sequences; the first use of a number times its asset. Until they are
-// set a move's number holds a slate. Setting other uses rebuilds the assets in place.
+// The moves' uses of their sequences, for the current engine; the first use of a number times its
+// asset. Until they are set a move's number holds a slate. Elements made after other uses are set
+// play assets made for them; those playing already keep theirs.
 void setMoveSequenceUses(const std::vector<MoveSequenceUse>& uses);
 
 // The asset a use's number draws, timed by the use; nullptr for a number no move sequence has.

@@ -11,7 +11,7 @@ namespace content {
 // optionally followed by "_" and a number): the names the voice look-up forms at run time.
 bool isVoiceBankName(const std::string& name);
 
-// The catalogue the sound libraries read (set for the whole run before main).
+// The catalogue the sound libraries of the game's engines read; it holds no state of its own.
 const platform::SoundCatalogue& gameSounds();
 
 }  // namespace content

@@ -11,7 +11,10 @@
 namespace game {
 namespace {
 
-battle::BattleSetup g_setup;  // the set-up of this run; one run a process
+// The set-up the harness starts, held by the engine it was set up on.
+struct HarnessSetup {
+  battle::BattleSetup setup;
+};
 
 class BattleHarness : public platform::Instance {
   GAME_OBJECT(BattleHarness, platform::Instance)
@@ -21,7 +24,7 @@ class BattleHarness : public platform::Instance {
   void onRoomStart() override {
     if (!shell::checkLangInIni()) shell::init_langs_list("ESP");
     if (shell::loadData() == shell::LoadOutcome::Missing) shell::startNewGameState();
-    battle::applyBattleSetup(g_setup);
+    battle::applyBattleSetup(platform::engine().services().get<HarnessSetup>().setup);
     platform::engine().gotoRoom(shell::rooms::kBattle);
   }
 };
@@ -29,7 +32,7 @@ class BattleHarness : public platform::Instance {
 }  // namespace
 
 void setupBattleHarness(platform::Engine& engine, const battle::BattleSetup& setup) {
-  g_setup = setup;
+  engine.services().set(std::make_unique<HarnessSetup>(HarnessSetup{setup}));
   engine.objects().add<BattleHarness>();
   engine.rooms().add({.name = kBattleStartRoom,
                       .instances = {{"obj_control_game", 0, 0, front::obj_control_game::kDepth},

@@ -4,21 +4,21 @@
 #include "collection/capsules.h"
 #include "modes/saga_json.h"
 #include "moves/move_json.h"
-#include "platform/tables.h"
 #include "roster/roster.h"
 #include "shell/texts.h"
 
 namespace game {
 
-// Every table that `--dump-table` knows; each subsystem adds its own line here.
-void registerGameTables() {
-  platform::registerTable("roster", [] { return roster::characterTableJson(roster::buildCharacterTable()); });
-  platform::registerTable("sagas", modes::dumpSagaTable);
-  platform::registerTable("moves", moves::movesTableJson);
-  platform::registerTable("texts", [] { return shell::textTablesJson(); });
-  platform::registerTable("capsules", [] { return collection::capsuleTableJson(shell::createCapsuleData()); });
-  platform::registerTable("achievements",
-                          [] { return collection::achievementTableJson(shell::buildAchievementTable()); });
+// Each subsystem adds its own line here.
+platform::TableRegistry gameTables() {
+  platform::TableRegistry tables;
+  tables.add("roster", [] { return roster::characterTableJson(roster::buildCharacterTable()); });
+  tables.add("sagas", modes::dumpSagaTable);
+  tables.add("moves", moves::movesTableJson);
+  tables.add("texts", [] { return shell::textTablesJson(); });
+  tables.add("capsules", [] { return collection::capsuleTableJson(shell::createCapsuleData()); });
+  tables.add("achievements", [] { return collection::achievementTableJson(shell::buildAchievementTable()); });
+  return tables;
 }
 
 }  // namespace game

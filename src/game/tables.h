@@ -1,5 +1,7 @@
 #pragma once
+#include "platform/tables.h"
 
 namespace game {
-void registerGameTables();
-}
+// Every table that `--dump-table` knows.
+platform::TableRegistry gameTables();
+}  // namespace game

@@ -15,6 +15,7 @@
 #include "combat/buffs.h"
 #include "combat/fighter_state.h"
 #include "content/art_manifest.h"
+#include "content/sound_catalogue.h"
 #include "moves/move_data_files.h"
 #include "moves/move_fields.h"
 #include "moves/move_numbers.h"
@@ -130,7 +131,7 @@ bool knownSprite(Text name) {
 }
 
 bool knownSound(Text name) {
-  static platform::SoundLibrary library;  // the table and the files, no device
+  static platform::SoundLibrary library(&content::gameSounds());  // the table and the files, no device
   static KnownNames known;
   auto it = known.find(name);
   if (it == known.end()) {

@@ -9,6 +9,7 @@
 #include "combat/control.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
+#include "content/content.h"
 #include "combat/special_energy.h"
 #include "moves/move_interpreter.h"
 #include "moves/move_loader.h"
@@ -83,7 +84,7 @@ const char* sweepVariantName(SweepVariant v) {
 
 struct MoveSweep::Impl {
   shell::GlobalsScope scope;
-  platform::Engine engine;
+  platform::Engine engine{content::contentConfig()};
   long frames = 0;
   std::map<int, int> moment_counts;
 

@@ -42,7 +42,7 @@ struct Affine {
 // Room pixels to frame pixels. The view is a rectangle of the room turned counter-clockwise by
 // its angle about its centre; what lies inside it fills the whole frame (so the picture turns
 // the other way, clockwise).
-inline Affine viewTransform(const View& v, double frame_width = 1920, double frame_height = 1080) {
+inline Affine viewTransform(const View& v, double frame_width, double frame_height) {
   double w = v.width != 0 ? v.width : 1, h = v.height != 0 ? v.height : 1;
   double cx = v.x + w / 2, cy = v.y + h / 2;
   return Affine::translate(frame_width / 2, frame_height / 2) * Affine::scaling(frame_width / w, frame_height / h) *

@@ -53,14 +53,16 @@ int runFrames(Engine& engine, Frontend& frontend, const Options& options, Script
   return failed_shots;
 }
 
-int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
+int runGame(const Options& options, std::shared_ptr<const GameDescription> game,
+            const std::function<void(Engine&)>& setup, const std::function<void(Engine&)>& finished) {
   EngineConfig config;
   config.headless = options.headless;
   config.data_dir = options.data_dir;
   config.seed = options.seed;
+  config.game = std::move(game);
   Engine engine(config);
   if (!options.log_file.empty() && !engine.log().openFile(options.log_file)) {
-    std::fprintf(stderr, "cannot open log file %s\n%s", excerpt(options.log_file).c_str(), usage().c_str());
+    std::fprintf(stderr, "cannot open log file %s\n%s", excerpt(options.log_file).c_str(), usage(engine.game().options).c_str());
     return 2;
   }
 
@@ -76,7 +78,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
 
   // Made now rather than found out at the first save, which would fail like every later one.
   if (!options.data_dir.empty() && !makeDirectories(options.data_dir)) {
-    std::fprintf(stderr, "--data-dir: %s cannot be made\n%s", excerpt(options.data_dir).c_str(), usage().c_str());
+    std::fprintf(stderr, "--data-dir: %s cannot be made\n%s", excerpt(options.data_dir).c_str(), usage(engine.game().options).c_str());
     return 2;
   }
 
@@ -124,6 +126,7 @@ int runGame(const Options& options, const std::function<void(Engine&)>& setup) {
   if (!engine.log().fileError().empty())
     fail("--log: cannot write " + excerpt(options.log_file) + ": " + engine.log().fileError(), engine.log().written());
   engine.log().setEcho(true);
+  if (finished) finished(engine);
   return status;
 }
 

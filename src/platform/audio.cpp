@@ -11,7 +11,7 @@ namespace {
 constexpr double kStepsPerSecond = 60;
 }
 
-Audio::Audio() = default;
+Audio::Audio(const SoundCatalogue* catalogue) : library_(catalogue) {}
 Audio::~Audio() {
   // The device may still be playing from the library's samples: stop it before they go.
   if (device_)

@@ -41,7 +41,7 @@ class Audio {
   // Gains above 1 (voices play at 2) need room: a device plays gain g at volume g * this.
   static constexpr double kHeadroom = 0.5;
 
-  Audio();
+  explicit Audio(const SoundCatalogue* catalogue = nullptr);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

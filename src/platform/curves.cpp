@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine.h"
+
 namespace platform {
 
 double CurveChannel::evaluate(double pos) const {
@@ -56,9 +58,6 @@ double CurveRegistry::sample(int index, const std::string& channel_name, double 
   return channel ? channel->evaluate(pos) : 0;
 }
 
-CurveRegistry& curves() {
-  static CurveRegistry registry;
-  return registry;
-}
+CurveRegistry& curves() { return engine().curves(); }
 
 }  // namespace platform

@@ -45,7 +45,7 @@ class CurveRegistry {
   std::vector<AnimationCurve> curves_;
 };
 
-// The game's curves, shared for the run.
+// The current engine's curves (Engine::curves).
 CurveRegistry& curves();
 
 }  // namespace platform

@@ -265,8 +265,8 @@ double stringHeightExt(const std::string& text, double separation, double width)
   return engine().fonts().measure(state().font, text, separation, width).height;
 }
 
-int guiWidth() { return 1920; }
-int guiHeight() { return 1080; }
+int guiWidth() { return engine().game().gui_width; }
+int guiHeight() { return engine().game().gui_height; }
 int displayWidth() { return engine().displaySize().first; }
 int displayHeight() { return engine().displaySize().second; }
 

@@ -12,27 +12,29 @@ namespace platform {
 namespace {
 Engine* current_engine = nullptr;
 
-ContentInstaller& installedContent() {
-  static ContentInstaller installer = nullptr;
-  return installer;
+std::shared_ptr<const GameDescription> describedOrBare(const std::shared_ptr<const GameDescription>& game) {
+  return game ? game : std::make_shared<const GameDescription>();
 }
 }  // namespace
 
-void setContentInstaller(ContentInstaller installer) { installedContent() = installer; }
-
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
+      game_(describedOrBare(config_.game)),
       random_(config_.seed),
       renderer_(std::make_unique<NullRenderer>()),
-      audio_(std::make_unique<Audio>()),
+      audio_(std::make_unique<Audio>(game_->sounds)),
       previous_(current_engine) {
-  data_dir_ = config_.data_dir.empty() ? defaultDataDir() : config_.data_dir;
-  // Sprite files first, then the game's own art; art added in memory goes before both.
-  const std::string sprite_dir = std::string(GAME_ASSET_DIR) + "/sprites";
-  if (ContentInstaller install = installedContent()) install(*this, sprite_dir);
-  else art_.addSource(std::make_unique<FileArtSource>(sprite_dir));
+  data_dir_ = config_.data_dir.empty() ? defaultDataDir(game_->data_folder) : config_.data_dir;
+  display_size_ = {game_->gui_width, game_->gui_height};
+  room_width_ = game_->gui_width;
+  room_height_ = game_->gui_height;
   sprites_.setDescriber([this](const std::string& name) { return art_.describe(name); });
+  // Current before the game installs its content, which may reach the engine through engine().
   current_engine = this;
+  // Sprite files first, then the game's own art; art added in memory goes before both.
+  const std::string sprite_dir = joinPath(assetDir(), "sprites");
+  if (game_->install) game_->install(*this, sprite_dir);
+  else art_.addSource(std::make_unique<FileArtSource>(sprite_dir));
 }
 
 Engine::~Engine() {
@@ -52,7 +54,7 @@ void Engine::setRenderer(std::unique_ptr<Renderer> r) {
     if (info && !info->placeholder && art_.made(info->name)) renderer_->prepareSprite(i);
   }
 }
-void Engine::setAudio(std::unique_ptr<Audio> a) { audio_ = a ? std::move(a) : std::make_unique<Audio>(); }
+void Engine::setAudio(std::unique_ptr<Audio> a) { audio_ = a ? std::move(a) : std::make_unique<Audio>(game_->sounds); }
 
 std::string Engine::dataPath(const std::string& file) const { return joinPath(data_dir_, file); }
 

@@ -7,12 +7,15 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/art.h"
 #include "platform/audio.h"
+#include "platform/curves.h"
 #include "platform/fonts.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/options.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/room.h"
@@ -23,20 +26,30 @@
 
 namespace platform {
 
+class Engine;
+class SoundCatalogue;
+
+// What a game hands each engine it makes: what only the game knows, and the content the engine
+// draws and plays. An engine made without one knows no game: it reads sprite files alone, makes
+// no sound and has no sequence assets.
+struct GameDescription {
+  std::string title;        // the window's
+  std::string data_folder;  // the user's data directory's name
+  std::string credits_link;  // the one web address the game opens
+  int gui_width = 1920, gui_height = 1080;  // the space GUI drawing and pointers are laid out in
+  // Run as each engine starts, before anything else: adds the art sources (the sprite files under
+  // `sprite_dir` first, then the game's own art), the fonts, the sequence assets and functions.
+  std::function<void(Engine& engine, const std::string& sprite_dir)> install;
+  const SoundCatalogue* sounds = nullptr;  // what every sound library of the engine reads
+  std::vector<AddedOption> options;         // the game's own command-line options
+};
+
 struct EngineConfig {
   bool headless = true;  // time derives from the frame count; no devices
   std::string data_dir;  // empty: the user's data directory
   uint64_t seed = 0;
+  std::shared_ptr<const GameDescription> game;  // none: a bare engine
 };
-
-class Engine;
-
-// What every engine takes on from the game's content as it starts: its art sources (the sprite
-// files under `sprite_dir` first, then the game's own art) and the game's fonts. The content sets
-// it once, before main, so the engines of the game, its tools and its tests are all alike; without
-// it an engine reads sprite files alone.
-using ContentInstaller = void (*)(Engine& engine, const std::string& sprite_dir);
-void setContentInstaller(ContentInstaller installer);
 
 class Engine {
  public:
@@ -84,6 +97,10 @@ class Engine {
   // What higher layers hand down to lower ones (platform/services.h).
   Services& services() { return services_; }
   const EngineConfig& config() const { return config_; }
+  // The game this engine runs (an empty description for a bare engine).
+  const GameDescription& game() const { return *game_; }
+  // The animation curves the game defined.
+  CurveRegistry& curves() { return curves_; }
   const std::string& dataDir() const { return data_dir_; }
   std::string dataPath(const std::string& file) const;
 
@@ -123,6 +140,7 @@ class Engine {
   void runAnimation();
 
   EngineConfig config_;
+  std::shared_ptr<const GameDescription> game_;
   std::string data_dir_;
   Log log_;
   Random random_;
@@ -134,8 +152,9 @@ class Engine {
   int prepared_sprites_ = 0;  // sprites whose textures a room's start has asked for
   SpriteRegistry sprites_;
   Fonts fonts_;
+  CurveRegistry curves_;
   View view_;
-  std::pair<int, int> display_size_{1920, 1080};
+  std::pair<int, int> display_size_;  // the GUI size until a window tells its own
   DrawState draw_state_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Audio> audio_;
@@ -146,7 +165,7 @@ class Engine {
   std::string pending_room_;
   bool restart_pending_ = false;
   bool started_ = false;
-  int room_width_ = 1920, room_height_ = 1080;
+  int room_width_ = 0, room_height_ = 0;  // the GUI size before the first room
   long frame_ = 0;
   bool ended_ = false;
   double last_step_ms_ = 0, step_ms_ = 0;

@@ -181,12 +181,24 @@ bool makeDirectories(const std::string& dir) {
   return std::filesystem::is_directory(dir, ec);
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(const std::string& folder) {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return joinPath(std::string(xdg), "ki-fighters");
+    return joinPath(std::string(xdg), folder);
   if (const char* home = std::getenv("HOME"); home && *home)
-    return joinPath(joinPath(std::string(home), ".local/share"), "ki-fighters");
-  return std::string("ki-fighters");
+    return joinPath(joinPath(std::string(home), ".local/share"), folder);
+  return folder;
+}
+
+std::string assetDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec)
+    for (std::filesystem::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+      const std::filesystem::path assets = dir / "assets";
+      if (std::filesystem::is_directory(assets, ec)) return assets.string();
+      if (dir == dir.root_path()) break;
+    }
+  return "assets";
 }
 
 std::string joinPath(const std::string& dir, const std::string& name) {

@@ -35,9 +35,13 @@ void failNextWritesForTest(int count);
 bool removeFile(const std::string& path);
 bool makeDirectories(const std::string& dir);
 
-// The directory for "version3.sav" and "config.ini": --data-dir when given, else the user's
-// data directory ($XDG_DATA_HOME or ~/.local/share, then "ki-fighters").
-std::string defaultDataDir();
+// The game's data directory when --data-dir names none: `folder` (the game's) in the user's
+// data directory ($XDG_DATA_HOME, else ~/.local/share).
+std::string defaultDataDir(const std::string& folder);
+// The folder of optional real art and sound: `assets/` in the executable's folder or the nearest
+// folder above it that holds one, so a build moved with its assets finds them. "assets" (of the
+// working directory) when none does.
+std::string assetDir();
 std::string joinPath(const std::string& dir, const std::string& name);
 
 }  // namespace platform

@@ -27,10 +27,13 @@ class HeadlessFrontend : public Frontend {
 // An SDL window (nullptr, and one log line, when no window can be opened).
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine);
 
-// What the window front ends of this process have presented (the window benchmark counts them):
-// every present, and the pictures among them that followed a step, so were new.
-long windowPresents();
-long windowPicturesShown();
+// What an engine's window front end has presented (the window benchmark counts them), held in
+// the engine's services: every present, and the pictures among them that followed a step, so were
+// new.
+struct WindowCounts {
+  long presents = 0;
+  long pictures_shown = 0;
+};
 
 // The machine's devices for a run in a window: the sound device (without one the game plays
 // silent, with the same bookkeeping), the gamepads and the on-screen text keyboard.

@@ -1,5 +1,5 @@
 #pragma once
-// Where the 1920 x 1080 frame sits in a window of any size (aspect kept, bars on the long side),
+// Where the GUI frame sits in a window of any size (aspect kept, bars on the long side),
 // and the way back from window pixels to GUI space. Pure arithmetic: no SDL here.
 
 namespace platform {
@@ -9,11 +9,10 @@ struct Letterbox {
   double width = 1920, height = 1080;  // size of the frame in window pixels
 };
 
-Letterbox letterboxFor(int window_width, int window_height, int gui_width = 1920, int gui_height = 1080);
+Letterbox letterboxFor(int window_width, int window_height, int gui_width, int gui_height);
 
 // A window pixel in GUI coordinates; points on the bars map outside 0..gui size, as they should
 // (a click on a bar hits no button).
-void windowToGui(const Letterbox& box, double wx, double wy, double& gx, double& gy, int gui_width = 1920,
-                 int gui_height = 1080);
+void windowToGui(const Letterbox& box, double wx, double wy, double& gx, double& gy, int gui_width, int gui_height);
 
 }  // namespace platform

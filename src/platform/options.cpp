@@ -1,5 +1,6 @@
 #include "platform/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -52,20 +53,26 @@ std::optional<std::string> checkPaths(const Options& o) {
 
 }  // namespace
 
-std::string usage() {
-  return "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
-         "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n"
-         "            [--battle FILE]\n";
+std::string usage(const std::vector<AddedOption>& added) {
+  std::string text =
+      "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
+      "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n";
+  if (added.empty()) return text;
+  text += "           ";
+  for (const AddedOption& o : added) text += " " + o.usage;
+  return text + "\n";
 }
 
 namespace {
 
-const char* const kOptions[] = {"--headless", "--frames", "--script",     "--data-dir",   "--seed",  "--log",
-                                "--dump-state", "--screenshot", "--dump-table", "--battle"};
+const char* const kOptions[] = {"--headless", "--frames",     "--script",     "--data-dir", "--seed",
+                                "--log",      "--dump-state", "--screenshot", "--dump-table"};
 
-bool isOption(const std::string& word) {
+bool isOption(const std::string& word, const std::vector<AddedOption>& added) {
   for (const char* o : kOptions)
     if (word == o) return true;
+  for (const AddedOption& o : added)
+    if (word == o.name) return true;
   return false;
 }
 
@@ -79,13 +86,14 @@ bool allDigits(const std::string& v) {
 
 }  // namespace
 
-std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv,
+                                                const std::vector<AddedOption>& added) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     // An option where a value belongs means the value was left out.
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc || isOption(argv[i + 1])) return false;
+      if (i + 1 >= argc || isOption(argv[i + 1], added)) return false;
       out = argv[++i];
       return !out.empty();
     };
@@ -119,10 +127,10 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       if (!value(o.screenshot)) return "--screenshot needs a file";
     } else if (arg == "--dump-table") {
       if (!value(o.dump_table)) return "--dump-table needs a table name";
-    } else if (arg == "--battle") {
-      if (!value(o.battle)) return "--battle needs a file";
     } else {
-      return "unknown option: " + excerpt(arg);
+      auto game_option = std::find_if(added.begin(), added.end(), [&](const AddedOption& a) { return a.name == arg; });
+      if (game_option == added.end()) return "unknown option: " + excerpt(arg);
+      if (!value(o.added[arg])) return arg + " needs " + game_option->needs;
     }
   }
   if (auto error = checkPaths(o)) return *error;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <limits>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -76,8 +77,9 @@ bool writePng(const std::string& path, const Image& image) {
   return ok;
 }
 
-std::optional<Image> readPng(const std::string& path) {
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+namespace {
+
+std::optional<Image> imageOf(SDL_Surface* loaded) {
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
@@ -90,6 +92,23 @@ std::optional<Image> readPng(const std::string& path) {
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
+}
+
+// The PNG loader alone: SDL_image's guess at the format would take an SVG or a BMP as well.
+std::optional<Image> readPngFrom(SDL_RWops* rw) {
+  if (!rw) return std::nullopt;
+  std::optional<Image> image = imageOf(IMG_LoadPNG_RW(rw));
+  SDL_RWclose(rw);
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> readPng(const std::string& path) { return readPngFrom(SDL_RWFromFile(path.c_str(), "rb")); }
+
+std::optional<Image> readPngData(const std::string& bytes) {
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  return readPngFrom(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 }  // namespace platform

@@ -11,5 +11,7 @@ namespace platform {
 bool writePng(const std::string& path, const Image& image);
 // The pixels of a PNG file as RGBA; nullopt when it cannot be read.
 std::optional<Image> readPng(const std::string& path);
+// The same of the file's bytes.
+std::optional<Image> readPngData(const std::string& bytes);
 
 }  // namespace platform

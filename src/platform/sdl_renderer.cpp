@@ -34,6 +34,7 @@ Point lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b
 
 struct SdlRenderer::Impl {
   Engine& engine;
+  const int gui_w, gui_h;  // the game's GUI size: every picture's, and every screenshot's
   SDL_Renderer* renderer = nullptr;
   bool owns_renderer = false;
   SDL_Surface* surface = nullptr;  // the software renderer's picture
@@ -49,10 +50,10 @@ struct SdlRenderer::Impl {
   bool warned[4] = {false, false, false, false};
   Affine room;
   Affine gui;
-  int frame_w = kWidth, frame_h = kHeight;  // the picture composed
-  // A window smaller than 1920 x 1080 gets a picture composed at its own size: cheaper than a
-  // full one scaled down at every present. Screenshots still come out 1920 x 1080.
-  int wanted_w = kWidth, wanted_h = kHeight;
+  int frame_w = gui_w, frame_h = gui_h;  // the picture composed
+  // A window smaller than the GUI gets a picture composed at its own size: cheaper than a
+  // full one scaled down at every present. Screenshots still come out at the GUI size.
+  int wanted_w = gui_w, wanted_h = gui_h;
   // A view much smaller than the frame (a battle at rest shows 960 x 540 of its room): the room
   // layer is drawn 1:1 into a picture of the view's size, scaled onto the frame once.
   SDL_Texture* room_target = nullptr;
@@ -72,7 +73,8 @@ struct SdlRenderer::Impl {
   bool copy_sprites = false;  // the software renderer: sprites as copies, not triangles
   std::vector<Point> grid_points;  // kept from frame to frame
 
-  Impl(Engine& e, SDL_Renderer* r) : engine(e), renderer(r), batch(r, kWidth, kHeight) {}
+  Impl(Engine& e, SDL_Renderer* r)
+      : engine(e), gui_w(e.game().gui_width), gui_h(e.game().gui_height), renderer(r), batch(r, gui_w, gui_h) {}
 
   ~Impl() {
     sprites.reset();
@@ -173,15 +175,15 @@ struct SdlRenderer::Impl {
     room_target = nullptr;
     room_target_failed = false;
     frame_w = wanted_w, frame_h = wanted_h;
-    gui = Affine::scaling(double(frame_w) / kWidth, double(frame_h) / kHeight);
+    gui = Affine::scaling(double(frame_w) / gui_w, double(frame_h) / gui_h);
   }
 
   void wantFrameFor(int window_w, int window_h) {
-    const Letterbox box = letterboxFor(window_w, window_h, kWidth, kHeight);
+    const Letterbox box = letterboxFor(window_w, window_h, gui_w, gui_h);
     const int w = static_cast<int>(std::lround(box.width)), h = static_cast<int>(std::lround(box.height));
-    const bool smaller = w < kWidth && h < kHeight && w >= 16 && h >= 9;
-    wanted_w = smaller ? w : kWidth;
-    wanted_h = smaller ? h : kHeight;
+    const bool smaller = w < gui_w && h < gui_h && w >= 16 && h >= 9;
+    wanted_w = smaller ? w : gui_w;
+    wanted_h = smaller ? h : gui_h;
   }
 
   bool startRoomPass(const View& v) {
@@ -439,7 +441,8 @@ SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(Engine& engine) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, engine.game().gui_width, engine.game().gui_height, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* r = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!r) {
     engine.log().write(std::string("no software renderer: ") + SDL_GetError());
@@ -455,12 +458,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createSoftware(Engine& engine) {
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(Engine& engine, SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
-  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  const int gui_w = engine.game().gui_width, gui_h = engine.game().gui_height;
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gui_w, gui_h);
   if (!target) {
-    engine.log().write(std::string("no 1920 x 1080 render target: ") + SDL_GetError());
+    engine.log().write("no " + std::to_string(gui_w) + " x " + std::to_string(gui_h) + " render target: " +
+                       SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);  // smooth when the window is not 1920 x 1080
+  SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);  // smooth when the window is not the GUI's size
   auto impl = std::make_unique<Impl>(engine, renderer);
   impl->target = target;
   impl->setUp();
@@ -485,15 +490,16 @@ std::string SdlRenderer::backendName() const { return impl_->backend; }
 
 Image SdlRenderer::capture() {
   const int w = impl_->frame_w, h = impl_->frame_h;
+  const int gui_w = impl_->gui_w, gui_h = impl_->gui_h;
   Image image(w, h);
   if (!impl_->read(nullptr, image.rgba.data(), w * 4)) return Image();
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // the picture is opaque
-  if (w == kWidth && h == kHeight) return image;
-  Image full(kWidth, kHeight);  // a window's smaller picture, as large as every screenshot
-  for (int y = 0; y < kHeight; ++y) {
-    const uint8_t* row = &image.rgba[static_cast<size_t>(y * h / kHeight) * w * 4];
-    uint8_t* out = &full.rgba[static_cast<size_t>(y) * kWidth * 4];
-    for (int x = 0; x < kWidth; ++x) std::copy_n(row + (x * w / kWidth) * 4, 4, out + x * 4);
+  if (w == gui_w && h == gui_h) return image;
+  Image full(gui_w, gui_h);  // a window's smaller picture, as large as every screenshot
+  for (int y = 0; y < gui_h; ++y) {
+    const uint8_t* row = &image.rgba[static_cast<size_t>(y * h / gui_h) * w * 4];
+    uint8_t* out = &full.rgba[static_cast<size_t>(y) * gui_w * 4];
+    for (int x = 0; x < gui_w; ++x) std::copy_n(row + (x * w / gui_w) * 4, 4, out + x * 4);
   }
   return full;
 }
@@ -510,7 +516,8 @@ bool SdlRenderer::screenshot(const std::string& path) {
 uint32_t SdlRenderer::readPixel(int x, int y) {
   uint8_t px[4] = {0, 0, 0, 0};
   const int fw = impl_->frame_w, fh = impl_->frame_h;
-  SDL_Rect rect{std::clamp(x, 0, kWidth - 1) * fw / kWidth, std::clamp(y, 0, kHeight - 1) * fh / kHeight, 1, 1};
+  const int gui_w = impl_->gui_w, gui_h = impl_->gui_h;
+  SDL_Rect rect{std::clamp(x, 0, gui_w - 1) * fw / gui_w, std::clamp(y, 0, gui_h - 1) * fh / gui_h, 1, 1};
   impl_->read(&rect, px, 4);
   return (uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | px[2];
 }
@@ -522,7 +529,7 @@ void SdlRenderer::present() {
   int w = 0, h = 0;
   SDL_SetRenderTarget(m.renderer, nullptr);
   SDL_GetRendererOutputSize(m.renderer, &w, &h);
-  Letterbox box = letterboxFor(w, h, kWidth, kHeight);
+  Letterbox box = letterboxFor(w, h, m.gui_w, m.gui_h);
   SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
   SDL_RenderClear(m.renderer);
   SDL_FRect dst{float(box.x), float(box.y), float(box.width), float(box.height)};

@@ -1,8 +1,8 @@
 #pragma once
-// The SDL drawing backend. Every frame is composed into a 1920 x 1080 picture: the room layer
-// through the view, the GUI layer over it. Headless, the picture is a software surface (no
+// The SDL drawing backend. Every frame is composed into a picture of the game's GUI size: the
+// room layer through the view, the GUI layer over it. Headless, the picture is a software surface (no
 // display, deterministic pixels); in a window it is a target texture that present() copies to the
-// window, letterboxed. Screenshots always show the 1920 x 1080 picture.
+// window, letterboxed. Screenshots always show the picture at the GUI size.
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,8 +18,6 @@ class Engine;
 
 class SdlRenderer : public Renderer {
  public:
-  static constexpr int kWidth = 1920, kHeight = 1080;
-
   // Draws with SDL's software renderer on a surface of its own. nullptr (and one log line) when
   // SDL cannot make one.
   static std::unique_ptr<SdlRenderer> createSoftware(Engine& engine);
@@ -46,7 +44,7 @@ class SdlRenderer : public Renderer {
   // SDL calls of the last frame: draw calls that share a texture and blend mode batch into one
   // geometry call (the software renderer copies plain sprites one by one instead).
   long batches() const;
-  // The size of the picture composed: 1920 x 1080, or a smaller window's own size.
+  // The size of the picture composed: the GUI size, or a smaller window's own size.
   std::pair<int, int> pictureSize() const;
   // Scaled or mirrored pictures kept as copies at their size (the software renderer's).
   int scaledCopies() const;

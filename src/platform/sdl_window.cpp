@@ -10,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxCatchUp = 4;  // steps run at most per picture after a stall
-long presents = 0, pictures_shown = 0;
 
 class WindowFrontend : public Frontend {
  public:
@@ -30,7 +29,7 @@ class WindowFrontend : public Frontend {
       engine.log().write(std::string("no window: ") + SDL_GetError());
       return false;
     }
-    window_ = SDL_CreateWindow("Ki Fighters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+    window_ = SDL_CreateWindow(engine.game().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       engine.log().write(std::string("no window: ") + SDL_GetError());
@@ -45,6 +44,7 @@ class WindowFrontend : public Frontend {
       return false;
     }
     engine_ = &engine;
+    counts_ = &engine.services().get<WindowCounts>();
     if (auto drawing = SdlRenderer::createForWindow(engine, renderer_)) {
       drawing_ = drawing.get();
       engine.setRenderer(std::move(drawing));
@@ -57,7 +57,9 @@ class WindowFrontend : public Frontend {
   }
 
   bool pumpEvents(Engine& engine) override {
-    auto toGui = [this](int wx, int wy, double& gx, double& gy) { windowToGui(box_, wx, wy, gx, gy); };
+    auto toGui = [this, &engine](int wx, int wy, double& gx, double& gy) {
+      windowToGui(box_, wx, wy, gx, gy, engine.game().gui_width, engine.game().gui_height);
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
@@ -95,8 +97,8 @@ class WindowFrontend : public Frontend {
       return;
     }
     shown_ = true;
-    ++presents;
-    if (engine.frame() != shown_frame_) ++pictures_shown;
+    ++counts_->presents;
+    if (engine.frame() != shown_frame_) ++counts_->pictures_shown;
     shown_frame_ = engine.frame();
     if (drawing_ && &engine.renderer() == drawing_) {
       drawing_->present();
@@ -143,11 +145,14 @@ class WindowFrontend : public Frontend {
   void updateDisplaySize() {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    box_ = letterboxFor(w, h);
-    if (engine_) engine_->setDisplaySize(w, h);
+    if (engine_) {
+      box_ = letterboxFor(w, h, engine_->game().gui_width, engine_->game().gui_height);
+      engine_->setDisplaySize(w, h);
+    }
   }
 
   Engine* engine_ = nullptr;
+  WindowCounts* counts_ = nullptr;  // the engine's
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SdlRenderer* drawing_ = nullptr;  // owned by the engine
@@ -161,9 +166,6 @@ class WindowFrontend : public Frontend {
 };
 
 }  // namespace
-
-long windowPresents() { return presents; }
-long windowPicturesShown() { return pictures_shown; }
 
 std::unique_ptr<Frontend> makeWindowFrontend(Engine& engine) {
   auto f = std::make_unique<WindowFrontend>();

@@ -13,26 +13,22 @@
 namespace platform {
 namespace {
 
-std::map<int, std::unique_ptr<SequenceAsset>>& overrides() {
-  static std::map<int, std::unique_ptr<SequenceAsset>> table;
-  return table;
-}
+// What an engine's sequences read: the game's asset source and functions, a test's stand-ins,
+// and the element whose message is being broadcast.
+struct SequenceSetup {
+  SequenceAssetSource source;
+  std::map<int, std::unique_ptr<SequenceAsset>> overrides;
+  std::map<std::string, SequenceFunction> functions;
+  int message_source = noone;
+};
 
-std::map<std::string, SequenceFunction>& functions() {
-  static std::map<std::string, SequenceFunction> table;
-  return table;
-}
-
-int message_source = noone;
-
-SequenceAssetSource& assetSource() {
-  static SequenceAssetSource source = nullptr;
-  return source;
-}
+SequenceSetup& setupOf(Engine& engine) { return engine.services().get<SequenceSetup>(); }
+SequenceSetup& setup() { return setupOf(engine()); }
 
 const SequenceAsset* playable(int number) {
-  if (auto it = overrides().find(number); it != overrides().end()) return it->second.get();
-  return sequenceAsset(number);
+  SequenceSetup& s = setup();
+  if (auto it = s.overrides.find(number); it != s.overrides.end()) return it->second.get();
+  return s.source ? s.source(number) : nullptr;
 }
 
 RoomLayer* findLayer(const std::string& name) {
@@ -65,23 +61,26 @@ bool keyAt(const std::vector<SequenceKey>& keys, double head, KeyAt& out) {
 
 }  // namespace
 
-void setSequenceAssetSource(SequenceAssetSource source) { assetSource() = source; }
+void setSequenceAssetSource(Engine& engine, SequenceAssetSource source) { setupOf(engine).source = std::move(source); }
 
-const SequenceAsset* sequenceAsset(int number) { return assetSource() ? assetSource()(number) : nullptr; }
-
-ScopedSequenceAsset::ScopedSequenceAsset(int number, SequenceAsset asset) : number_(number) {
-  overrides()[number] = std::make_unique<SequenceAsset>(std::move(asset));
+const SequenceAsset* sequenceAsset(int number) {
+  const SequenceSetup& s = setup();
+  return s.source ? s.source(number) : nullptr;
 }
 
-ScopedSequenceAsset::~ScopedSequenceAsset() { overrides().erase(number_); }
+ScopedSequenceAsset::ScopedSequenceAsset(int number, SequenceAsset asset) : engine_(engine()), number_(number) {
+  setupOf(engine_).overrides[number] = std::make_unique<SequenceAsset>(std::move(asset));
+}
+
+ScopedSequenceAsset::~ScopedSequenceAsset() { setupOf(engine_).overrides.erase(number_); }
 
 void registerSequenceFunction(const std::string& name, SequenceFunction function) {
-  functions()[name] = std::move(function);
+  setup().functions[name] = std::move(function);
 }
 
-bool sequenceFunctionExists(const std::string& name) { return functions().count(name) > 0; }
+bool sequenceFunctionExists(const std::string& name) { return setup().functions.count(name) > 0; }
 
-int sequenceMessageSource() { return message_source; }
+int sequenceMessageSource() { return setup().message_source; }
 
 bool layerExists(const std::string& name) { return findLayer(name) != nullptr; }
 
@@ -249,15 +248,17 @@ void SequenceElement::passEvents(const Span& span) {
   const int me = id();
   for (const SequenceMessage& m : asset_->messages) {
     if (!passes(m.frame)) continue;
-    const int outer = message_source;
-    message_source = me;
+    int& source = setup().message_source;
+    const int outer = source;
+    source = me;
     world().broadcast(m.text);
-    message_source = outer;
+    source = outer;
   }
   for (const SequenceMoment& m : asset_->moments) {
     if (!passes(m.frame)) continue;
-    auto it = functions().find(m.function);
-    if (it == functions().end()) debugLog("sequence " + asset_->name + ": no function " + m.function);
+    const auto& functions = setup().functions;
+    auto it = functions.find(m.function);
+    if (it == functions.end()) debugLog("sequence " + asset_->name + ": no function " + m.function);
     else if (it->second) it->second(me);
   }
 }

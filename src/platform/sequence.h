@@ -16,6 +16,8 @@
 
 namespace platform {
 
+class Engine;
+
 // One key of a sprite track. Position and scale are in the asset's own pixels around its origin,
 // and ease linearly to the next key; the sprite frame, colour and frame speed hold until it.
 struct SequenceKey {
@@ -66,14 +68,16 @@ struct SequenceAsset {
   std::vector<SequenceMoment> moments;    // in frame order
 };
 
-// Where the numbered assets come from: the game's content sets it once, before main. The source
-// makes an asset at its first use and keeps it at one address while the run lasts.
-using SequenceAssetSource = const SequenceAsset* (*)(int number);
-void setSequenceAssetSource(SequenceAssetSource source);
-// The asset of a number; nullptr for a number that names none (or with no source set).
+// Where an engine's numbered assets come from: the game's content hands its source to each engine
+// as it starts. The source makes an asset at its first use and keeps it at one address while the
+// engine lasts.
+using SequenceAssetSource = std::function<const SequenceAsset*(int number)>;
+void setSequenceAssetSource(Engine& engine, SequenceAssetSource source);
+// The current engine's asset of a number; nullptr for a number that names none (or with no source).
 const SequenceAsset* sequenceAsset(int number);
 
-// For tests: while it lives, elements created for `number` play `asset` instead of the shipped one.
+// For tests: while it lives, elements that the current engine creates for `number` play `asset`
+// instead of the shipped one.
 class ScopedSequenceAsset {
  public:
   ScopedSequenceAsset(int number, SequenceAsset asset);
@@ -82,11 +86,13 @@ class ScopedSequenceAsset {
   ScopedSequenceAsset& operator=(const ScopedSequenceAsset&) = delete;
 
  private:
+  Engine& engine_;
   int number_;
 };
 
-// Functions that sequence moments call by name; each gets the calling element's id. Registering a
-// name again replaces it. A moment naming no registered function logs a line and does nothing.
+// Functions that the current engine's sequence moments call by name; each gets the calling
+// element's id. Registering a name again replaces it. A moment naming no registered function logs
+// a line and does nothing.
 using SequenceFunction = std::function<void(int element)>;
 void registerSequenceFunction(const std::string& name, SequenceFunction function);
 bool sequenceFunctionExists(const std::string& name);

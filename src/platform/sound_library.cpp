@@ -5,29 +5,12 @@
 #include <filesystem>
 
 #include "platform/audio_file.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
-#ifndef GAME_ASSET_DIR
-#define GAME_ASSET_DIR "assets"
-#endif
-
 namespace platform {
-namespace {
-
-const SoundCatalogue*& installedCatalogue() {
-  static const SoundCatalogue* catalogue = nullptr;
-  return catalogue;
-}
-
-}  // namespace
-
-void setSoundCatalogue(const SoundCatalogue* catalogue) { installedCatalogue() = catalogue; }
-const SoundCatalogue* soundCatalogue() { return installedCatalogue(); }
-
-SoundLibrary::SoundLibrary() : SoundLibrary(soundCatalogue()) {}
-
 SoundLibrary::SoundLibrary(const SoundCatalogue* catalogue)
-    : catalogue_(catalogue), sound_dir_(std::string(GAME_ASSET_DIR) + "/sounds") {
+    : catalogue_(catalogue), sound_dir_(joinPath(assetDir(), "sounds")) {
   if (catalogue_)
     for (auto& [name, sounds] : catalogue_->groups()) groups_[name] = std::move(sounds);
 }

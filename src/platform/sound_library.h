@@ -39,11 +39,6 @@ class SoundCatalogue {
   virtual std::vector<std::pair<std::string, std::vector<std::string>>> groups() const = 0;
 };
 
-// The catalogue every sound library made from now on reads; the game's content sets it once,
-// before any engine starts. Without one every name is unknown and the stand-in is silence.
-void setSoundCatalogue(const SoundCatalogue* catalogue);
-const SoundCatalogue* soundCatalogue();
-
 struct SoundAsset {
   std::string name;
   int recipe = 0;  // the catalogue's, for a generated sound
@@ -54,8 +49,7 @@ struct SoundAsset {
 
 class SoundLibrary {
  public:
-  // Reads the catalogue set by setSoundCatalogue.
-  SoundLibrary();
+  // Without a catalogue every name is unknown and the stand-in is silence.
   explicit SoundLibrary(const SoundCatalogue* catalogue);
   // Where sound files are looked for; read once, at the first look-up after the change.
   void setSoundDir(std::string dir);

@@ -1,6 +1,7 @@
 #pragma once
-// Data tables that `--dump-table NAME` prints as JSON text.
+// Data tables that `--dump-table NAME` prints as JSON text, by name: the game hands its own.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,14 @@ namespace platform {
 
 using TableDumper = std::function<std::string()>;  // returns JSON text
 
-void registerTable(const std::string& name, TableDumper dumper);
-const TableDumper* findTable(const std::string& name);
-std::vector<std::string> tableNames();  // sorted
+class TableRegistry {
+ public:
+  void add(const std::string& name, TableDumper dumper) { tables_[name] = std::move(dumper); }
+  const TableDumper* find(const std::string& name) const;
+  std::vector<std::string> names() const;  // sorted
+
+ private:
+  std::map<std::string, TableDumper> tables_;
+};
 
 }  // namespace platform

@@ -10,15 +10,20 @@ namespace platform {
 
 bool openCreditsLink() {
   Engine* e = Engine::current();
-  if (!e || e->config().headless) {
-    debugLog(std::string("open web link (headless, not opened): ") + kCreditsLink);
-    return true;
-  }
-  if (SDL_OpenURL(kCreditsLink) != 0) {
-    debugLog(std::string("cannot open web link ") + kCreditsLink + ": " + SDL_GetError());
+  const std::string link = e ? e->game().credits_link : std::string();
+  if (link.empty()) {
+    debugLog("no web link to open");
     return false;
   }
-  debugLog(std::string("open web link: ") + kCreditsLink);
+  if (e->config().headless) {
+    debugLog("open web link (headless, not opened): " + link);
+    return true;
+  }
+  if (SDL_OpenURL(link.c_str()) != 0) {
+    debugLog("cannot open web link " + link + ": " + SDL_GetError());
+    return false;
+  }
+  debugLog("open web link: " + link);
   return true;
 }
 

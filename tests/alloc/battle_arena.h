@@ -10,6 +10,7 @@
 #include "combat/combo_manager.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
+#include "game/description.h"
 #include "game/game.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -27,7 +28,7 @@ inline constexpr int kCountedFrames = 120;
 
 struct Arena {
   shell::GlobalsScope globals;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   Arena(std::vector<int> side0, std::vector<int> side1, int play_mode, int stage, int max_time = -1) {
     engine.log().setEcho(false);
     game::setup(engine);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/draw.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "platform/timeline.h"
@@ -70,7 +71,7 @@ class BackdropTest : public ::testing::Test {
   const std::vector<platform::DrawCommand>& commands() const { return recorder->commands(); }
 
   shell::GlobalsScope scope;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   platform::RecordingRenderer* recorder = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "battle/controller_hook.h"
 #include "battle/multi_track_camera.h"
+#include "game/description.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 
@@ -77,7 +78,7 @@ struct CameraStage {
   }
   const platform::View& view() { return engine.view(); }
 
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   battle::MultiTrackCamera* camera = nullptr;
 };
 

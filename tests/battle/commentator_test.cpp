@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/commentator.h"
+#include "game/description.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/render.h"
@@ -43,7 +44,7 @@ class CommentatorTest : public ::testing::Test {
   }
 
   shell::GlobalsScope scope;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   platform::RecordingRenderer* recorder = nullptr;
 };
 

@@ -10,6 +10,7 @@
 
 #include "battle/background.h"
 #include "battle/stage_drawers.h"
+#include "game/description.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/sdl_renderer.h"
@@ -49,7 +50,7 @@ TEST(StageViews, EveryDrawerFillsEveryViewTheCameraCanGive) {
       {"largest, left", 0, 0, large_w, large_h},
       {"largest, right", kRoomW - large_w, 0, large_w, large_h},
   };
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   auto pictures = platform::SdlRenderer::createSoftware(engine);
   ASSERT_TRUE(pictures);

@@ -9,6 +9,7 @@
 #include "combat/player_base.h"
 #include "content/art_generator.h"
 #include "game/battle_rooms.h"
+#include "game/description.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
@@ -43,7 +44,7 @@ class ArenaTest : public ::testing::Test {
   }
 
   shell::GlobalsScope scope;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
 };
 
 }  // namespace testing_combat

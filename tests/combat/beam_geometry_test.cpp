@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam_geometry.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "platform/instance.h"
 
@@ -28,7 +29,7 @@ TEST(BeamGeometry, EachBeamSpriteHasItsDivisorAndAnyOtherFive) {
 }
 
 TEST(BeamGeometry, ASpriteByIndexUsesItsNameAndNoSpriteIsFive) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   EXPECT_DOUBLE_EQ(sizeForSprite(engine.sprites().index("spr_large_beam_pink")), 12);
   EXPECT_DOUBLE_EQ(sizeForSprite(-1), 5);
@@ -53,7 +54,7 @@ TEST(BeamGeometry, TheBandIsTheSegmentWidenedByHalfTheWidthEachSide) {
 }
 
 TEST(BeamGeometry, OnlyTheInstancesOriginCounts) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   engine.rooms().add({.name = "r", .width = 400, .height = 400});
   engine.start("r");

@@ -9,6 +9,7 @@
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/solid.h"
+#include "game/description.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
 #include "shell/globals.h"
@@ -61,7 +62,7 @@ class FighterTest : public ::testing::Test {
   shell::Globals& g() { return scope.get(); }
 
   shell::GlobalsScope scope;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   combat::PlayerBase* human = nullptr;
   combat::PlayerBase* cpu = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/art_manifest.h"
+#include "content/content.h"
 #include "content/sequence_assets.h"
 #include "content/sound_table.h"
 
@@ -29,6 +30,7 @@ std::set<std::string> gameAssetNames() {
 }
 
 TEST(EngineNamesTest, NoEngineSourceNamesOneOfTheGamesAssets) {
+  platform::Engine engine{content::contentConfig()};  // whose sequence assets are the game's
   const std::set<std::string> game = gameAssetNames();
   ASSERT_GT(game.size(), 1000u);
   ASSERT_TRUE(game.count("snd_punch_hit"));

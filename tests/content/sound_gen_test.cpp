@@ -116,7 +116,7 @@ TEST(SoundTable, EveryRosterVoiceKeyHasABankAndEveryRosterSoundIsKnown) {
   // The bank names are shaped as the voice look-up forms them, and a table name never is
   // mistaken for a missing bank entry.
   for (const auto& name : voiceBankNames()) EXPECT_TRUE(isVoiceBankName(name)) << name;
-  SoundLibrary library;
+  SoundLibrary library(&gameSounds());
   for (const KnownSound& s : knownSounds()) EXPECT_NE(library.find(s.name), kNoSound) << s.name;
   for (const AudioGroupDef& g : audioGroups()) {
     std::istringstream in(g.sounds);

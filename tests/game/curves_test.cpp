@@ -1,12 +1,15 @@
 #include "game/curves.h"
+#include "game/description.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/curves.h"
+#include "platform/engine.h"
 
 namespace {
 
 TEST(Curves, GameCurveHoldsTheArrowChannelAndLoops) {
+  platform::Engine engine{game::engineConfig()};  // the curves are the engine's
   game::defineCurves();
   game::defineCurves();  // idempotent
   const platform::CurveRegistry& registry = platform::curves();
@@ -32,6 +35,16 @@ TEST(Curves, GameCurveHoldsTheArrowChannelAndLoops) {
   EXPECT_LT(registry.sample(0, "curva1", 0.98), 0.02) << "flat at the wrap";
   EXPECT_DOUBLE_EQ(registry.sample(0, "missing", 0.5), 0);
   EXPECT_DOUBLE_EQ(registry.sample(9, "curva1", 0.5), 0);
+}
+
+TEST(Curves, AFreshEngineHoldsNoneOfAnEarlierEnginesCurves) {
+  {
+    platform::Engine first;
+    game::defineCurves();
+    ASSERT_NE(platform::curves().find("curve_bob"), nullptr);
+  }
+  platform::Engine second;
+  EXPECT_EQ(platform::curves().size(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/art_generator.h"
+#include "game/description.h"
 #include "game/fighter_art.h"
 #include "platform/engine.h"
 #include "roster/roster.h"
@@ -140,7 +141,7 @@ TEST_F(FighterArt, MoveArtWearsItsFightersLook) {
 }
 
 TEST_F(FighterArt, TheGameRegistersTheRosterWithTheEngine) {
-  Engine engine;
+  Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   EXPECT_FALSE(engine.sprites().exists(pose(0, "stand")));
   game::registerFighterArt(content::artGenerator(engine), records_);

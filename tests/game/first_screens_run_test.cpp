@@ -7,6 +7,7 @@
 #include <string>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game_run.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -29,10 +30,10 @@ std::filesystem::path freshDir(const std::string& name) {
 
 // The game's state in this process, on the data directory `dir`, with the start-up tables.
 struct LocalGame {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   shell::GlobalsScope scope;
   explicit LocalGame(const std::filesystem::path& dir)
-      : engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()}) {
+      : engine(game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = dir.string()})) {
     engine.log().setEcho(false);
     shell::__init_global();
     shell::cargarDatosDeLuchadores();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "game/game_run.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
@@ -22,7 +23,7 @@ TEST(ShopRun, APurchaseFromTheMainMenuIsSavedAtOnce) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   {
-    platform::Engine engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
+    platform::Engine engine(game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = dir.string()}));
     engine.log().setEcho(false);
     shell::GlobalsScope scope;
     shell::__init_global();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "platform/ini.h"
@@ -23,7 +24,7 @@ struct StoryProgress {
 };
 
 inline void writeStoryProgress(const std::filesystem::path& dir, const StoryProgress& progress) {
-  platform::Engine engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()});
+  platform::Engine engine(game::engineConfig(platform::EngineConfig{.headless = true, .data_dir = dir.string()}));
   engine.log().setEcho(false);
   shell::GlobalsScope scope;
   shell::__init_global();

@@ -5,6 +5,7 @@
 
 #include "battle/battle_control.h"
 #include "battle/multi_track_camera.h"
+#include "game/description.h"
 #include "modes/cinematics_controller.h"
 #include "modes/saga_data.h"
 #include "modes/story_cinematics.h"
@@ -66,6 +67,7 @@ class CinematicTest : public StoryTest {
 };
 
 TEST(StoryCinematics, TheTenTimelinesWithTheirSequencesMusicAndBoxes) {
+  platform::Engine engine{game::engineConfig()};
   struct Row {
     int number;
     const char* name;

@@ -12,6 +12,7 @@
 #include "content/art_generator.h"
 #include "content/art_manifest.h"
 #include "content/sequence_assets_moves.h"
+#include "game/description.h"
 #include "game/fighter_art.h"
 #include "moves/move_loader.h"
 #include "moves/move_sequence_uses.h"
@@ -82,10 +83,15 @@ std::vector<SequenceUse> sequenceUses() {
 
 const std::vector<SequenceUse>& uses() {
   static const auto all = sequenceUses();
-  // The assets are timed as the game times them when it defines its moves.
-  content::setMoveSequenceUses(moves::sequenceUses());
   return all;
 }
+
+// The assets are an engine's, timed as the game times them when it defines its moves.
+class MoveSequences : public ::testing::Test {
+ protected:
+  void SetUp() override { content::setMoveSequenceUses(moves::sequenceUses()); }
+  platform::Engine engine{game::engineConfig()};
+};
 
 int countTracks(const SequenceAsset& a, const std::string& object) {
   int n = 0;
@@ -99,7 +105,7 @@ const SequenceInstanceTrack* track(const SequenceAsset& a, const std::string& ob
   return nullptr;
 }
 
-TEST(MoveSequences, EveryNumberAMoveStartsIsItsOwnAuthoredAsset) {
+TEST_F(MoveSequences, EveryNumberAMoveStartsIsItsOwnAuthoredAsset) {
   ASSERT_EQ(uses().size(), 61u) << "the starts the data holds";
   std::map<int, std::string> owner;
   for (const SequenceUse& u : uses()) {
@@ -117,7 +123,7 @@ TEST(MoveSequences, EveryNumberAMoveStartsIsItsOwnAuthoredAsset) {
   EXPECT_EQ(sequenceAsset(2)->moments[0].function, "seq_osgrim_ult_Moment");
 }
 
-TEST(MoveSequences, EachLastsAsLongAsTheRestOfItsMoveSoTheCasterReturnsAsItEnds) {
+TEST_F(MoveSequences, EachLastsAsLongAsTheRestOfItsMoveSoTheCasterReturnsAsItEnds) {
   for (const SequenceUse& u : uses()) {
     const SequenceAsset& a = *sequenceAsset(u.sequence);
     EXPECT_GE(a.length, u.rest) << a.name << " (move " << u.move->number << ")";
@@ -125,7 +131,7 @@ TEST(MoveSequences, EachLastsAsLongAsTheRestOfItsMoveSoTheCasterReturnsAsItEnds)
   }
 }
 
-TEST(MoveSequences, TrackObjectsCarryTheCasterTheCameraAndTheStruckOpponent) {
+TEST_F(MoveSequences, TrackObjectsCarryTheCasterTheCameraAndTheStruckOpponent) {
   for (const SequenceUse& u : uses()) {
     const SequenceAsset& a = *sequenceAsset(u.sequence);
     EXPECT_EQ(countTracks(a, "SequencePlayerReset"), 1) << a.name;
@@ -154,7 +160,7 @@ TEST(MoveSequences, TrackObjectsCarryTheCasterTheCameraAndTheStruckOpponent) {
   }
 }
 
-TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
+TEST_F(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
   for (const SequenceUse& u : uses()) {
     const SequenceAsset& a = *sequenceAsset(u.sequence);
     std::set<int> heavy;
@@ -184,7 +190,7 @@ TEST(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) {
   }
 }
 
-TEST(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
+TEST_F(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
   for (const SequenceUse& u : uses()) {
     const SequenceAsset& a = *sequenceAsset(u.sequence);
     std::set<int> bursts;
@@ -196,9 +202,9 @@ TEST(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
   }
 }
 
-// The data times the art: a move made longer, or given another hit, changes its sequence, which
-// is rebuilt where it stands.
-TEST(MoveSequences, TheirTimingIsTheMoveDatasOwn) {
+// The data times the art: a move made longer, or given another hit, changes its sequence for the
+// elements made from then on; one made before keeps playing the asset it was made with.
+TEST_F(MoveSequences, TheirTimingIsTheMoveDatasOwn) {
   ASSERT_FALSE(uses().empty());
   const SequenceAsset* tiveno = sequenceAsset(0);
   // tml_tiveno_ult (16): heavy hits 4, 8, 12 and 28 frames after its starter, its end at 28, and
@@ -212,19 +218,21 @@ TEST(MoveSequences, TheirTimingIsTheMoveDatasOwn) {
   it->rest = 40;
   it->hits.push_back({36, 1});
   setMoveSequenceUses(changed);
-  EXPECT_EQ(sequenceAsset(0), tiveno) << "rebuilt in place";
-  EXPECT_EQ(tiveno->length, 42);
+  const SequenceAsset* longer = sequenceAsset(0);
+  EXPECT_EQ(longer->length, 42);
   bool light_at_36 = false;
-  for (const SequenceSpriteTrack& t : tiveno->tracks)
+  for (const SequenceSpriteTrack& t : longer->tracks)
     light_at_36 = light_at_36 || (t.sprite == "spr_hit_light" && t.keys.front().frame == 36);
   EXPECT_TRUE(light_at_36) << "a burst at the new hit";
+  EXPECT_EQ(tiveno->length, 30) << "what plays already is left as it was";
   setMoveSequenceUses(moves::sequenceUses());
-  EXPECT_EQ(tiveno->length, 30);
+  EXPECT_EQ(sequenceAsset(0)->length, 30);
+  EXPECT_EQ(longer->length, 42);
 }
 
 // The caster's art: fighter sprites whose look is the look of a record that plays a move
 // starting the sequence.
-TEST(MoveSequences, EverySpriteIsKnownArtAndFighterArtIsTheCastersOwn) {
+TEST_F(MoveSequences, EverySpriteIsKnownArtAndFighterArtIsTheCastersOwn) {
   const auto records = roster::buildCharacterTable();
   GeneratedArt art;
   game::registerFighterArt(art, records);

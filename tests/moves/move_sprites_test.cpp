@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "moves/move_interpreter.h"
+#include "game/description.h"
 #include "moves/move_loader.h"
 #include "platform/engine.h"
 #include "platform/timeline.h"
@@ -13,7 +14,7 @@
 namespace {
 
 TEST(MoveSprites, AMoveTimelineListsTheSpritesItsStatementsName) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   moves::MoveSet set;
   ASSERT_TRUE(moves::loadMoveText("test_moves.txt",

@@ -12,7 +12,11 @@ namespace {
 
 class FontsTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine_.log().setEcho(false); }
+  void SetUp() override {
+    engine_.log().setEcho(false);
+    // The game's detail font, as the game defines it.
+    engine_.fonts().define({"font_map_detail", 32, false, ""});
+  }
   Engine engine_;
   Fonts& fonts() { return engine_.fonts(); }
 };

@@ -26,23 +26,23 @@ TEST(Letterbox, WindowPixelsMapBackToGuiSpace) {
       {"full HD", 1920, 1080, 17, 33, 17, 33},
   };
   for (const Case& c : cases) {
-    Letterbox box = letterboxFor(c.window_w, c.window_h);
+    Letterbox box = letterboxFor(c.window_w, c.window_h, 1920, 1080);
     double gx, gy;
-    windowToGui(box, c.wx, c.wy, gx, gy);
+    windowToGui(box, c.wx, c.wy, gx, gy, 1920, 1080);
     EXPECT_NEAR(gx, c.gx, 1e-9) << c.what;
     EXPECT_NEAR(gy, c.gy, 1e-9) << c.what;
   }
 }
 
 TEST(Letterbox, KeepsTheAspectAndCentresTheFrame) {
-  Letterbox tall = letterboxFor(1280, 1024);
+  Letterbox tall = letterboxFor(1280, 1024, 1920, 1080);
   EXPECT_DOUBLE_EQ(tall.width, 1280);
   EXPECT_DOUBLE_EQ(tall.height, 720);
   EXPECT_DOUBLE_EQ(tall.y, 152);
-  Letterbox wide = letterboxFor(2560, 1080);
+  Letterbox wide = letterboxFor(2560, 1080, 1920, 1080);
   EXPECT_DOUBLE_EQ(wide.x, 320);
   EXPECT_DOUBLE_EQ(wide.width, 1920);
-  Letterbox none = letterboxFor(0, 0);  // a minimised window must not divide by zero
+  Letterbox none = letterboxFor(0, 0, 1920, 1080);  // a minimised window must not divide by zero
   EXPECT_GT(none.width, 0);
   EXPECT_GT(none.height, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -36,10 +37,12 @@ class CommandLine : public ::testing::Test {
     args.insert(args.begin(), "game");
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
-    auto parsed = platform::parseOptions(static_cast<int>(argv.size()), argv.data());
+    auto parsed = platform::parseOptions(static_cast<int>(argv.size()), argv.data(), added);
     const auto* error = std::get_if<std::string>(&parsed);
     return error ? *error : "";
   }
+  // An option a game adds.
+  const std::vector<platform::AddedOption> added = {{.name = "--level", .needs = "a level file", .usage = "[--level FILE]"}};
   std::string at(const char* name) const { return (dir / name).string(); }
   fs::path dir;
 };
@@ -85,8 +88,8 @@ TEST_F(CommandLine, BadValuesAreRefusedWithTheirOwnReason) {
       {{"--frames", " 5"}, "--frames: not a frame count:  5"},
       {{"--frames", "+5"}, "--frames: not a frame count: +5"},
       // An option where the value belongs: the value is missing, not the next word unknown.
-      {{"--battle", "--data-dir", at("folder")}, "--battle needs a file"},
-      {{"--data-dir", "--battle", at("file.txt")}, "--data-dir needs a directory"},
+      {{"--level", "--data-dir", at("folder")}, "--level needs a level file"},
+      {{"--data-dir", "--level", at("file.txt")}, "--data-dir needs a directory"},
       {{"--script", "--headless"}, "--script needs a file"},
       {{"--seed", "--frames", "3"}, "--seed needs a number"},
   };
@@ -139,6 +142,22 @@ TEST(Excerpt, ShortTextStaysLongTextIsCutAndEverythingStaysOnOneLine) {
   std::string kept;
   for (int i = 0; i < 77; ++i) kept += "é";
   EXPECT_EQ(platform::excerpt(wide), kept + "...");
+}
+
+TEST_F(CommandLine, AGamesOwnOptionsAreTakenAndShownInTheUsage) {
+  EXPECT_EQ(reason({"--level", at("file.txt")}), "");
+  const char* const line[] = {"game", "--level", "one.txt", "--level", "two.txt"};
+  auto parsed = platform::parseOptions(5, line, added);
+  ASSERT_TRUE(std::holds_alternative<platform::Options>(parsed));
+  EXPECT_EQ(std::get<platform::Options>(parsed).added, (std::map<std::string, std::string>{{"--level", "two.txt"}}));
+  auto bare = platform::parseOptions(3, line);
+  ASSERT_TRUE(std::holds_alternative<std::string>(bare));
+  EXPECT_EQ(std::get<std::string>(bare), "unknown option: --level");
+  const std::string engine_lines =
+      "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
+      "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n";
+  EXPECT_EQ(platform::usage(), engine_lines);
+  EXPECT_EQ(platform::usage(added), engine_lines + "            [--level FILE]\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/art.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
@@ -172,7 +173,10 @@ TEST_F(ParticlesTest, MotionGravityAndSizeFollowTheType) {
 }
 
 TEST_F(ParticlesTest, AStretchedSpriteShowsEveryFrameOverItsLifeAndTurnsWithItsMotion) {
-  const int sprite = spriteIndex("spr_gfx_xplosion_2");  // 8 frames
+  SpriteArt eight{.info = {.name = "spr_test_eight", .frames = 8, .width = 4, .height = 4}};
+  for (int i = 0; i < 8; ++i) eight.frames.push_back(Image(4, 4));
+  engine.art().add(eight);
+  const int sprite = spriteIndex("spr_test_eight");
   ParticleType t;
   t.setSprite(sprite, true, true, false).setSpeed(1, 1, 0).setDirection(90, 90, 0).setOrientation(10, 10, 0, true)
       .setLife(16, 16);

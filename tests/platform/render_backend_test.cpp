@@ -26,6 +26,7 @@ class Backend : public ::testing::Test {
   void SetUp() override {
     engine_ = std::make_unique<Engine>();
     engine_->log().setEcho(false);
+    engine_->fonts().define({"font_map_detail", 32, false, ""});  // the game's detail font
     auto r = SdlRenderer::createSoftware(*engine_);
     ASSERT_TRUE(r);
     sdl_ = r.get();

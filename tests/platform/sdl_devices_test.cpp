@@ -19,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_events.h"
+#include "platform/sound_library.h"
 
 using namespace platform;
 
@@ -184,19 +185,35 @@ int loudest(const std::string& mixed) {
   return top;
 }
 
+// One loud made sound, "tone": a second of a square wave at a quarter of full scale.
+class OneTone : public SoundCatalogue {
+ public:
+  Lookup lookup(const std::string& name) const override {
+    return name == "tone" ? Lookup{Answer::Made, 1} : Lookup{};
+  }
+  int standInRecipe() const override { return 0; }
+  double seconds(int recipe, const std::string&) const override { return recipe; }
+  Pcm make(int recipe, const std::string&) const override {
+    Pcm p;
+    for (int i = 0; i < kSampleRate * recipe; ++i) p.samples.push_back((i / 50) % 2 ? 8000 : -8000);
+    return p;
+  }
+  std::vector<std::pair<std::string, std::vector<std::string>>> groups() const override { return {}; }
+};
+
 TEST(SdlAudio, TheMixerPlaysGeneratedSoundAndAMissingDeviceMeansSilence) {
+  const OneTone tones;
   auto out = std::filesystem::temp_directory_path() / ("mix_" + std::to_string(::getpid()) + ".raw");
   EnvScope env;
   env.set("SDL_AUDIODRIVER", "disk");
   env.set("SDL_DISKAUDIOFILE", out.string());
   env.set("SDL_DISKAUDIODELAY", "5");
   {
-    Audio audio;
+    Audio audio(&tones);
     auto device = openSdlAudioDevice(audio.library(), audio.channels());
     ASSERT_TRUE(device);
     audio.setDevice(std::move(device));
-    audio.play("snd_hud_acept", 1, false, 2);
-    audio.play("sndtrck_gatebreaker", 10, true);
+    audio.play("tone", 10, true, 2);
     // The mixer's thread writes the file as it goes: wait for a loud stretch to be there, not for
     // a fixed time (the deadline only bounds a mixer that writes nothing).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -15,9 +15,11 @@ using namespace platform;
 
 namespace {
 
+constexpr const char* kTitle = "A Game of Tests";
+
 SDL_Window* gameWindow() {
   for (Uint32 id = 1; id < 64; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::strcmp(SDL_GetWindowTitle(w), "Ki Fighters") == 0) return w;
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::strcmp(SDL_GetWindowTitle(w), kTitle) == 0) return w;
   return nullptr;
 }
 
@@ -43,7 +45,9 @@ class Window : public ::testing::Test {
   void SetUp() override {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (!driver || std::strcmp(driver, "dummy") != 0) GTEST_SKIP() << "runs on the dummy video driver only";
-    engine_ = std::make_unique<Engine>();
+    auto game = std::make_shared<GameDescription>();
+    game->title = kTitle;  // the window is found by the game's title
+    engine_ = std::make_unique<Engine>(EngineConfig{.game = game});
     engine_->log().setEcho(false);
     frontend_ = makeWindowFrontend(*engine_);
     ASSERT_TRUE(frontend_) << (engine_->log().lines().empty() ? "" : engine_->log().lines().back());

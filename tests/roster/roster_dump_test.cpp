@@ -101,8 +101,8 @@ TEST(RosterDump, NestedRecordsAndTheNumericWinSprite) {
 }
 
 TEST(RosterDump, RegisteredUnderRoster) {
-  game::registerGameTables();
-  const auto* dumper = platform::findTable("roster");
+  const platform::TableRegistry tables = game::gameTables();
+  const auto* dumper = tables.find("roster");
   ASSERT_NE(dumper, nullptr);
   EXPECT_EQ(json::parse((*dumper)()), dumped());
 }

@@ -1,4 +1,5 @@
 #include "roster/sound_manager.h"
+#include "game/description.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST_F(SoundManagerTest, AnEmptyBankDoesNothing) {
 }
 
 TEST(SoundLevels, InterfaceSoundsAndVoicesPlayOnceAtTheirLevels) {
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
   roster::sound_play("snd_hud_acept");
   roster::sound_play_voice("sfx_bortho_hit");

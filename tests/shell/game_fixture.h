@@ -8,6 +8,7 @@
 #include <string>
 
 #include "collection/capsules.h"
+#include "game/description.h"
 #include "modes/saga_data.h"
 #include "platform/engine.h"
 #include "shell/character_table.h"
@@ -26,9 +27,9 @@ inline std::filesystem::path freshTempDir(const std::string& tag) {
 
 struct EngineInTempDir {
   std::filesystem::path dir;
-  platform::Engine engine;
+  platform::Engine engine{game::engineConfig()};
   explicit EngineInTempDir(const std::string& tag)
-      : dir(freshTempDir(tag)), engine(platform::EngineConfig{.headless = true, .data_dir = dir.string()}) {
+      : dir(freshTempDir(tag)), engine(game::engineConfig({.headless = true, .data_dir = dir.string()})) {
     engine.log().setEcho(false);
   }
   ~EngineInTempDir() { std::filesystem::remove_all(dir); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "game/description.h"
 #include "platform/engine.h"
 #include "shell/globals.h"
 
@@ -58,7 +59,7 @@ class ShellTest : public ::testing::Test {
   void start() {
     platform::EngineConfig config;
     config.data_dir = dataDir();
-    engine_ = std::make_unique<platform::Engine>(config);
+    engine_ = std::make_unique<platform::Engine>(game::engineConfig(config));
     engine_->log().setEcho(false);
     globals_.emplace();
   }

@@ -162,8 +162,8 @@ TEST_F(Texts, SpanishAndPortugueseTextsQuotedByTheScreens) {
 }
 
 TEST_F(Texts, TheDumpHoldsTheThreeTablesInOrder) {
-  game::registerGameTables();
-  const platform::TableDumper* dumper = platform::findTable("texts");
+  const platform::TableRegistry tables = game::gameTables();
+  const platform::TableDumper* dumper = tables.find("texts");
   ASSERT_NE(dumper, nullptr);
   const auto j = nlohmann::ordered_json::parse((*dumper)());
   std::vector<std::string> languages;

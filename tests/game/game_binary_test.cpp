@@ -61,8 +61,12 @@ TEST(GameBinary, HeadlessRunDumpsItsState) {
 TEST(GameBinary, BadOptionsAndScriptsExitWithStatusTwo) {
   GameRun unknown = runGame("--headless --no-such-option");
   EXPECT_EQ(unknown.status, 2);
-  EXPECT_NE(unknown.output.find("unknown option: --no-such-option"), std::string::npos);
-  EXPECT_NE(unknown.output.find("usage:"), std::string::npos);
+  // The engine's options, then the one the game adds.
+  EXPECT_EQ(unknown.output,
+            "unknown option: --no-such-option\n"
+            "usage: game [--headless] [--frames N] [--script FILE] [--data-dir DIR] [--seed S]\n"
+            "            [--log FILE] [--dump-state FILE] [--screenshot FILE] [--dump-table NAME]\n"
+            "            [--battle FILE]\n");
   EXPECT_EQ(runGame("--headless --frames ten").status, 2);
   EXPECT_EQ(runGame("--headless --frames").status, 2);
 

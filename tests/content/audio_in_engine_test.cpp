@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/audio_file.h"
@@ -25,7 +26,7 @@ class AudioTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) audio().update(0);
   }
   Audio& audio() { return engine_.audio(); }
-  Engine engine_;
+  Engine engine_{content::contentConfig()};
 };
 
 long stepsOf(double seconds) { return static_cast<long>(std::ceil(seconds * 60 - 1e-9)); }
@@ -198,7 +199,7 @@ TEST_F(AudioTest, TheDeviceMirrorsTheBookkeeping) {
 }
 
 TEST(AudioDump, DumpStateListsWhatPlays) {
-  Engine engine;
+  Engine engine{content::contentConfig()};
   engine.audio().play("sndtrck_gatebreaker", 10, true);
   engine.audio().play("snd_hud_acept", 1, false, 0.5);
   engine.audio().update(0);

@@ -10,6 +10,7 @@
 
 #include "content/art_gen.h"
 #include "content/art_generator.h"
+#include "content/content.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/png_file.h"
@@ -28,7 +29,7 @@ class ArtTest : public ::testing::Test {
     for (const auto& l : engine_.log().lines()) n += l.find(text) != std::string::npos;
     return n;
   }
-  Engine engine_;
+  Engine engine_{content::contentConfig()};
 };
 
 // Columns [x0, x1) and rows [y0, y1) holding pixels with some alpha.
@@ -231,7 +232,7 @@ TEST_F(ArtFiles, FilesOneAFrameMakeASpriteOfAnyName) {
 
 TEST_F(ArtFiles, ABrokenFileFallsBackToTheGeneratorWithOneLine) {
   std::ofstream(dir_ / "spr_hit_light.png") << "not a picture";
-  Engine engine;
+  Engine engine{content::contentConfig()};
   engine.log().setEcho(false);
   ArtLibrary library;
   installArtSources(library, dir_.string());
