@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/background.h"
+#include "battle/battle_link.h"
 #include "battle/battle_setup.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
@@ -27,6 +28,10 @@
 #include "shell/rooms.h"
 
 namespace battle {
+
+obj_battle_control::obj_battle_control() {
+  if (platform::Engine* engine = platform::Engine::current()) installBattleLink(*engine);
+}
 namespace {
 
 bool validFighter(int id) { return id >= 0 && id < static_cast<int>(shell::global().character.size()); }

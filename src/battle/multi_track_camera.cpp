@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_link.h"
 #include "battle/controller_hook.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "shell/globals.h"
 
 namespace battle {
+
+MultiTrackCamera::MultiTrackCamera() {
+  if (platform::Engine* engine = platform::Engine::current()) installCameraDirector(*engine);
+}
 namespace {
 
 constexpr double kFallbackBorder = 60;

@@ -20,6 +20,8 @@ class MultiTrackCamera : public platform::Instance {
   GAME_OBJECT(MultiTrackCamera, platform::Instance)
 
  public:
+  // Hands the camera helpers' director down to the engine (battle/battle_link.h).
+  MultiTrackCamera();
   static constexpr double kPortWidth = 1920, kPortHeight = 1080;
   static constexpr double IDEAL_ASPECT_RATIO = 16.0 / 9.0;
   static constexpr double kShakeMagnitude = 5;  // what temblarCamara shakes by
@@ -87,7 +89,7 @@ class MultiTrackCamera : public platform::Instance {
   ScreenInsets arenaInsets() const;
 
   // The camera rectangle.
-  CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
+  combat::CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
 
   // The end-of-frame update, after every instance has moved.
   void update();
@@ -115,5 +117,8 @@ class MultiTrackCamera : public platform::Instance {
   int kept_focus_type_ = 0;
   std::vector<int> kept_to_track_;
 };
+
+// The live battle camera, or nullptr.
+MultiTrackCamera* battleCamera();
 
 }  // namespace battle

@@ -64,7 +64,7 @@ void SpecialCinematicController::onDraw() {
     d->visible = false;
     facing = d->image_xscale < 0 ? -1 : 1;
   }
-  const battle::CameraRect view = battle::cameraRect();
+  const combat::CameraRect view = combat::cameraRect();
   screen_w = view.width;
   screen_h = view.height;
   double left = view.left, right = view.left + view.width;

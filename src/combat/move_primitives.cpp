@@ -39,7 +39,7 @@ void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction
       break;
   }
   combat::quitarHp(*victim, damage);
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
   combat::createGFXImpact(caller, *victim, type);
 }
 

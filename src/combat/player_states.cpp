@@ -11,10 +11,10 @@
 #include "combat/hability_base.h"
 #include "combat/ki_small.h"
 #include "combat/mobile_device_drawer.h"
+#include "combat/move_starter.h"
 #include "combat/player_base.h"
 #include "combat/repeat_energy.h"
 #include "combat/special_energy.h"
-#include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -245,7 +245,7 @@ void PlayerBase::end_state(int code) {
       roster::sound_stop("sfx_blou_out");
       break;
     case S::ACTIVATING_VOLMUN:
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     case S::CLASH_ENERGY:
       vulnerable = true;
@@ -266,7 +266,7 @@ void PlayerBase::end_state(int code) {
       } else if (PlayerBase* other = enemy(); other && other->is_paused) {
         other->despause();
       }
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     }
     case S::INTRO:
@@ -287,7 +287,7 @@ void PlayerBase::end_state(int code) {
       hideChargeAura();
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     case S::TRIGGER_DASH_TML: {
       const std::vector<int> kis = std::move(state_special_ki.ki_list);
@@ -388,7 +388,7 @@ void PlayerBase::despause() {
   despauseAllSmallKi(world());
 }
 
-void PlayerBase::executeTimeline(int timeline) { moves::startMoveTimeline(*this, timeline); }
+void PlayerBase::executeTimeline(int timeline) { startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
   moves::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);

@@ -2,6 +2,7 @@
 
 #include "battle/background.h"
 #include "battle/battle_control.h"
+#include "battle/battle_link.h"
 #include "battle/clash_minigames.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
@@ -43,6 +44,8 @@
 namespace battle {
 
 void setupBattleRooms(platform::Engine& engine) {
+  installBattleLink(engine);
+  moves::installMoveStarter(engine);
   auto& objects = engine.objects();
   objects.add<combat::obj_solid>();
   objects.add<combat::obj_control_player>();
@@ -64,7 +67,7 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_efffect_carga>();
   objects.add<combat::obj_gfx_sparks>();
   objects.add<combat::ThunderGFX>();
-  objects.add<BackgroundEffect>();
+  objects.add<combat::BackgroundEffect>();
   objects.add<combat::obj_mask_hit_1>();
   objects.add<combat::obj_mask_hit_2>();
   objects.add<combat::SpecialHitTriggerCollisioner>();

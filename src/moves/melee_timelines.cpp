@@ -3,6 +3,7 @@
 // as the attacker's combo manager) and the hyper-block counter (240).
 #include <memory>
 
+#include "battle/clash_minigames.h"
 #include "battle/multi_track_camera.h"
 #include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
@@ -69,12 +70,12 @@ std::vector<MoveMoment> choqueDeGolpes() {
                   const double dir = platform::point_direction(e.x, e.y, f.x, f.y);
                   f.x = e.x + platform::lengthdir_x(35, dir);
                   f.y = e.y + platform::lengthdir_y(35, dir);
-                  battle::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, kPunchClashZoom);
+                  combat::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, kPunchClashZoom);
                   f.angleToEnemy();
                   e.angleToEnemy();
                   f.faceToEnemy();
                   e.faceToEnemy();
-                  combat::startPowerClash(f, e);
+                  battle::startPowerClash(f, e);
                 })}});
   const int punches[] = {1, 2, 3, 4, 1, 2};
   for (int k = 0; k < 6; ++k) m.push_back({8 * (k + 1), {exchange(punches[k])}});
@@ -98,7 +99,7 @@ std::vector<MoveMoment> combo10() {
          f.setHspeed(5 * side);
          f.sprite_index = f.sprite_punch_air;
          f.image_speed = 0.3;
-         battle::temblarCamara(15);
+         combat::temblarCamara(15);
          f.disablePunchAndEnableIn(2 * f.attack_speed);
          auto* mask = f.world().createDepth<combat::obj_mask_hit_2>(f.x + 16 * f.image_xscale, f.y,
                                                                     combat::obj_mask_hit_1::kDepth);
@@ -119,7 +120,7 @@ std::vector<MoveMoment> comboEnergyBlast() {
 std::vector<MoveMoment> comboGolpes() {
   std::vector<MoveMoment> m;
   m.push_back({0,
-               {[](PlayerBase&) { battle::desfijarCamara(); },
+               {[](PlayerBase&) { combat::desfijarCamara(); },
                 [](PlayerBase& f) {
                   f.changeState(S::TRIGGER_DASH_TML);
                   f.sprite_index = f.sprite_delante;
@@ -130,18 +131,18 @@ std::vector<MoveMoment> comboGolpes() {
     if (k == 0)
       calls.push_back(withEnemy([](PlayerBase& f, PlayerBase& e) {
         posicionateForSpecial(f, e, 15);
-        battle::fijarCamara(f.id(), 55);
+        combat::fijarCamara(f.id(), 55);
       }));
     calls.push_back([n = punches[k]](PlayerBase& f) { playOver(f, punchSprite(f, n), 5); });
     calls.push_back([](PlayerBase& f) { hurtInCinematic(f, 5, towardEnemy(f), 0, HurtType::LIGHT); });
-    if (k == 6) calls.push_back([](PlayerBase&) { battle::temblarCamara(5); });
+    if (k == 6) calls.push_back([](PlayerBase&) { combat::temblarCamara(5); });
     m.push_back({1 + 5 * k, std::move(calls)});
   }
   m.push_back({36, {[](PlayerBase& f) { playOver(f, f.sprite_punch_4, 20); }}});
   m.push_back({56,
                {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
                 [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
-                [](PlayerBase&) { battle::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
+                [](PlayerBase&) { combat::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
 }
 
@@ -171,7 +172,7 @@ std::vector<MoveMoment> hiperBlock() {
                    giveGround(f, e);
                    playOver(e, punchSprite(e, n), 5);
                    if (k == 1)
-                     battle::fijarCamara(f.id(), 55, 1.3);
+                     combat::fijarCamara(f.id(), 55, 1.3);
                    else
                      roster::sound_play("snd_missHit");
                  })}});
@@ -227,7 +228,7 @@ constexpr double kPingPongDamage = 15;
 
 // The combo counter is credited with the damage the blow's timeline then takes.
 void pingPongBlow(PlayerBase& a, PlayerBase& v) {
-  battle::temblarCamara(15);
+  combat::temblarCamara(15);
   a.disablePunchAndEnableIn(10);
   v.heridaGrave(25, platform::point_direction(a.x, a.y, v.x, v.y), 40, true, true, 15);
   combat::aumentarHitCounter(a, kPingPongDamage);

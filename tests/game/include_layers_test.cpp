@@ -36,10 +36,6 @@ const std::vector<Upward> kKnownUpward = {
     {"shell", "collection/capsules.h"},
     // shell -> modes
     {"shell", "modes/saga_data.h"},
-    // combat -> moves
-    {"combat", "moves/move_timeline.h"},
-    // battle -> moves
-    {"battle", "moves/move_start.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }

@@ -94,7 +94,7 @@ TEST_F(FramePlayersTest, AMoveSteps24ViewFramesMirroredByItsCasterAndShowsItAgai
       const DrawCommand& c = art_drawn[0];
       ASSERT_EQ(c.kind, DrawKind::SpriteCorners);
       frames.push_back(c.frame);
-      const battle::CameraRect v = battle::cameraRect();
+      const combat::CameraRect v = combat::cameraRect();
       const double left = facing > 0 ? v.left : v.left + v.width, right = facing > 0 ? v.left + v.width : v.left;
       EXPECT_DOUBLE_EQ(c.x, left);
       EXPECT_DOUBLE_EQ(c.y, v.top);
