@@ -1,19 +1,31 @@
 #include "battle/controller_hook.h"
 
+#include "platform/engine.h"
 #include "platform/instance.h"
 
 namespace battle {
 namespace {
-ControllerQueries queries;
+
+const ControllerQueries* queries() {
+  platform::Engine* engine = platform::Engine::current();
+  return engine ? engine->services().find<ControllerQueries>() : nullptr;
 }
 
-void setControllerQueries(ControllerQueries q) { queries = q; }
+}  // namespace
 
-bool battleControllerExists() { return queries.exists && queries.exists(); }
+void setControllerQueries(ControllerQueries q) {
+  if (platform::Engine* engine = platform::Engine::current()) engine->services().get<ControllerQueries>() = q;
+}
+
+bool battleControllerExists() {
+  const ControllerQueries* q = queries();
+  return q && q->exists && q->exists();
+}
 
 int battleControllerPlayer(int side) {
-  if (!battleControllerExists() || !queries.player) return platform::noone;
-  return queries.player(side);
+  const ControllerQueries* q = queries();
+  if (!battleControllerExists() || !q->player) return platform::noone;
+  return q->player(side);
 }
 
 }  // namespace battle

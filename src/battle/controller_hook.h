@@ -1,7 +1,7 @@
 #pragma once
 // What the cameras read of the battle controller (`obj_battle_control`): whether one stands in the
-// room, and its `player1` and `player2`. The controller plugs its own answers in when it is
-// built; until then (and after `setControllerQueries({})`) there is no controller.
+// room, and its `player1` and `player2`. The controller plugs its own answers into its engine
+// when it is built; until then (and after `setControllerQueries({})`) there is no controller.
 namespace battle {
 
 struct ControllerQueries {
