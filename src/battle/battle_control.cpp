@@ -274,9 +274,9 @@ void obj_battle_control::onCreate() {
   camera_system = camera->id();
   part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();
   cinematic_controller =
-      world().createDepth<moves::CinematicController>(0, 0, moves::CinematicController::kCreationDepth)->id();
+      world().createDepth<combat::CinematicController>(0, 0, combat::CinematicController::kCreationDepth)->id();
   special_cinematic_controller =
-      world().createDepth<moves::SpecialCinematicController>(0, 0, moves::SpecialCinematicController::kDepth)->id();
+      world().createDepth<combat::SpecialCinematicController>(0, 0, combat::SpecialCinematicController::kDepth)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
   if (auto actions = takeScriptedBattleActions(); !actions.empty()) script.emplace(std::move(actions));

@@ -7,8 +7,6 @@
 #include "platform/mathutil.h"
 
 namespace battle {
-namespace stage {
-
 int sprite(const char* name) { return platform::spriteIndex(name); }
 double roomWidth() { return platform::engine().roomWidth(); }
 double roomHeight() { return platform::engine().roomHeight(); }
@@ -75,8 +73,6 @@ void ScrollingRow::draw(int sprite, double y) const {
   const double last = roomWidth() + kPeriod;
   for (double i = 0; i <= last; i += kPeriod) placed(sprite, i + time_x_offset - kPeriod, y);
 }
-
-}  // namespace stage
 
 void StageDrawer::onDraw() { drawStage(combat::cameraRect()); }
 

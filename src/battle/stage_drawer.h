@@ -7,8 +7,6 @@
 
 namespace battle {
 
-namespace stage {
-
 // A sprite by name, looked up once by the drawer that keeps it.
 int sprite(const char* name);
 double roomWidth();
@@ -50,8 +48,6 @@ struct ScrollingRow {
   void draw(int sprite, double y) const;
 };
 
-}  // namespace stage
-
 // What every drawer shares: the camera rectangle taken first each frame, then its own layers.
 class StageDrawer : public platform::Instance {
   GAME_OBJECT(StageDrawer, platform::Instance)
@@ -62,7 +58,7 @@ class StageDrawer : public platform::Instance {
  protected:
   virtual void drawStage(const combat::CameraRect& /*view*/) {}
   // The drawers look their layers up once, when they are made.
-  static int sprite(const char* name) { return stage::sprite(name); }
+  static int sprite(const char* name) { return battle::sprite(name); }
 };
 
 }  // namespace battle

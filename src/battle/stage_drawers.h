@@ -13,7 +13,7 @@ namespace battle {
 class TulloHouseStageDrawer : public StageDrawer {
   GAME_OBJECT(TulloHouseStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
   void drawStage(const combat::CameraRect& view) override;
@@ -25,7 +25,7 @@ class TulloHouseStageDrawer : public StageDrawer {
 class GrassStageDrawer : public StageDrawer {
   GAME_OBJECT(GrassStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
   void drawStage(const combat::CameraRect& view) override;
@@ -64,7 +64,7 @@ class TrabboTournamentStageDrawer : public StageDrawer {
 class DhulvarLairStageDrawer : public StageDrawer {
   GAME_OBJECT(DhulvarLairStageDrawer, StageDrawer)
  public:
-  stage::ScrollingRow fog;
+  ScrollingRow fog;
 
  protected:
   void drawStage(const combat::CameraRect& view) override;
@@ -84,7 +84,7 @@ class PlainsStageDrawer : public StageDrawer {
 class VesharStageDrawer : public StageDrawer {
   GAME_OBJECT(VesharStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
   void drawStage(const combat::CameraRect& view) override;
@@ -103,7 +103,7 @@ class UstaroSamaStageDrawer : public StageDrawer {
 class VesharDestroyStageDrawer : public StageDrawer {
   GAME_OBJECT(VesharDestroyStageDrawer, StageDrawer)
  public:
-  stage::ScrollingRow lava;
+  ScrollingRow lava;
 
  protected:
   void drawStage(const combat::CameraRect& view) override;

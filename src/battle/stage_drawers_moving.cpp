@@ -8,7 +8,6 @@
 #include "platform/draw.h"
 
 namespace battle {
-using namespace stage;
 
 void PlainsStageDrawer::drawStage(const combat::CameraRect& view) {
   parallax(sky_, view);

@@ -2,7 +2,6 @@
 #include "battle/stage_drawers.h"
 
 namespace battle {
-using namespace stage;
 
 void TulloHouseStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   clouds.advance();

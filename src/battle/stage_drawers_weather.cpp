@@ -6,7 +6,6 @@
 #include "battle/stage_drawers.h"
 
 namespace battle {
-using namespace stage;
 
 void IceStageDrawer::onCreate() {
   platform::Random& random = platform::engine().random();

@@ -109,7 +109,7 @@ void SpecialEnergyRotable::onStep() {
 
 void FakeSpecialEnergy::onImpact() {
   haceDano = false;
-  if (PlayerBase* u = user()) moves::hurtInCinematic(*u, damage, 0, 0, moves::HurtType::ENERGY);
+  if (PlayerBase* u = user()) combat::hurtInCinematic(*u, damage, 0, 0, combat::HurtType::ENERGY);
   alarm[kAlarmRearm] = kFakeRearm;
 }
 

@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 #include "platform/world.h"
 
-namespace moves {
+namespace combat {
 namespace {
 
 // Shown while the art plays, hidden again at its stop.
@@ -141,4 +141,4 @@ void CinematicController::onDrawGui() {
   drawOverGui(sprite_index, image_index, screen_w, screen_h);
 }
 
-}  // namespace moves
+}  // namespace combat

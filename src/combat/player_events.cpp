@@ -144,7 +144,7 @@ void PlayerBase::onAlarm(int index_alarm) {
       canPunch = true;
       break;
     case kAlarmFrameLoop:
-      moves::stepFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], image_index);
+      combat::stepFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], image_index);
       break;
     default:
       break;

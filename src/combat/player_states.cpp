@@ -391,7 +391,7 @@ void PlayerBase::despause() {
 void PlayerBase::executeTimeline(int timeline) { startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
-  moves::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);
+  combat::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);
 }
 
 void PlayerBase::stopRepeatAnimations() { alarm[kAlarmFrameLoop] = -1; }

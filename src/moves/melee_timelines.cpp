@@ -130,18 +130,18 @@ std::vector<MoveMoment> comboGolpes() {
     std::vector<MoveCall> calls;
     if (k == 0)
       calls.push_back(withEnemy([](PlayerBase& f, PlayerBase& e) {
-        posicionateForSpecial(f, e, 15);
+        combat::posicionateForSpecial(f, e, 15);
         combat::fijarCamara(f.id(), 55);
       }));
-    calls.push_back([n = punches[k]](PlayerBase& f) { playOver(f, punchSprite(f, n), 5); });
-    calls.push_back([](PlayerBase& f) { hurtInCinematic(f, 5, towardEnemy(f), 0, HurtType::LIGHT); });
+    calls.push_back([n = punches[k]](PlayerBase& f) { combat::playOver(f, punchSprite(f, n), 5); });
+    calls.push_back([](PlayerBase& f) { combat::hurtInCinematic(f, 5, towardEnemy(f), 0, combat::HurtType::LIGHT); });
     if (k == 6) calls.push_back([](PlayerBase&) { combat::temblarCamara(5); });
     m.push_back({1 + 5 * k, std::move(calls)});
   }
-  m.push_back({36, {[](PlayerBase& f) { playOver(f, f.sprite_punch_4, 20); }}});
+  m.push_back({36, {[](PlayerBase& f) { combat::playOver(f, f.sprite_punch_4, 20); }}});
   m.push_back({56,
                {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
-                [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
+                [](PlayerBase& f) { combat::hurtInCinematic(f, 10, towardEnemy(f), 30, combat::HurtType::HEAVY, 40); },
                 [](PlayerBase&) { combat::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
 }
@@ -170,7 +170,7 @@ std::vector<MoveMoment> hiperBlock() {
                    ghost->image_yscale = 1;
                    ghost->image_alpha = 0.3;
                    giveGround(f, e);
-                   playOver(e, punchSprite(e, n), 5);
+                   combat::playOver(e, punchSprite(e, n), 5);
                    if (k == 1)
                      combat::fijarCamara(f.id(), 55, 1.3);
                    else
@@ -179,12 +179,12 @@ std::vector<MoveMoment> hiperBlock() {
   m.push_back({45, {withEnemy([](PlayerBase& f, PlayerBase& e) {
                  e.image_speed = 0;
                  roster::sound_play("snd_missHit");
-                 playOver(f, f.sprite_punch_4, 9);
+                 combat::playOver(f, f.sprite_punch_4, 9);
                  playStrong(f);
                })}});
   m.push_back({54,
                {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
-                [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
+                [](PlayerBase& f) { combat::hurtInCinematic(f, 10, towardEnemy(f), 30, combat::HurtType::HEAVY, 40); },
                 [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
 }
@@ -244,7 +244,7 @@ void defineComboTimelines(platform::TimelineRegistry& timelines) {
           const double angle = platform::engine().random().integer(0, 359);
           a.x = v.x + platform::lengthdir_x(45, angle);
           a.y = v.y + platform::lengthdir_y(45, angle);
-          playOver(a, a.sprite_punch_4, 6);
+          combat::playOver(a, a.sprite_punch_4, 6);
           a.angleToEnemy();
           a.motionSet(platform::point_direction(a.x, a.y, v.x, v.y), 5);
         }},

@@ -33,7 +33,7 @@ void point(OpCall& c, size_t anchor, double& x, double& y) {
 // A statement on the fighter's own drawer; a fighter without one skips it.
 template <class Fn>
 void onDrawer(OpCall& c, Fn&& fn) {
-  if (CinematicDrawer* d = cinematicDrawer(c.fighter())) fn(*d);
+  if (combat::CinematicDrawer* d = combat::cinematicDrawer(c.fighter())) fn(*d);
 }
 
 // Where a starter plays: at the fighter `at` names (the caster when its opponent is gone).
@@ -244,15 +244,15 @@ void addSceneOps(std::vector<OpSpec>& t) {
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.
   t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}},
-               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
+               [](OpCall& c) { onDrawer(c, [&](combat::CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
   t.push_back({"setIndex", F, {{"frame", A::Int, nullptr, 0}},
-               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
+               [](OpCall& c) { onDrawer(c, [&](combat::CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
   t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2", 1}}, [](OpCall& c) {
-                 onDrawer(c, [&](CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
+                 onDrawer(c, [&](combat::CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
                }});
   t.push_back({"stopRepeatCinematicAnimations", F, {},
-               [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.stopRepeatAnimations(); }); }});
-  t.push_back({"endAnimation", F, {}, [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.endAnimation(); }); }});
+               [](OpCall& c) { onDrawer(c, [](combat::CinematicDrawer& d) { d.stopRepeatAnimations(); }); }});
+  t.push_back({"endAnimation", F, {}, [](OpCall& c) { onDrawer(c, [](combat::CinematicDrawer& d) { d.endAnimation(); }); }});
   t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}},
                [](OpCall& c) { startSpecialCinematic(c.fighter().id(), c.sprite(0)); }});
   t.push_back({"nextSpecialCinematicFrame", N, {}, [](OpCall&) { nextSpecialCinematicFrame(); }});
