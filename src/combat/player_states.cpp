@@ -24,6 +24,19 @@
 namespace combat {
 namespace S = FighterState;
 
+namespace {
+
+// The states a move or a clash holds the fighter in: no return to neutral, no motion, no fall,
+// no animation, until what holds it lets go.
+void holdStill(PlayerBase& f) {
+  f.alarm[PlayerBase::kAlarmNormal] = -1;
+  f.setSpeed(0);
+  f.gravity = 0;
+  f.image_speed = 0;
+}
+
+}  // namespace
+
 void PlayerBase::changeState(int code) {
   platform::engine().log().write(std::string(controlable ? "El jugador " : "La maquina ") + "cambia estado de " +
                                  getState(state) + " a " + getState(code));
@@ -144,24 +157,17 @@ void PlayerBase::start_state(int code) {
       showChargeAura();
       break;
     case S::DEFENDING_CINEMATIC:
-      alarm[kAlarmNormal] = -1;
-      setSpeed(0);
-      gravity = 0;
-      image_speed = 0;
+      holdStill(*this);
       timeline_running = false;
       break;
     case S::PAUSE:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
+    case S::RECEIVING_PING_PONG:
+      holdStill(*this);
       friction = 0;
       break;
     case S::COUNTER_SPECIAL_DEFENDING:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
+    case S::SPECIAL_DEFENDING:
+      holdStill(*this);
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
       alarm[kAlarmNormal] = -1;
@@ -195,21 +201,8 @@ void PlayerBase::start_state(int code) {
       changeStateToNormalRetarded(10);
       state_hiper_block_data.hue = 0;
       break;
-    case S::SPECIAL_DEFENDING:
-      alarm[kAlarmNormal] = -1;
-      setSpeed(0);
-      gravity = 0;
-      image_speed = 0;
-      break;
     case S::HIPER_PUNCH:
       startHiperPunchLunge();
-      break;
-    case S::RECEIVING_PING_PONG:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
-      friction = 0;
       break;
     case S::PINGPONG_RUSH:
       sprite_index = sprite_delante;
