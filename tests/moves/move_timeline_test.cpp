@@ -7,6 +7,7 @@
 
 #include "../combat/fighter_fixture.h"
 #include "combat/move_primitives.h"
+#include "combat/move_starter.h"
 #include "platform/timeline.h"
 
 namespace {
@@ -93,6 +94,16 @@ TEST_F(MoveTimelineTest, ANumberNotBuiltReturnsTheFighterToNeutralWithOneLogLine
   EXPECT_EQ(human->state, S::VOLANDO);
   EXPECT_FALSE(human->timeline_running);
   EXPECT_EQ(cpu->state, S::VOLANDO) << "its held opponent is let go";
+}
+
+// The fighter starts its moves through the starter the moves hand down as they define one.
+TEST_F(MoveTimelineTest, DefiningAMoveHandsDownTheStarterAFighterPlaysItWith) {
+  EXPECT_EQ(engine.services().find<combat::MoveStarter>(), nullptr);
+  define({{0, {}}, {5, {}}});
+  ASSERT_NE(engine.services().find<combat::MoveStarter>(), nullptr);
+  human->executeTimeline(kTestMove);
+  EXPECT_EQ(human->timeline_index, kTestMove);
+  EXPECT_TRUE(human->timeline_running);
 }
 
 TEST_F(MoveTimelineTest, MomentsMustComeInOrder) {
