@@ -4,27 +4,22 @@
 #include "platform/instance.h"
 
 namespace battle {
-namespace {
-
-const ControllerQueries* queries() {
+const ControllerQueries* controllerQueries() {
   platform::Engine* engine = platform::Engine::current();
   return engine ? engine->services().find<ControllerQueries>() : nullptr;
 }
-
-}  // namespace
 
 void setControllerQueries(ControllerQueries q) {
   if (platform::Engine* engine = platform::Engine::current()) engine->services().get<ControllerQueries>() = q;
 }
 
-bool battleControllerExists() {
-  const ControllerQueries* q = queries();
-  return q && q->exists && q->exists();
-}
+bool battleControllerExists(const ControllerQueries* q) { return q && q->exists && q->exists(); }
+
+bool battleControllerExists() { return battleControllerExists(controllerQueries()); }
 
 int battleControllerPlayer(int side) {
-  const ControllerQueries* q = queries();
-  if (!battleControllerExists() || !q->player) return platform::noone;
+  const ControllerQueries* q = controllerQueries();
+  if (!battleControllerExists(q) || !q->player) return platform::noone;
   return q->player(side);
 }
 

@@ -10,8 +10,11 @@ struct ControllerQueries {
 };
 
 void setControllerQueries(ControllerQueries queries);
+// The current engine's queries once any were set (they stay for the engine's life), else nullptr.
+const ControllerQueries* controllerQueries();
 
 bool battleControllerExists();
+bool battleControllerExists(const ControllerQueries* queries);
 // The controller's `player1` (side 0) or `player2` (side 1); noone without a controller.
 int battleControllerPlayer(int side);
 

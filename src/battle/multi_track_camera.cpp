@@ -59,7 +59,8 @@ void MultiTrackCamera::onCreate() {
 
 double MultiTrackCamera::getRestingCameraBorder() const {
   // The preferences live with the globals, which a battle controller never outlives.
-  if (!battleControllerExists()) return kFallbackBorder;
+  if (!controller_) controller_ = controllerQueries();
+  if (!battleControllerExists(controller_)) return kFallbackBorder;
   const double border = shell::global().preferences.camera_border;
   return std::isfinite(border) ? border : kFallbackBorder;
 }

@@ -16,6 +16,8 @@
 
 namespace battle {
 
+struct ControllerQueries;
+
 class MultiTrackCamera : public platform::Instance {
   GAME_OBJECT(MultiTrackCamera, platform::Instance)
 
@@ -102,6 +104,9 @@ class MultiTrackCamera : public platform::Instance {
   void onDestroy() override;
 
  private:
+  // The engine's controller queries, kept once set: the resting border is asked several times a
+  // frame.
+  mutable const ControllerQueries* controller_ = nullptr;
   void fixEasing(double zoom, bool instant);
   void applyView();
   // The port fitted to 16:9, which a zoom of 1 shows, and the largest zoom the room allows.
