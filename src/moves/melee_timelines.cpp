@@ -5,7 +5,6 @@
 
 #include "battle/clash_minigames.h"
 #include "battle/multi_track_camera.h"
-#include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/damage.h"
