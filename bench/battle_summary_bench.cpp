@@ -89,7 +89,7 @@ void summaryFrame(benchmark::State& state, Backend backend) {
   }
   scene.enter();
   for (int i = 0; i < 220; ++i) scene.frame();  // the counters done and the OK faded in
-  const auto* view = scene.engine->world().first<battle::BattleSummaryView>();
+  const auto* view = scene.engine->world().first<modes::BattleSummaryView>();
   if (!scene.ready() || !view || !view->animations_done) {
     state.SkipWithError("the result screen was not reached");
     return;

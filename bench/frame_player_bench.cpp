@@ -57,7 +57,7 @@ struct ArtScene {
     std::iota(frames.begin(), frames.end(), 0);
     moves::startSpecialCinematic(p1->id(), platform::spriteIndex("spr_kestrum_ult_cin"));
     moves::repeatSpecialCinematicFrames(frames, 2);
-    if (auto* drawer = moves::cinematicDrawer(*p2)) {
+    if (auto* drawer = combat::cinematicDrawer(*p2)) {
       drawer->draw_cinematic(p2->id(), platform::spriteIndex("spr_stharvakvrl_cinematic_ultimate"));
       drawer->repeatCinematicAnimations(frames, 3);
     }

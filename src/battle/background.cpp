@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_link.h"
 #include "battle/stage_drawers.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
@@ -9,6 +10,10 @@
 #include "shell/globals.h"
 
 namespace battle {
+
+obj_background::obj_background() {
+  if (platform::Engine* engine = platform::Engine::current()) installBattleLink(*engine);
+}
 namespace {
 
 struct DrawerRow {

@@ -26,6 +26,8 @@ void addStageDrawers(platform::ObjectRegistry& objects);
 class obj_background : public platform::Instance, public shell::BackdropCircle {
   GAME_OBJECT(obj_background, platform::Instance)
  public:
+  // Hands the battle's answers down to the engine (battle/battle_link.h).
+  obj_background();
   // Above the stage drawer (100), below the fighters, so the cover darkens only the stage.
   static constexpr int kDepth = 90;
   static constexpr int kAlarmBlack = 0, kAlarmCircle = 2;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/background.h"
+#include "battle/battle_link.h"
 #include "battle/battle_setup.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
@@ -27,6 +28,10 @@
 #include "shell/rooms.h"
 
 namespace battle {
+
+obj_battle_control::obj_battle_control() {
+  if (platform::Engine* engine = platform::Engine::current()) installBattleLink(*engine);
+}
 namespace {
 
 bool validFighter(int id) { return id >= 0 && id < static_cast<int>(shell::global().character.size()); }
@@ -269,9 +274,9 @@ void obj_battle_control::onCreate() {
   camera_system = camera->id();
   part_syst = world().create<combat::obj_particle_sysyem>(0, 0)->id();
   cinematic_controller =
-      world().createDepth<moves::CinematicController>(0, 0, moves::CinematicController::kCreationDepth)->id();
+      world().createDepth<combat::CinematicController>(0, 0, combat::CinematicController::kCreationDepth)->id();
   special_cinematic_controller =
-      world().createDepth<moves::SpecialCinematicController>(0, 0, moves::SpecialCinematicController::kDepth)->id();
+      world().createDepth<combat::SpecialCinematicController>(0, 0, combat::SpecialCinematicController::kDepth)->id();
   combat_dialogue = world().createDepth<CombatDialogueController>(0, 0, -1000)->id();
 
   if (auto actions = takeScriptedBattleActions(); !actions.empty()) script.emplace(std::move(actions));

@@ -50,6 +50,8 @@ class BattleControlBase : public platform::Instance {
 class obj_battle_control : public BattleControlBase {
   GAME_OBJECT(obj_battle_control, BattleControlBase)
  public:
+  // Hands the battle's answers down to the engine (battle/battle_link.h).
+  obj_battle_control();
   static constexpr int kRoomWidth = 3840, kRoomHeight = 1720;
   static constexpr double kFloorTop = 1530;
   // Alarms.

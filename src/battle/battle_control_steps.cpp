@@ -50,7 +50,7 @@ void obj_battle_control::startIntro(int id) {
     platform::engine().log().write("battle: " + f->name + " is no longer waiting for its intro");
     return nextStep();
   }
-  fijarCamara(f->id(), -1, 0.5, true);
+  combat::fijarCamara(f->id(), -1, 0.5, true);
   f->image_speed = 0;
   player_in_intro = f->id();
   intro_timeline = f->timeline_intro;
@@ -233,7 +233,7 @@ void obj_battle_control::onAlarm(int index) {
       }
       if (combat::PlayerBase* winner = fighter(_winner); winner && winner->is_paused) winner->despause();
       platform::engine().audio().play("snd_teletransport", roster::kSoundPriority, false, roster::kSoundGain);
-      desfijarCamara();
+      combat::desfijarCamara();
       break;
     }
     case kAlarmNextStep:
@@ -296,7 +296,7 @@ void obj_battle_control::handleFighterDefeated(combat::PlayerBase& winner, comba
     if (auto* hud = world().get<obj_hud>(HUD)) hud->hideHUD();
     if (auto* touch = world().get<combat::MobileDeviceDrawer>(mobile_device)) touch->hideMobileDevice();
     nextStepIn(80);
-    fijarCamara(winner.id(), -1, 0.4, false);
+    combat::fijarCamara(winner.id(), -1, 0.4, false);
     winner.esGanador();
     platform::engine().audio().stopAll();
     stopTimer();
@@ -305,7 +305,7 @@ void obj_battle_control::handleFighterDefeated(combat::PlayerBase& winner, comba
   }
   if (!team) {
     loser.changeState(S::CHANGING_PLAYER);
-    fijarCamara(loser.id(), -1, 0.5, false);
+    combat::fijarCamara(loser.id(), -1, 0.5, false);
     loser.executeTimeline(kChangeDeadAnimation);
   } else {
     for (int id : enemy_players) {

@@ -1,87 +1,76 @@
 // The battle's answers to its fighters (combat/battle_link.h).
-#include "combat/battle_link.h"
+#include "battle/battle_link.h"
+
+#include <memory>
 
 #include "battle/background.h"
 #include "battle/battle_control.h"
+#include "battle/clash_minigames.h"
 #include "battle/commentator.h"
 #include "battle/hud.h"
 #include "battle/multi_track_camera.h"
+#include "combat/battle_link.h"
 #include "combat/player_base.h"
 #include "platform/engine.h"
-#include "shell/globals.h"
 
-namespace combat {
+namespace battle {
+namespace {
 
-void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser) {
-  if (battle::obj_battle_control* control = battle::battleControl()) {
-    control->decideNextPlayerIfNeeded(winner, loser);
-    return;
+// Each answer is the controller's (the HUD's, the backdrop's) while one lives, else the answer
+// without a battle.
+class BattleAnswers final : public combat::BattleLink {
+ public:
+  void decideNextPlayerIfNeeded(combat::PlayerBase& winner, combat::PlayerBase& loser) override {
+    if (obj_battle_control* control = battleControl()) return control->decideNextPlayerIfNeeded(winner, loser);
+    BattleLink::decideNextPlayerIfNeeded(winner, loser);
   }
-  // A fighter tested on its own: the knock-out and the win, with nobody to bring in.
-  if (loser.state != FighterState::DEFEAT) loser.changeState(FighterState::DEFEAT);
-  if (winner.state == FighterState::DEFEAT) return;
-  winner.pause();
-  winner.esGanador();
-}
-
-void pauseOthers(PlayerBase& self) {
-  if (battle::obj_battle_control* control = battle::battleControl()) {
-    control->pauseOthers(self);
-    return;
+  void pauseOthers(combat::PlayerBase& self) override {
+    if (obj_battle_control* control = battleControl()) return control->pauseOthers(self);
+    BattleLink::pauseOthers(self);
   }
-  self.world().each<PlayerBase>([&](PlayerBase& other) {
-    if (&other != &self) other.pause();
-  });
-}
-
-void despauseOthers(PlayerBase& self) {
-  if (battle::obj_battle_control* control = battle::battleControl()) {
-    control->despauseOthers(self);
-    return;
+  void despauseOthers(combat::PlayerBase& self) override {
+    if (obj_battle_control* control = battleControl()) return control->despauseOthers(self);
+    BattleLink::despauseOthers(self);
   }
-  self.world().each<PlayerBase>([&](PlayerBase& other) {
-    if (&other != &self && other.is_paused) other.despause();
-  });
-}
-
-int battlePlayMode() { return shell::global().battle_data.play_mode; }
-
-ArenaInsets arenaInsets() {
-  // Without a battle's camera (a fighter tested on its own) the border the camera keeps outside a
-  // battle. Asked several times a frame for every fighter: the camera is found by its id.
-  constexpr double kNoCameraBorder = 60;
-  const battle::obj_battle_control* control = battle::battleControl();
-  const auto* camera = control ? control->world().get<battle::MultiTrackCamera>(control->camera_system) : nullptr;
-  if (!camera) return {kNoCameraBorder, kNoCameraBorder, kNoCameraBorder, kNoCameraBorder};
-  const battle::MultiTrackCamera::ScreenInsets in = camera->arenaInsets();
-  return {in.left, in.top, in.right, in.bottom};
-}
-
-bool hudIsHidden() {
-  const battle::obj_hud* hud = battle::battleHud();
-  return hud && (!hud->visibility || hud->switched_off);
-}
-
-void commentOnSpecial() {
-  const battle::obj_battle_control* control = battle::battleControl();
-  if (!control) return;
-  if (auto* announcer = control->world().get<battle::obj_commentator_martial>(control->commentator))
-    announcer->showRandomSpecialMessage();
-}
-
-void showMoveName(const std::string& name, int side) {
-  if (battle::obj_hud* hud = battle::battleHud()) hud->showNamePower(name, 20, side);
-}
-
-void flashBackdrop(platform::World& world) { battle::createFlashEffect(world); }
-
-void updatePlayer(PlayerBase& fighter, int id) {
-  if (battle::obj_battle_control* control = battle::battleControl()) {
-    control->updatePlayer(fighter, id);
-    return;
+  // Asked several times a frame for every fighter: the camera is found by its id.
+  combat::ArenaInsets arenaInsets() override {
+    const obj_battle_control* control = battleControl();
+    const auto* camera = control ? control->world().get<MultiTrackCamera>(control->camera_system) : nullptr;
+    if (!camera) return BattleLink::arenaInsets();
+    const MultiTrackCamera::ScreenInsets in = camera->arenaInsets();
+    return {in.left, in.top, in.right, in.bottom};
   }
-  fighter.loadSprites(id);
-  fighter.sprite_index = fighter.mask_index = fighter.sprite_idle;
+  bool hudIsHidden() override {
+    const obj_hud* hud = battleHud();
+    return hud && (!hud->visibility || hud->switched_off);
+  }
+  void commentOnSpecial() override {
+    const obj_battle_control* control = battleControl();
+    if (!control) return;
+    if (auto* announcer = control->world().get<obj_commentator_martial>(control->commentator))
+      announcer->showRandomSpecialMessage();
+  }
+  void showMoveName(const std::string& name, int side) override {
+    if (obj_hud* hud = battleHud()) hud->showNamePower(name, 20, side);
+  }
+  void updatePlayer(combat::PlayerBase& fighter, int id) override {
+    if (obj_battle_control* control = battleControl()) return control->updatePlayer(fighter, id);
+    BattleLink::updatePlayer(fighter, id);
+  }
+  void startEnergyClash(combat::PlayerBase& starter, combat::PlayerBase& other, int starter_energy,
+                        int other_energy) override {
+    battle::startEnergyClash(starter, other, starter_energy, other_energy);
+  }
+  void restartDamageTrail(const combat::PlayerBase& fighter) override { battle::restartDamageTrail(fighter); }
+  void flashBackdrop(platform::World& world) override { createFlashEffect(world); }
+};
+
+}  // namespace
+
+void installBattleLink(platform::Engine& engine) {
+  platform::Services& services = engine.services();
+  if (!services.find<combat::BattleLink>()) services.set<combat::BattleLink>(std::make_unique<BattleAnswers>());
+  installCameraDirector(engine);
 }
 
-}  // namespace combat
+}  // namespace battle

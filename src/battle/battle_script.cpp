@@ -2,8 +2,8 @@
 
 #include "combat/control_player.h"
 #include "combat/hit_masks.h"
+#include "combat/move_starter.h"
 #include "combat/player_base.h"
-#include "moves/move_start.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
 
@@ -65,7 +65,7 @@ void BattleScript::run(platform::World& world, const shell::BattleAction& action
       f->changeState(combat::FighterState::CARGA);
     charge_until_[action.side] = frame + action.frames;
   } else if (op == "move") {
-    moves::startMoveInSlot(*f, action.number, moves::slotOfFighter(*f, action.number));
+    combat::startMoveInItsSlot(*f, action.number);
   } else if (op == "chase") {
     f->startChasingDash();
   } else if (op == "teleport") {

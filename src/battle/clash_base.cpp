@@ -14,7 +14,7 @@ combat::PlayerBase* ClashManagerBase::right() const { return world().get<combat:
 void ClashManagerBase::strike(combat::PlayerBase& striker, combat::PlayerBase& other) {
   // The scripted hit lands on the striker's opponent, which in a clash is the other fighter.
   const double dir = platform::point_direction(striker.x, striker.y, other.x, other.y);
-  moves::hurtInCinematic(striker, kStrikeDamage, dir, kStrikeImpulse, moves::HurtType::HEAVY, kStrikeReturn);
+  combat::hurtInCinematic(striker, kStrikeDamage, dir, kStrikeImpulse, combat::HurtType::HEAVY, kStrikeReturn);
 }
 
 void ClashManagerBase::onDrawGui() {

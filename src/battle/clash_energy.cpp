@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/clash_minigames.h"
-#include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
 #include "combat/energy_base.h"
 #include "combat/mobile_device_drawer.h"
@@ -31,7 +30,7 @@ void EnergyClashManager::init(combat::PlayerBase& l, combat::PlayerBase& r, int 
   alarm[kAlarmPush] = 1;
   alarm[kAlarmCue] = 1;
   alarm[kAlarmEnd] = kLength;
-  temblarCamara(kLength);
+  combat::temblarCamara(kLength);
   value_to_discount = platform::point_distance(l.x, l.y, r.x, r.y) / 2 / 50;
   roster::sound_play("snd_spark_energy");
 }
@@ -52,9 +51,9 @@ void EnergyClashManager::stepCamera() {
   combat::PlayerBase* r = right();
   if (l && r) {
     switch (actual_step_camera) {
-      case 0: fijarCamara(l->id(), kCameraEvery, 0.3, true); break;
-      case 1: fijarCamara(r->id(), kCameraEvery, 0.3, true); break;
-      default: fijarPosition(std::abs(l->x + r->x) / 2, std::abs(l->y + r->y) / 2, -1, 0.9, true); break;
+      case 0: combat::fijarCamara(l->id(), kCameraEvery, 0.3, true); break;
+      case 1: combat::fijarCamara(r->id(), kCameraEvery, 0.3, true); break;
+      default: combat::fijarPosition(std::abs(l->x + r->x) / 2, std::abs(l->y + r->y) / 2, -1, 0.9, true); break;
     }
   }
   actual_step_camera = (actual_step_camera + 1) % 3;
@@ -81,7 +80,7 @@ void EnergyClashManager::finish() {
   roster::sound_stop("snd_spark_energy");
   for (int energy : {leftEnergy, rightEnergy})
     if (platform::Instance* e = world().find(energy)) e->destroy();
-  desfijarCamara();
+  combat::desfijarCamara();
   destroy();
 }
 
@@ -97,14 +96,11 @@ void EnergyClashManager::onAlarm(int index) {
   }
 }
 
-}  // namespace battle
 
-namespace combat {
-
-void startEnergyClash(PlayerBase& starter, PlayerBase& other, int starter_energy, int other_energy) {
-  auto* manager = starter.world().createDepth<battle::EnergyClashManager>(starter.x, starter.y,
-                                                                          battle::EnergyClashManager::kDepth);
+void startEnergyClash(combat::PlayerBase& starter, combat::PlayerBase& other, int starter_energy, int other_energy) {
+  auto* manager = starter.world().createDepth<EnergyClashManager>(starter.x, starter.y,
+                                                                          EnergyClashManager::kDepth);
   manager->init(starter, other, starter_energy, other_energy);
 }
 
-}  // namespace combat
+}  // namespace battle

@@ -85,4 +85,11 @@ class EnergyClashManager : public ClashManagerBase {
   void finish();
 };
 
+// The punch clash between the human's fighter and its opponent, started by the clash timeline's
+// first moment.
+void startPowerClash(combat::PlayerBase& starter, combat::PlayerBase& other);
+// The beam clash between two fighters whose beams met, each pushing its stopped copy,
+// `starter_energy` and `other_energy` (instance ids).
+void startEnergyClash(combat::PlayerBase& starter, combat::PlayerBase& other, int starter_energy, int other_energy);
+
 }  // namespace battle

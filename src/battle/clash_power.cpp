@@ -1,7 +1,6 @@
 // The punch clash: 150 frames of tapping against the computer's pushes, then the stronger side's
 // blow.
 #include "battle/clash_minigames.h"
-#include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
 #include "combat/effects.h"
 #include "combat/mobile_device_drawer.h"
@@ -35,7 +34,7 @@ void PowerClashManager::init(combat::PlayerBase& l, combat::PlayerBase& r) {
   alarm[kAlarmPush] = 1;
   alarm[kAlarmCue] = 1;
   alarm[kAlarmEnd] = kLength;
-  temblarCamara(kLength);
+  combat::temblarCamara(kLength);
 }
 
 void PowerClashManager::onStep() {
@@ -60,7 +59,7 @@ void PowerClashManager::onAlarm(int index) {
       break;
     }
     case kAlarmEnd: {
-      desfijarCamara();
+      combat::desfijarCamara();
       combat::PlayerBase* l = left();
       combat::PlayerBase* r = right();
       if (l && r) {
@@ -84,14 +83,11 @@ void PowerClashManager::onAlarm(int index) {
   }
 }
 
-}  // namespace battle
 
-namespace combat {
-
-void startPowerClash(PlayerBase& starter, PlayerBase& other) {
-  auto* manager = starter.world().createDepth<battle::PowerClashManager>(starter.x, starter.y,
-                                                                         battle::PowerClashManager::kDepth);
+void startPowerClash(combat::PlayerBase& starter, combat::PlayerBase& other) {
+  auto* manager = starter.world().createDepth<PowerClashManager>(starter.x, starter.y,
+                                                                         PowerClashManager::kDepth);
   manager->init(starter, other);
 }
 
-}  // namespace combat
+}  // namespace battle

@@ -1,19 +1,26 @@
 #include "battle/controller_hook.h"
 
+#include "platform/engine.h"
 #include "platform/instance.h"
 
 namespace battle {
-namespace {
-ControllerQueries queries;
+const ControllerQueries* controllerQueries() {
+  platform::Engine* engine = platform::Engine::current();
+  return engine ? engine->services().find<ControllerQueries>() : nullptr;
 }
 
-void setControllerQueries(ControllerQueries q) { queries = q; }
+void setControllerQueries(ControllerQueries q) {
+  if (platform::Engine* engine = platform::Engine::current()) engine->services().get<ControllerQueries>() = q;
+}
 
-bool battleControllerExists() { return queries.exists && queries.exists(); }
+bool battleControllerExists(const ControllerQueries* q) { return q && q->exists && q->exists(); }
+
+bool battleControllerExists() { return battleControllerExists(controllerQueries()); }
 
 int battleControllerPlayer(int side) {
-  if (!battleControllerExists() || !queries.player) return platform::noone;
-  return queries.player(side);
+  const ControllerQueries* q = controllerQueries();
+  if (!battleControllerExists(q) || !q->player) return platform::noone;
+  return q->player(side);
 }
 
 }  // namespace battle

@@ -64,7 +64,7 @@ Point CoreQuarroxRay::markerPosition(double px, double py, double left, double t
 
 void CoreQuarroxRay::onDraw() {
   drawSelf();
-  const CameraRect view = cameraRect();
+  const combat::CameraRect view = combat::cameraRect();
   const bool inside = x >= view.left && x <= view.left + view.width && y >= view.top && y <= view.top + view.height;
   if (inside) return;
   const Point at = markerPosition(x, y, view.left, view.top, view.width, view.height);

@@ -16,7 +16,7 @@ void Decoration::onDraw() {
     drawSelf();
     return;
   }
-  const CameraRect view = cameraRect();
+  const combat::CameraRect view = combat::cameraRect();
   platform::drawSpriteStretchedExt(sprite_index, image_index, view.left, view.top, view.width, view.height, image_blend,
                                    image_alpha);
 }

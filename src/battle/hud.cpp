@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "battle/battle_control.h"
-#include "combat/battle_link.h"
+#include "battle/battle_link.h"
 #include "combat/fighter_state.h"
 #include "combat/player_base.h"
 #include "platform/draw.h"
@@ -15,6 +15,10 @@
 #include "shell/pointer.h"
 
 namespace battle {
+
+obj_hud::obj_hud() {
+  if (platform::Engine* engine = platform::Engine::current()) installBattleLink(*engine);
+}
 namespace {
 
 // A side "has a team" when it holds more than one roster id; the modes pad theirs with -4.
@@ -211,13 +215,10 @@ void obj_hud::onAlarm(int index) {
   }
 }
 
-}  // namespace battle
 
-namespace combat {
-
-void restartDamageTrail(const PlayerBase& fighter) {
-  if (battle::obj_hud* hud = battle::battleHud())
-    hud->alarm[fighter.index_team == 0 ? battle::obj_hud::kAlarmTrailLeft : battle::obj_hud::kAlarmTrailRight] = 1;
+void restartDamageTrail(const combat::PlayerBase& fighter) {
+  if (obj_hud* hud = battleHud())
+    hud->alarm[fighter.index_team == 0 ? obj_hud::kAlarmTrailLeft : obj_hud::kAlarmTrailRight] = 1;
 }
 
-}  // namespace combat
+}  // namespace battle

@@ -29,6 +29,8 @@ double topLayerWidth(double hp);
 class obj_hud : public platform::Instance {
   GAME_OBJECT(obj_hud, platform::Instance)
  public:
+  // Hands the battle's answers down to the engine (battle/battle_link.h).
+  obj_hud();
   // Alarms: 0 and 4 end the left and right move names, 1 steps the rage sprite, 3 and 2 drain
   // the left and right damage trails.
   static constexpr int kAlarmNameLeft = 0, kAlarmRage = 1, kAlarmTrailRight = 2, kAlarmTrailLeft = 3,
@@ -100,5 +102,8 @@ class obj_hud : public platform::Instance {
 
 // The running battle's HUD, or nullptr.
 obj_hud* battleHud();
+// Starts the HUD's damage trail of the fighter's side draining towards its hit points; the
+// damage routine calls it on every loss. The player's side is alarm 3, the other alarm 2.
+void restartDamageTrail(const combat::PlayerBase& fighter);
 
 }  // namespace battle

@@ -1,8 +1,9 @@
 #pragma once
-// What a battle hands to the mode that started it. The modes set, a battle type each, what they do
-// once the fighters exist, as an enemy is created and when the battle ends; the battle calls them
-// and knows no mode. A type without a hook gets the battle's own handling (none at the start, the
-// end menu at the end).
+// What a battle hands to the mode that started it. The modes set on the current engine, a battle
+// type each, what they do once the fighters exist, as an enemy is created and when the battle
+// ends; the battle calls them and knows no mode. A type without a hook (any type, in an engine
+// the modes did not set up) gets the battle's own handling (none at the start, the end menu at
+// the end).
 namespace combat {
 class PlayerBase;
 }
@@ -20,9 +21,9 @@ struct ModeHooks {
   void (*battle_ended)(obj_battle_control& control, bool won) = nullptr;
 };
 
-// A type outside the battle types is ignored.
+// Sets the current engine's hooks of `battle_type`; a type outside the battle types is ignored.
 void setModeHooks(int battle_type, ModeHooks hooks);
-// The hooks of `battle_type`; all empty for a type nobody set.
+// The current engine's hooks of `battle_type`; all empty for a type nobody set.
 const ModeHooks& modeHooks(int battle_type);
 
 }  // namespace battle

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_link.h"
 #include "battle/controller_hook.h"
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "shell/globals.h"
 
 namespace battle {
+
+MultiTrackCamera::MultiTrackCamera() {
+  if (platform::Engine* engine = platform::Engine::current()) installCameraDirector(*engine);
+}
 namespace {
 
 constexpr double kFallbackBorder = 60;
@@ -54,7 +59,8 @@ void MultiTrackCamera::onCreate() {
 
 double MultiTrackCamera::getRestingCameraBorder() const {
   // The preferences live with the globals, which a battle controller never outlives.
-  if (!battleControllerExists()) return kFallbackBorder;
+  if (!controller_) controller_ = controllerQueries();
+  if (!battleControllerExists(controller_)) return kFallbackBorder;
   const double border = shell::global().preferences.camera_border;
   return std::isfinite(border) ? border : kFallbackBorder;
 }

@@ -16,10 +16,14 @@
 
 namespace battle {
 
+struct ControllerQueries;
+
 class MultiTrackCamera : public platform::Instance {
   GAME_OBJECT(MultiTrackCamera, platform::Instance)
 
  public:
+  // Hands the camera helpers' director down to the engine (battle/battle_link.h).
+  MultiTrackCamera();
   static constexpr double kPortWidth = 1920, kPortHeight = 1080;
   static constexpr double IDEAL_ASPECT_RATIO = 16.0 / 9.0;
   static constexpr double kShakeMagnitude = 5;  // what temblarCamara shakes by
@@ -87,7 +91,7 @@ class MultiTrackCamera : public platform::Instance {
   ScreenInsets arenaInsets() const;
 
   // The camera rectangle.
-  CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
+  combat::CameraRect rect() const { return {x - view_width / 2, y - view_height / 2, view_width, view_height}; }
 
   // The end-of-frame update, after every instance has moved.
   void update();
@@ -100,6 +104,9 @@ class MultiTrackCamera : public platform::Instance {
   void onDestroy() override;
 
  private:
+  // The engine's controller queries, kept once set: the resting border is asked several times a
+  // frame.
+  mutable const ControllerQueries* controller_ = nullptr;
   void fixEasing(double zoom, bool instant);
   void applyView();
   // The port fitted to 16:9, which a zoom of 1 shows, and the largest zoom the room allows.
@@ -115,5 +122,8 @@ class MultiTrackCamera : public platform::Instance {
   int kept_focus_type_ = 0;
   std::vector<int> kept_to_track_;
 };
+
+// The live battle camera, or nullptr.
+MultiTrackCamera* battleCamera();
 
 }  // namespace battle

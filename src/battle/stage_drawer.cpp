@@ -7,8 +7,6 @@
 #include "platform/mathutil.h"
 
 namespace battle {
-namespace stage {
-
 int sprite(const char* name) { return platform::spriteIndex(name); }
 double roomWidth() { return platform::engine().roomWidth(); }
 double roomHeight() { return platform::engine().roomHeight(); }
@@ -17,7 +15,7 @@ void stretched(int sprite, double left, double top, double width, double height)
   platform::drawSpriteStretched(sprite, 0, left, top, width, height);
 }
 
-void viewLayer(int sprite, const CameraRect& view) { stretched(sprite, view.left, view.top, view.width, view.height); }
+void viewLayer(int sprite, const combat::CameraRect& view) { stretched(sprite, view.left, view.top, view.width, view.height); }
 
 void roomLayer(int sprite) { stretched(sprite, 0, 0, roomWidth(), roomHeight()); }
 
@@ -34,7 +32,7 @@ void row(int sprite, double y, double every, double x_last) {
   for (double x = 0; x <= x_last; x += every) placed(sprite, x, y);
 }
 
-CameraRect parallaxRect(const CameraRect& view) {
+combat::CameraRect parallaxRect(const combat::CameraRect& view) {
   const double t = std::clamp(view.left / std::max(1.0, roomWidth() - view.width), 0.0, 1.0);
   const double u = std::clamp(view.top / std::max(1.0, roomHeight() - view.height), 0.0, 1.0);
   const double dx = 0.1 * view.width, dy = 0.1 * view.height;
@@ -42,8 +40,8 @@ CameraRect parallaxRect(const CameraRect& view) {
           1.2 * view.height};
 }
 
-void parallax(int sprite, const CameraRect& view) {
-  const CameraRect sky = parallaxRect(view);
+void parallax(int sprite, const combat::CameraRect& view) {
+  const combat::CameraRect sky = parallaxRect(view);
   stretched(sprite, sky.left, sky.top, sky.width, sky.height);
 }
 
@@ -76,8 +74,6 @@ void ScrollingRow::draw(int sprite, double y) const {
   for (double i = 0; i <= last; i += kPeriod) placed(sprite, i + time_x_offset - kPeriod, y);
 }
 
-}  // namespace stage
-
-void StageDrawer::onDraw() { drawStage(cameraRect()); }
+void StageDrawer::onDraw() { drawStage(combat::cameraRect()); }
 
 }  // namespace battle

@@ -7,8 +7,6 @@
 
 namespace battle {
 
-namespace stage {
-
 // A sprite by name, looked up once by the drawer that keeps it.
 int sprite(const char* name);
 double roomWidth();
@@ -17,7 +15,7 @@ double roomHeight();
 // Frame 0 of the sprite stretched over a rectangle of the room.
 void stretched(int sprite, double left, double top, double width, double height);
 // Over the camera rectangle: it stays on screen and scales with the zoom.
-void viewLayer(int sprite, const CameraRect& view);
+void viewLayer(int sprite, const combat::CameraRect& view);
 // Over the whole room.
 void roomLayer(int sprite);
 // A band of height h resting on the room's bottom.
@@ -30,9 +28,9 @@ void placed(int sprite, double x, double y);
 void row(int sprite, double y, double every, double x_last);
 // A sky 1.2 times the view that shifts by up to a tenth of the view each way as the camera
 // crosses the room: at the left edge its right edge meets the view's, at the right edge the lefts.
-void parallax(int sprite, const CameraRect& view);
+void parallax(int sprite, const combat::CameraRect& view);
 // The rectangle the parallax sky covers, for tests and the ice stage's clouds.
-CameraRect parallaxRect(const CameraRect& view);
+combat::CameraRect parallaxRect(const combat::CameraRect& view);
 
 // Six copies of a cloud sprite drifting right together; they jump back as one once the counter
 // passes the room's width.
@@ -50,8 +48,6 @@ struct ScrollingRow {
   void draw(int sprite, double y) const;
 };
 
-}  // namespace stage
-
 // What every drawer shares: the camera rectangle taken first each frame, then its own layers.
 class StageDrawer : public platform::Instance {
   GAME_OBJECT(StageDrawer, platform::Instance)
@@ -60,9 +56,9 @@ class StageDrawer : public platform::Instance {
   void onDraw() final;
 
  protected:
-  virtual void drawStage(const CameraRect& /*view*/) {}
+  virtual void drawStage(const combat::CameraRect& /*view*/) {}
   // The drawers look their layers up once, when they are made.
-  static int sprite(const char* name) { return stage::sprite(name); }
+  static int sprite(const char* name) { return battle::sprite(name); }
 };
 
 }  // namespace battle

@@ -13,10 +13,10 @@ namespace battle {
 class TulloHouseStageDrawer : public StageDrawer {
   GAME_OBJECT(TulloHouseStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_stage_tullo_4"), cloud_ = sprite("bgnd_grass_cloud"), far_ = sprite("bgnd_stage_tullo_5"),
       house_ = sprite("bgnd_stage_tullo_3"), ground_ = sprite("bgnd_stage_tullo_1"),
       front_ = sprite("bgnd_stage_tullo_2");
@@ -25,10 +25,10 @@ class TulloHouseStageDrawer : public StageDrawer {
 class GrassStageDrawer : public StageDrawer {
   GAME_OBJECT(GrassStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_grass_sky"), back_ = sprite("bgnd_grass_back"), floor_ = sprite("bgnd_grass_floor"),
       cloud_ = sprite("bgnd_grass_cloud");
 };
@@ -36,38 +36,38 @@ class GrassStageDrawer : public StageDrawer {
 class MorgessaTournamentStageDrawer : public StageDrawer {
   GAME_OBJECT(MorgessaTournamentStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_morgessa_tournament_back"), floor_ = sprite("bgnd_morgessa_tournament_floor");
 };
 
 class LavaStageDrawer : public StageDrawer {
   GAME_OBJECT(LavaStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("background_volcano"), ground_ = sprite("spr_stage_lava_ground");
 };
 
 class MartialTournamentStageDrawer : public StageDrawer {
   GAME_OBJECT(MartialTournamentStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("spr_tournament_background"), base_ = sprite("spr_tournament_base");
 };
 
 class TrabboTournamentStageDrawer : public StageDrawer {
   GAME_OBJECT(TrabboTournamentStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_trabbo_tournament"), floor_ = sprite("bgnd_stage_trabbo_tournament_floor");
 };
 
 class DhulvarLairStageDrawer : public StageDrawer {
   GAME_OBJECT(DhulvarLairStageDrawer, StageDrawer)
  public:
-  stage::ScrollingRow fog;
+  ScrollingRow fog;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_stage_dhulvar_lair"), layer_ = sprite("bgnd_stage_dhulvar_lair_layer_2"),
       fog_ = sprite("bgnd_stage_dhulvar_lair_fog"), floor_ = sprite("bgnd_stage_dhulvar_lair_floor"),
       floor2_ = sprite("bgnd_stage_dhulvar_lair_floor_2");
@@ -76,7 +76,7 @@ class DhulvarLairStageDrawer : public StageDrawer {
 class PlainsStageDrawer : public StageDrawer {
   GAME_OBJECT(PlainsStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_stage_plains_layer_2"), mountains_ = sprite("bgnd_stage_plains_layer_3"),
       ground_ = sprite("bgnd_stage_plains_1");
 };
@@ -84,10 +84,10 @@ class PlainsStageDrawer : public StageDrawer {
 class VesharStageDrawer : public StageDrawer {
   GAME_OBJECT(VesharStageDrawer, StageDrawer)
  public:
-  stage::DriftingClouds clouds;
+  DriftingClouds clouds;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("background_veshar_fondo"), house_ = sprite("background_veshar_decoration_1"),
       water_ = sprite("background_veshar_water"), base_ = sprite("background_veshar_base"),
       cloud_ = sprite("background_veshar_cloud");
@@ -96,17 +96,17 @@ class VesharStageDrawer : public StageDrawer {
 class UstaroSamaStageDrawer : public StageDrawer {
   GAME_OBJECT(UstaroSamaStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int palace_ = sprite("bgnd_ustarosama_palace"), stage_ = sprite("bgnd_ustarosama_palace_stage");
 };
 
 class VesharDestroyStageDrawer : public StageDrawer {
   GAME_OBJECT(VesharDestroyStageDrawer, StageDrawer)
  public:
-  stage::ScrollingRow lava;
+  ScrollingRow lava;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_veshardestr_sky"), lava_ = sprite("bgnd_veshardestr_lava"),
       ground_ = sprite("bgnd_veshardestr_ground");
 };
@@ -114,14 +114,14 @@ class VesharDestroyStageDrawer : public StageDrawer {
 class QuarroxStageDrawer : public StageDrawer {
   GAME_OBJECT(QuarroxStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("Sprite2398"), ground_ = sprite("Sprite2399");
 };
 
 class AndroidCityStage : public StageDrawer {
   GAME_OBJECT(AndroidCityStage, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_stage_city_sky"), far_ = sprite("spr_stage_andCity_sky_1"),
       ground_ = sprite("spr_stage_andCity_ground");
 };
@@ -132,10 +132,10 @@ class NexolGameDrawer : public StageDrawer {
   double bg_offset = 0;
   // The far layer's tile: as tall as the view, as wide as its sprite's shape makes it (a sprite
   // without height counts as 1 px tall).
-  double tileWidth(const CameraRect& view) const;
+  double tileWidth(const combat::CameraRect& view) const;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int far_ = sprite("bgnd_stage_island_2"), sky_ = sprite("bgnd_nexolgame_sky_2"),
       ground_ = sprite("bgnd_nexolgame_ground");
 };
@@ -143,21 +143,21 @@ class NexolGameDrawer : public StageDrawer {
 class IslandStageDrawer : public StageDrawer {
   GAME_OBJECT(IslandStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_island_2"), far_ = sprite("bgnd_stage_island_1");
 };
 
 class TimeChamberStageDrawer : public StageDrawer {
   GAME_OBJECT(TimeChamberStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int room_ = sprite("bgnd_stage_time_chamber");
 };
 
 class DesertStageDrawer : public StageDrawer {
   GAME_OBJECT(DesertStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_desert_1"), ground_ = sprite("bgnd_stage_desert_2");
 };
 
@@ -171,7 +171,7 @@ class PlanetMorvashStageDrawer : public StageDrawer {
   void onStep() override;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_planet_morvash_1"), far_ = sprite("bgnd_stage_planet_morvash_4"),
       ground_ = sprite("bgnd_stage_planet_morvash_2");
 };
@@ -179,7 +179,7 @@ class PlanetMorvashStageDrawer : public StageDrawer {
 class NeoPlanetMorvash : public StageDrawer {
   GAME_OBJECT(NeoPlanetMorvash, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_neo_planet_1"), far_ = sprite("bgnd_stage_neo_planet_2"),
       ground_ = sprite("bgnd_stage_neo_planet_3");
 };
@@ -187,21 +187,21 @@ class NeoPlanetMorvash : public StageDrawer {
 class OceanStageDrawer : public StageDrawer {
   GAME_OBJECT(OceanStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_island_2"), sea_ = sprite("bgnd_stage_ocean"), floor_ = sprite("bgnd_grass_floor");
 };
 
 class VesharNightStageDrawer : public StageDrawer {
   GAME_OBJECT(VesharNightStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("Sprite2969"), room_ = sprite("Sprite2968");
 };
 
 class WestCityStageDrawer : public StageDrawer {
   GAME_OBJECT(WestCityStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("Sprite2971"), far_ = sprite("Sprite2970"), ground_ = sprite("spr_stage_andCity_ground");
 };
 
@@ -221,7 +221,7 @@ class DarkForestStageDrawer : public StageDrawer {
   void onCreate() override;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_island_2"), floor_ = sprite("_1_0_0"), rock_large_ = sprite("_1_1_2"),
       rock_small_ = sprite("_1_1_4"), cloud_ = sprite("bgnd_grass_cloud");
 };
@@ -236,7 +236,7 @@ class RuinedCityStageDrawer : public StageDrawer {
   void onCleanUp() override;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int back_ = sprite("bgnd_stage_ruined_city_1"), ground_ = sprite("bgnd_stage_ruined_city_2");
 };
 
@@ -254,7 +254,7 @@ class IceStageDrawer : public StageDrawer {
   void onCreate() override;
 
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_ice_layer_4"), cloud_ = sprite("bgnd_grass_cloud"), water_ = sprite("bgnd_ice_layer_2"),
       ground_ = sprite("bgnd_ice_layer_1");
 };
@@ -262,7 +262,7 @@ class IceStageDrawer : public StageDrawer {
 class CityStageDrawer : public StageDrawer {
   GAME_OBJECT(CityStageDrawer, StageDrawer)
  protected:
-  void drawStage(const CameraRect& view) override;
+  void drawStage(const combat::CameraRect& view) override;
   int sky_ = sprite("bgnd_stage_city_sky"), far_ = sprite("bgnd_stage_city_sky_2"),
       street_ = sprite("bgnd_stage_city_street");
 };

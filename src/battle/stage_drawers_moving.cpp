@@ -8,21 +8,20 @@
 #include "platform/draw.h"
 
 namespace battle {
-using namespace stage;
 
-void PlainsStageDrawer::drawStage(const CameraRect& view) {
+void PlainsStageDrawer::drawStage(const combat::CameraRect& view) {
   parallax(sky_, view);
   // The mountains slide at 45 % of the camera's travel and reach below the room, under the strip.
   stretched(mountains_, 0.45 * view.left, roomHeight() - 307, roomWidth(), 400);
   strip(ground_, 140);
 }
 
-double NexolGameDrawer::tileWidth(const CameraRect& view) const {
+double NexolGameDrawer::tileWidth(const combat::CameraRect& view) const {
   const double w = platform::spriteWidth(far_), h = std::max(1, platform::spriteHeight(far_));
   return std::max(1.0, view.height * (w / h));
 }
 
-void NexolGameDrawer::drawStage(const CameraRect& view) {
+void NexolGameDrawer::drawStage(const combat::CameraRect& view) {
   const double tile = tileWidth(view);
   bg_offset = std::fmod(bg_offset + 0.05, tile);
   for (double x = view.left - bg_offset; x < view.left + view.width; x += tile)
@@ -39,7 +38,7 @@ void PlanetMorvashStageDrawer::onStep() {
   position = platform::curves().sample(curve, "curva1", percent);
 }
 
-void PlanetMorvashStageDrawer::drawStage(const CameraRect& /*view*/) {
+void PlanetMorvashStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   const double h = roomHeight(), w = roomWidth();
   roomLayer(back_);
   stretched(far_, 0, h - 310 + kBob * position, w, 310);
@@ -55,7 +54,7 @@ void DarkForestStageDrawer::onCreate() {
   rock_small_h = platform::spriteHeight(rock_small_);
 }
 
-void DarkForestStageDrawer::drawStage(const CameraRect& view) {
+void DarkForestStageDrawer::drawStage(const combat::CameraRect& view) {
   const double w = roomWidth(), h = roomHeight();
   cloud_time_offset = std::fmod(cloud_time_offset + cloud_speed, cloud_wrap);
   platform::drawSpriteStretchedExt(back_, 0, view.left, view.top, view.width, view.height, background_colour, 1);

@@ -2,9 +2,8 @@
 #include "battle/stage_drawers.h"
 
 namespace battle {
-using namespace stage;
 
-void TulloHouseStageDrawer::drawStage(const CameraRect& /*view*/) {
+void TulloHouseStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   clouds.advance();
   roomLayer(sky_);
   clouds.draw(cloud_);
@@ -14,7 +13,7 @@ void TulloHouseStageDrawer::drawStage(const CameraRect& /*view*/) {
   stretched(front_, 537, 1237, 415, 263);
 }
 
-void GrassStageDrawer::drawStage(const CameraRect& view) {
+void GrassStageDrawer::drawStage(const combat::CameraRect& view) {
   clouds.advance();
   viewLayer(sky_, view);
   strip(back_, 447);
@@ -22,27 +21,27 @@ void GrassStageDrawer::drawStage(const CameraRect& view) {
   clouds.draw(cloud_);
 }
 
-void MorgessaTournamentStageDrawer::drawStage(const CameraRect& view) {
+void MorgessaTournamentStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(back_, view);
   strip(floor_, 271);
 }
 
-void LavaStageDrawer::drawStage(const CameraRect& view) {
+void LavaStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(sky_, view);
   strip(ground_, 57);
 }
 
-void MartialTournamentStageDrawer::drawStage(const CameraRect& view) {
+void MartialTournamentStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(back_, view);
   strip(base_, 355);
 }
 
-void TrabboTournamentStageDrawer::drawStage(const CameraRect& /*view*/) {
+void TrabboTournamentStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   strip(floor_, 355);
 }
 
-void DhulvarLairStageDrawer::drawStage(const CameraRect& view) {
+void DhulvarLairStageDrawer::drawStage(const combat::CameraRect& view) {
   fog.advance();
   viewLayer(sky_, view);
   band(layer_, 1000);
@@ -52,7 +51,7 @@ void DhulvarLairStageDrawer::drawStage(const CameraRect& view) {
   row(floor2_, h - 22, 21, w);
 }
 
-void VesharStageDrawer::drawStage(const CameraRect& view) {
+void VesharStageDrawer::drawStage(const combat::CameraRect& view) {
   clouds.advance();
   viewLayer(sky_, view);
   placed(house_, 350, 1170);
@@ -61,65 +60,65 @@ void VesharStageDrawer::drawStage(const CameraRect& view) {
   clouds.draw(cloud_, true);
 }
 
-void UstaroSamaStageDrawer::drawStage(const CameraRect& view) {
+void UstaroSamaStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(palace_, view);
   strip(stage_, 400);
 }
 
-void VesharDestroyStageDrawer::drawStage(const CameraRect& view) {
+void VesharDestroyStageDrawer::drawStage(const combat::CameraRect& view) {
   lava.advance();
   viewLayer(sky_, view);
   lava.draw(lava_, roomHeight() - 132);
   strip(ground_, 150);
 }
 
-void QuarroxStageDrawer::drawStage(const CameraRect& /*view*/) {
+void QuarroxStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   stretched(ground_, 0, roomHeight() - 500, roomWidth(), 520);
 }
 
-void AndroidCityStage::drawStage(const CameraRect& view) {
+void AndroidCityStage::drawStage(const combat::CameraRect& view) {
   viewLayer(sky_, view);
   strip(far_, 900);
   strip(ground_, 430);
 }
 
-void IslandStageDrawer::drawStage(const CameraRect& /*view*/) {
+void IslandStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   strip(far_, 500);
 }
 
-void TimeChamberStageDrawer::drawStage(const CameraRect& /*view*/) { roomLayer(room_); }
+void TimeChamberStageDrawer::drawStage(const combat::CameraRect& /*view*/) { roomLayer(room_); }
 
-void DesertStageDrawer::drawStage(const CameraRect& /*view*/) {
+void DesertStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   strip(ground_, 200);
 }
 
-void NeoPlanetMorvash::drawStage(const CameraRect& /*view*/) {
+void NeoPlanetMorvash::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   strip(far_, 900);
   strip(ground_, 76);
 }
 
-void OceanStageDrawer::drawStage(const CameraRect& /*view*/) {
+void OceanStageDrawer::drawStage(const combat::CameraRect& /*view*/) {
   roomLayer(back_);
   strip(sea_, 500);
   strip(floor_, 316);
 }
 
-void VesharNightStageDrawer::drawStage(const CameraRect& view) {
+void VesharNightStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(sky_, view);
   roomLayer(room_);
 }
 
-void WestCityStageDrawer::drawStage(const CameraRect& view) {
+void WestCityStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(sky_, view);
   band(far_, 1100);
   strip(ground_, 430);
 }
 
-void CityStageDrawer::drawStage(const CameraRect& view) {
+void CityStageDrawer::drawStage(const combat::CameraRect& view) {
   viewLayer(sky_, view);
   strip(far_, 900);
   strip(street_, 77);

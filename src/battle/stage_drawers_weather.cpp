@@ -6,7 +6,6 @@
 #include "battle/stage_drawers.h"
 
 namespace battle {
-using namespace stage;
 
 void IceStageDrawer::onCreate() {
   platform::Random& random = platform::engine().random();
@@ -20,7 +19,7 @@ void IceStageDrawer::onCreate() {
   }
 }
 
-void IceStageDrawer::drawStage(const CameraRect& view) {
+void IceStageDrawer::drawStage(const combat::CameraRect& view) {
   parallax(sky_, view);
   const double camera_x = view.left + view.width / 2;
   for (Cloud& c : clouds) {
@@ -65,7 +64,7 @@ void RuinedCityStageDrawer::onCleanUp() {
   rain_emitter = -1;
 }
 
-void RuinedCityStageDrawer::drawStage(const CameraRect& view) {
+void RuinedCityStageDrawer::drawStage(const combat::CameraRect& view) {
   roomLayer(back_);
   strip(ground_, 275);
   auto* system = world().get<platform::ParticleSystem>(rain_system);

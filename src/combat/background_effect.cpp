@@ -7,7 +7,7 @@
 #include "platform/draw.h"
 #include "platform/engine.h"
 
-namespace battle {
+namespace combat {
 
 void BackgroundEffect::init(int new_depth, int sprite, int life, double speed) {
   depth = new_depth;
@@ -53,4 +53,4 @@ void BackgroundEffect::onDraw() {
     platform::drawSpriteExt(sprite_index, animation_index, x0 + ox, view.y + oy * ys, 1, ys, 0, platform::c_white, 1);
 }
 
-}  // namespace battle
+}  // namespace combat

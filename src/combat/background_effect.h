@@ -4,7 +4,7 @@
 // piece of the battle's stage, it stands here, beside the fighters' effects that create it.
 #include "platform/instance.h"
 
-namespace battle {
+namespace combat {
 
 class BackgroundEffect : public platform::Instance {
   GAME_OBJECT(BackgroundEffect, platform::Instance)
@@ -23,4 +23,4 @@ class BackgroundEffect : public platform::Instance {
   void onDraw() override;
 };
 
-}  // namespace battle
+}  // namespace combat

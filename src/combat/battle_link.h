@@ -1,7 +1,8 @@
 #pragma once
 // What a fighter asks of the battle that holds it: the knock-out hand-off, the team battle's
-// freezes, the play mode, the HUD's visibility, the camera's release and the announcer. The
-// battle controller answers; with none (a fighter tested on its own) the answers keep a fight going.
+// freezes, the HUD's visibility, the camera's release, the clashes and the announcer. The battle
+// layer hands its answers down as a `BattleLink` on the engine (platform::Services); with none (a
+// fighter tested on its own) the answers below keep a fight going.
 #include <string>
 
 namespace platform {
@@ -12,16 +13,40 @@ namespace combat {
 
 class PlayerBase;
 
-void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
-void pauseOthers(PlayerBase& self);
-void despauseOthers(PlayerBase& self);
-int battlePlayMode();
 // Room pixels the arena keeps between a fighter's box and each of the room's edges: at least the
 // battle camera's resting border, and enough that the camera at rest, held in the room, frames
 // the fighter clear of the HUD and the dialogue line however far the view has widened.
 struct ArenaInsets {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// The answers without a battle; the battle overrides them and falls back to them while no
+// controller (HUD, backdrop) lives.
+class BattleLink {
+ public:
+  virtual ~BattleLink() = default;
+  // The knock-out and the win, with nobody to bring in.
+  virtual void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
+  virtual void pauseOthers(PlayerBase& self);
+  virtual void despauseOthers(PlayerBase& self);
+  // The border the camera keeps outside a battle, on every side.
+  virtual ArenaInsets arenaInsets();
+  virtual bool hudIsHidden() { return false; }
+  virtual void commentOnSpecial() {}
+  virtual void showMoveName(const std::string& /*name*/, int /*side*/) {}
+  // Loads the record's art.
+  virtual void updatePlayer(PlayerBase& fighter, int id);
+  virtual void startEnergyClash(PlayerBase& /*starter*/, PlayerBase& /*other*/, int /*starter_energy*/,
+                                int /*other_energy*/) {}
+  virtual void restartDamageTrail(const PlayerBase& /*fighter*/) {}
+  virtual void flashBackdrop(platform::World& /*world*/) {}
+};
+
+// Each asks the current engine's link (the answers above without one).
+void decideNextPlayerIfNeeded(PlayerBase& winner, PlayerBase& loser);
+void pauseOthers(PlayerBase& self);
+void despauseOthers(PlayerBase& self);
+int battlePlayMode();
 ArenaInsets arenaInsets();
 bool hudIsHidden();
 // A special has started: the martial tournament's announcer may remark on it (none elsewhere).
@@ -30,11 +55,8 @@ void commentOnSpecial();
 void showMoveName(const std::string& name, int side);
 // Reloads the fighter with record `id` (a transformation's end); without a battle, loads it.
 void updatePlayer(PlayerBase& fighter, int id);
-// The punch-clash minigame between the human's fighter and its opponent (battle/clash_power.cpp),
-// started by the clash timeline's first moment.
-void startPowerClash(PlayerBase& starter, PlayerBase& other);
-// The beam-clash minigame (battle/clash_energy.cpp) between two fighters whose beams met, each
-// pushing its stopped copy, `starter_energy` and `other_energy` (instance ids).
+// The beam-clash minigame between two fighters whose beams met, each pushing its stopped copy,
+// `starter_energy` and `other_energy` (instance ids).
 void startEnergyClash(PlayerBase& starter, PlayerBase& other, int starter_energy, int other_energy);
 // Starts the HUD's damage trail of the fighter's side draining towards its hit points; the
 // damage routine calls it on every loss. The player's side is alarm 3, the other alarm 2.

@@ -109,7 +109,7 @@ void SpecialEnergyRotable::onStep() {
 
 void FakeSpecialEnergy::onImpact() {
   haceDano = false;
-  if (PlayerBase* u = user()) moves::hurtInCinematic(*u, damage, 0, 0, moves::HurtType::ENERGY);
+  if (PlayerBase* u = user()) combat::hurtInCinematic(*u, damage, 0, 0, combat::HurtType::ENERGY);
   alarm[kAlarmRearm] = kFakeRearm;
 }
 
@@ -125,7 +125,7 @@ void SpecialEnergyBloomEffectManager::init(PlayerBase& c, PlayerBase& t, double 
   x = t.x;
   y = t.y;
   t.changeState(S::BLOOM_HIT);
-  battle::fijarCamara(t.id(), 0, 1, true);
+  combat::fijarCamara(t.id(), 0, 1, true);
   t.faceToEnemy();
   createTemporalGFX(t.x, t.y, 50, "spr_gfx_shadow_line", t.image_xscale, t.image_angle, 0.3, t.depth);
   alarm[0] = kPhase;
@@ -134,14 +134,14 @@ void SpecialEnergyBloomEffectManager::init(PlayerBase& c, PlayerBase& t, double 
 void SpecialEnergyBloomEffectManager::onAlarm(int index) {
   PlayerBase* t = world().get<PlayerBase>(target);
   if (index == 0) {
-    battle::setZoom(0.2);
+    combat::setZoom(0.2);
     black_screen = true;
     if (t) createTemporalAnimation(t->x, t->y, "spr_gfx_bloom", 0.3, 0, 1, depth - 1);
     alarm[1] = kPhase;
   } else if (index == 1) {
     if (PlayerBase* c = world().get<PlayerBase>(caster)) c->changeStateToNormalRetarded(kPhase);
     black_screen = false;
-    battle::desfijarCamara();
+    combat::desfijarCamara();
     platform::engine().audio().play("snd_explosion", 10, false, 1);
     if (t) {
       quitarHp(*t, damage);

@@ -1,23 +1,33 @@
 #pragma once
 // The camera helpers: what fighters, moves, sequences and the battle controller call to direct
-// the one battle camera. Each acts on the live `MultiTrackCamera` and does nothing (or answers
-// the engine's view) when there is none. Targets are instance ids. They are the battle's, and
-// battle/camera_helpers.cpp defines them, but they are declared here, below the battle, so the
-// fighters and their energies (combat) shake and frame the camera without reaching up to it.
+// the one battle camera. The camera is the battle's: it hands a `CameraDirector` down to the
+// engine (platform::Services) that acts on the live camera; with none, or no camera alive, they
+// do nothing (or answer the engine's view). Targets are instance ids.
 #include <vector>
 
-namespace battle {
-
-class MultiTrackCamera;
-
-// The live battle camera, or nullptr.
-MultiTrackCamera* battleCamera();
+namespace combat {
 
 // The camera rectangle in room pixels: what stage drawers, backdrop effects, frame players and
 // arena hazards place themselves against.
 struct CameraRect {
   double left = 0, top = 0, width = 0, height = 0;
 };
+
+// What the helpers ask; the answers without a camera.
+class CameraDirector {
+ public:
+  virtual ~CameraDirector() = default;
+  // The engine's view.
+  virtual CameraRect rect();
+  virtual void fijar(int /*target*/, int /*duration*/, double /*zoom*/, bool /*instant*/) {}
+  virtual void fijar(const std::vector<int>& /*targets*/, int /*duration*/, double /*zoom*/, bool /*instant*/) {}
+  virtual void desfijar() {}
+  virtual void temblar(int /*frames*/) {}
+  virtual void setZoom(double /*zoom*/) {}
+  virtual void fijarPosition(double /*x*/, double /*y*/, int /*frames*/, double /*zoom*/, bool /*instant*/) {}
+  virtual void setSequenceZoom(double /*zoom*/, bool /*forced*/) {}
+};
+
 // The camera's rectangle; the engine's view when no camera lives.
 CameraRect cameraRect();
 
@@ -42,4 +52,4 @@ void setSequenceZoomForced(double zoom);
 double getCameraX();
 double getCameraY();
 
-}  // namespace battle
+}  // namespace combat

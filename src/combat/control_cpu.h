@@ -60,12 +60,15 @@ struct ProjectileView {
   double kiSpeed = 0;              // a beam's current length
 };
 // A kind of projectile the threat scan looks at: the instance of that kind nearest to a point.
-// Small ki blasts ("small_ki") and beams ("special") register themselves when they exist; until
-// then the scan finds nothing.
+// Small ki blasts ("small_ki") and beams ("special") register themselves with the current engine
+// when their objects are; until then the scan finds nothing.
 using NearestProjectile = std::function<std::optional<ProjectileView>(platform::World&, double x, double y)>;
+struct ProjectileKinds {
+  NearestProjectile small_ki;
+  NearestProjectile beam;
+};
 void registerSmallKiKind(NearestProjectile nearest);
 void registerBeamKind(NearestProjectile nearest);
-void clearProjectileKinds();
 
 class obj_control_cpu : public PlayerBase {
   GAME_OBJECT(obj_control_cpu, PlayerBase)
@@ -146,6 +149,9 @@ class obj_control_cpu : public PlayerBase {
   void onKeyPressed(int vk) override;
 
  private:
+  // The engine's projectile kinds, kept once registered: the scan runs every frame.
+  mutable const ProjectileKinds* projectile_kinds_ = nullptr;
+
   void start_state_ia(int code);
   void end_state_ia(int /*code*/) {}
   void aiStep();

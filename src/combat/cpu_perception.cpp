@@ -11,15 +11,6 @@ namespace combat {
 namespace S = FighterState;
 namespace {
 
-struct ProjectileKinds {
-  NearestProjectile small_ki;
-  NearestProjectile beam;
-};
-ProjectileKinds& kinds() {
-  static ProjectileKinds k;
-  return k;
-}
-
 // Smallest signed difference in -180..180 between the enemy's sprite angle and the way to `me`.
 double offAim(const PlayerBase& enemy, const PlayerBase& me) {
   const double to_me = platform::point_direction(enemy.x, enemy.y, me.x, me.y);
@@ -28,9 +19,12 @@ double offAim(const PlayerBase& enemy, const PlayerBase& me) {
 
 }  // namespace
 
-void registerSmallKiKind(NearestProjectile nearest) { kinds().small_ki = std::move(nearest); }
-void registerBeamKind(NearestProjectile nearest) { kinds().beam = std::move(nearest); }
-void clearProjectileKinds() { kinds() = {}; }
+void registerSmallKiKind(NearestProjectile nearest) {
+  platform::engine().services().get<ProjectileKinds>().small_ki = std::move(nearest);
+}
+void registerBeamKind(NearestProjectile nearest) {
+  platform::engine().services().get<ProjectileKinds>().beam = std::move(nearest);
+}
 
 double obj_control_cpu::distanceToEnemy() const {
   const PlayerBase* other = enemy();
@@ -92,8 +86,11 @@ bool obj_control_cpu::projectileIsHeadingToMe(const std::optional<ProjectileView
 ProjectileThreat obj_control_cpu::getIncomingProjectileThreat() const {
   ProjectileThreat threat;
   platform::World& w = world();
-  if (kinds().small_ki) {
-    const auto blast = kinds().small_ki(w, x, y);
+  if (!projectile_kinds_) projectile_kinds_ = platform::engine().services().find<ProjectileKinds>();
+  if (!projectile_kinds_) return threat;
+  const ProjectileKinds& kinds = *projectile_kinds_;
+  if (kinds.small_ki) {
+    const auto blast = kinds.small_ki(w, x, y);
     if (blast && blast->objetivo == id() && blast->active && projectileIsHeadingToMe(blast)) {
       const double d = platform::point_distance(x, y, blast->x, blast->y);
       if (d <= ia_projectile_detection_range) {
@@ -101,8 +98,8 @@ ProjectileThreat obj_control_cpu::getIncomingProjectileThreat() const {
       }
     }
   }
-  if (kinds().beam) {
-    const auto beam = kinds().beam(w, x, y);
+  if (kinds.beam) {
+    const auto beam = kinds.beam(w, x, y);
     if (beam && beam->objetivo == id() && beam->active && beam->haceDano) {
       const double d2 = platform::point_distance(x, y, beam->x, beam->y);
       if (d2 <= ia_projectile_detection_range) {

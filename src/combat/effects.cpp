@@ -130,9 +130,9 @@ void createRingParticle(double x, double y, double angle, int life) {
   if (obj_particle_sysyem* ps = particleSystem(platform::engine().world())) ps->createRingDust(x, y, angle, life);
 }
 
-battle::BackgroundEffect* createBackgroundEffect(platform::Instance& caller, int depth, int sprite, int life,
+BackgroundEffect* createBackgroundEffect(platform::Instance& caller, int depth, int sprite, int life,
                                                  double image_speed) {
-  auto* overlay = caller.world().create<battle::BackgroundEffect>(caller.x, caller.y);
+  auto* overlay = caller.world().create<BackgroundEffect>(caller.x, caller.y);
   overlay->init(depth, sprite, life, image_speed);
   return overlay;
 }

@@ -9,15 +9,12 @@
 
 #include "platform/instance.h"
 
-namespace battle {
-class BackgroundEffect;
-}
-
 namespace combat {
 
 class PlayerBase;
 class obj_eff_endWithAnim;
 class EffectGFXIndeterminateTime;
+class BackgroundEffect;
 
 // `ImpactKind`.
 namespace ImpactKind {
@@ -52,7 +49,7 @@ void createCharacterBoost(double x, double y, int sprite, int life = 200, double
 void createRingParticle(double x, double y, double angle, int life);
 
 // A timed overlay over the camera's view at the caller's position.
-battle::BackgroundEffect* createBackgroundEffect(platform::Instance& caller, int depth, int sprite, int life = 10,
+BackgroundEffect* createBackgroundEffect(platform::Instance& caller, int depth, int sprite, int life = 10,
                                                  double image_speed = 0.3);
 // The speed lines, just in front of the caller.
 void createAnimeLines(platform::Instance& caller, int life = 10);

@@ -2,11 +2,11 @@
 // The frame loop every frame player shares, and the fighter's own `repeatAnimations`: the
 // position starts at the list's first value (not at 0), and each firing of the loop's alarm
 // moves one entry on, back to the first past the end, and shows that entry. It stands with the
-// fighters, below the frame players (moves) that share it.
+// fighters, with the frame players that share it.
 #include <algorithm>
 #include <vector>
 
-namespace moves {
+namespace combat {
 
 // Stores the list and its steps a frame and arms the loop's alarm for the next step.
 inline void startFrameLoop(std::vector<int>& list, int& steps, int& position, int& alarm,
@@ -28,4 +28,4 @@ inline void stepFrameLoop(const std::vector<int>& list, int steps, int& position
   alarm = std::max(1, steps);
 }
 
-}  // namespace moves
+}  // namespace combat

@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 #include "platform/world.h"
 
-namespace moves {
+namespace combat {
 namespace {
 
 // Shown while the art plays, hidden again at its stop.
@@ -64,7 +64,7 @@ void SpecialCinematicController::onDraw() {
     d->visible = false;
     facing = d->image_xscale < 0 ? -1 : 1;
   }
-  const battle::CameraRect view = battle::cameraRect();
+  const combat::CameraRect view = combat::cameraRect();
   screen_w = view.width;
   screen_h = view.height;
   double left = view.left, right = view.left + view.width;
@@ -141,4 +141,4 @@ void CinematicController::onDrawGui() {
   drawOverGui(sprite_index, image_index, screen_w, screen_h);
 }
 
-}  // namespace moves
+}  // namespace combat

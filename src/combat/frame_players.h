@@ -11,10 +11,8 @@
 #include "platform/instance.h"
 
 namespace combat {
-class PlayerBase;
-}
 
-namespace moves {
+class PlayerBase;
 
 // What the battle's two players share: their fields, start, loop and stop.
 class BattleFramePlayer : public platform::Instance {
@@ -105,4 +103,4 @@ CinematicDrawer* createCinematicDrawer(combat::PlayerBase& fighter);
 // The fighter's drawer, or nullptr.
 CinematicDrawer* cinematicDrawer(combat::PlayerBase& fighter);
 
-}  // namespace moves
+}  // namespace combat

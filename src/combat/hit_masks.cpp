@@ -105,7 +105,7 @@ void obj_mask_hit_1::hit(PlayerBase& t) {
       return;
     case S::BLOCK:
       createTemporalAnimation(t.x, t.y, "spr_wind_xplosion", 0.3, 0, 0.3);
-      battle::temblarCamara(kLightShake);
+      combat::temblarCamara(kLightShake);
       roster::sound_play("sfx_block_hit");
       return;
     default:
@@ -125,7 +125,7 @@ void obj_mask_hit_1::hit(PlayerBase& t) {
   const double before = t.hp;
   quitarHp(t, damage);
   if (tally) tally->damage += before - t.hp;
-  battle::temblarCamara(kLightShake);
+  combat::temblarCamara(kLightShake);
 }
 
 // The heavy mask.
@@ -142,7 +142,7 @@ void obj_mask_hit_2::onStep() {
 void obj_mask_hit_2::hit(PlayerBase& t) {
   PunchTally* tally = tallyOf(*this);
   if (tally) ++tally->reached;
-  battle::temblarCamara(kHeavyShake);
+  combat::temblarCamara(kHeavyShake);
   if (ping_pong_punch) t.activatePingPongTime();
   switch (power_impact) {
     case HitPower::HEAVY:
@@ -198,7 +198,7 @@ void SpecialHitTriggerCollisioner::connect(PlayerBase& t, PlayerBase* attacker) 
     attacker->combo_meter += 5;
     aumentarHitCounter(*attacker, 0);
   }
-  battle::temblarCamara(kLightShake);
+  combat::temblarCamara(kLightShake);
   switch (punch_type) {
     case TriggerPunchType::DIAGONAL:
       t.heridaGrave(15, 90 - 45 * (attacker ? attacker->image_xscale : 1));

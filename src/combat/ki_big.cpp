@@ -196,7 +196,7 @@ void KiBig::impactStatic(PlayerBase& t) {
   t.heridaLeve(0, 0);
   active = false;
   alarm[kAlarmRearm] = std::max(1, cadency);
-  battle::temblarCamara(kImpactShake);
+  combat::temblarCamara(kImpactShake);
   if (total_hits <= 0) destroy();
   quitarHp(t, damage);
   if (PlayerBase* c = caster()) aumentarTotalHitsSuccess(*c, damage);
@@ -204,7 +204,7 @@ void KiBig::impactStatic(PlayerBase& t) {
 
 void KiBig::effectOnImpact(PlayerBase& t) {
   if (auto* voices = world().get<roster::SoundManager>(t.sound_manager)) voices->playDefeatSound();
-  battle::temblarCamara(kImpactShake);
+  combat::temblarCamara(kImpactShake);
   const double s = platform::sign(t.x - x);
   switch (powerImpact) {
     case KiImpact::SWORD:

@@ -27,7 +27,7 @@ void obj_ki_hurteable::onStep() {
     roster::sound_play("snd_explosion");
     quitarHp(*t, kDamage);
     if (PlayerBase* foe = t->enemy()) aumentarHitCounter(*foe, kDamage);
-    battle::temblarCamara(15);
+    combat::temblarCamara(15);
     if (t->enPiso)
       if (obj_particle_sysyem* particles = particleSystem(world())) particles->createRocks(t->x, t->y + 25);
   }

@@ -8,7 +8,7 @@
 #include "combat/player_base.h"
 #include "platform/draw.h"
 
-namespace moves {
+namespace combat {
 namespace S = combat::FighterState;
 
 void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction, double speed, int type, int time) {
@@ -39,13 +39,9 @@ void hurtInCinematic(combat::PlayerBase& caller, double damage, double direction
       break;
   }
   combat::quitarHp(*victim, damage);
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
   combat::createGFXImpact(caller, *victim, type);
 }
-
-}  // namespace moves
-
-namespace moves {
 
 double timeForanimationWithAlarm(int sprite, int steps) {
   return steps > 0 ? platform::spriteFrames(sprite) / static_cast<double>(steps) : 0;
@@ -96,4 +92,4 @@ void posicionateForSpecial(combat::PlayerBase& attacker, combat::PlayerBase& tar
   attacker.x = target.x - facing * distance;
 }
 
-}  // namespace moves
+}  // namespace combat

@@ -3,10 +3,8 @@
 // They are the moves' own words, but act on fighters alone, so they stand here with the fighters,
 // where the beams and the clashes call the scripted hit too.
 namespace combat {
-class PlayerBase;
-}
 
-namespace moves {
+class PlayerBase;
 
 // `HurtType`, the reaction of a scripted hit; also the impact kind of its effect.
 namespace HurtType {
@@ -37,4 +35,4 @@ void changeToKiWithTml(combat::PlayerBase& fighter);
 // Lines the two up face to face at the target's height, the attacker `distance` px on its side.
 void posicionateForSpecial(combat::PlayerBase& attacker, combat::PlayerBase& target, double distance = 0);
 
-}  // namespace moves
+}  // namespace combat

@@ -31,7 +31,7 @@ void PlayerBase::onCreate() {
   aura_frame_count = std::max(1, platform::spriteFrames(platform::spriteIndex("spr_aura_2")));
   condition_manager = createConditionPlayerManager(*this)->id();
   createChargeAndSparkEffects(*this);
-  moves::createCinematicDrawer(*this);
+  combat::createCinematicDrawer(*this);
 }
 
 namespace {

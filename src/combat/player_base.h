@@ -18,6 +18,7 @@
 
 namespace combat {
 
+class BattleLink;
 class ComboManager;
 
 // `ki_config` of a fighter: its own record, never the roster's.
@@ -314,6 +315,9 @@ class PlayerBase : public platform::Instance {
   void endExchangeOnKnockOut();
   // Where the arena lets the fighter's box stand: its border inside the room, the floor's top.
   platform::BBox arenaBounds() const;
+  // The engine's battle link (combat/battle_link.h), kept once handed down: what is asked of it
+  // every frame asks no registry. Nullptr while none is.
+  BattleLink* battleLink() const;
   // The nearest point to (tx, ty) at which the fighter's whole box, as it is now, stands in the
   // arena; with a box too big for the arena, the centre across and the floor.
   void standablePoint(double& tx, double& ty) const;
@@ -337,6 +341,8 @@ class PlayerBase : public platform::Instance {
   void separateFromEnemy(double d = 0);
 
  private:
+  mutable BattleLink* battle_link_ = nullptr;
+
   void start_state(int code);
   void end_state(int code);
   void runStateStep();

@@ -84,9 +84,15 @@ void PlayerBase::onStep() {
 // by the arena's insets and never sinks under the floor's top. Run before the step, again after
 // the frame's motion (before the camera frames it) and once more before the drawing, after what
 // the timelines and alarms placed, so no frame shows it outside.
+BattleLink* PlayerBase::battleLink() const {
+  if (!battle_link_) battle_link_ = platform::engine().services().find<BattleLink>();
+  return battle_link_;
+}
+
 platform::BBox PlayerBase::arenaBounds() const {
   platform::Engine& e = platform::engine();
-  const ArenaInsets in = arenaInsets();
+  BattleLink* link = battleLink();
+  const ArenaInsets in = link ? link->arenaInsets() : BattleLink().arenaInsets();
   platform::BBox arena{in.left, in.top, e.roomWidth() - in.right, e.roomHeight() - in.bottom};
   if (const auto* floor = world().first<obj_solid>()) arena.bottom = std::min(arena.bottom, floor->bbox().top);
   return arena;
@@ -138,7 +144,7 @@ void PlayerBase::onAlarm(int index_alarm) {
       canPunch = true;
       break;
     case kAlarmFrameLoop:
-      moves::stepFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], image_index);
+      combat::stepFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], image_index);
       break;
     default:
       break;

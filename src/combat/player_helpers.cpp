@@ -20,7 +20,7 @@ void PlayerBase::activarUltraRage() {
   sprite_index = sprite_carga;
   image_speed = 0.3;
   changeStateToNormalRetarded(10);
-  battle::temblarCamara(10);
+  combat::temblarCamara(10);
   createExpandablePlayer(*this);
   roster::sound_play("sfx_hitpulse");
 }
@@ -59,7 +59,7 @@ void PlayerBase::stateDashImpact() {
   quitarHp(*other, dash.damage);
   createGFXImpact(*this, *other, ImpactKind::HEAVY);
   aumentarHitCounter(*this, dash.damage);
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
 }
 
 void PlayerBase::activateSpecialCounterPhysic(int wait) {

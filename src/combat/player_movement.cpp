@@ -62,7 +62,7 @@ void PlayerBase::estadoVolando() {
       setHspeed(0);
       if (sprite_precarga >= 0) sprite_index = sprite_precarga;
       if (++carga_timer > kChargeStillFrames) {
-        battle::temblarCamara(kChargeShake);
+        combat::temblarCamara(kChargeShake);
         changeState(S::CARGA);
         carga_timer = 0;
       }

@@ -8,10 +8,10 @@
 #include "combat/effect_objects.h"
 #include "combat/effects.h"
 #include "combat/ki_small.h"
+#include "combat/move_starter.h"
 #include "combat/player_base.h"
 #include "combat/solid.h"
 #include "combat/stats_manager.h"
-#include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -50,13 +50,13 @@ bool PlayerBase::activarSpecial(int timeline, const std::string& move_name) {
   roster::sound_play("snd_active_hability");
   changeState(S::SPECIAL);
   // A move not built yet has already returned the fighter (and freed the opponent).
-  if (!moves::startMoveTimeline(*this, timeline)) return false;
+  if (!startMoveTimeline(*this, timeline)) return false;
   gravity = 0;
   image_speed = 0;
   image_index = 0;
   setSpeed(0);
   createTemporalAnimation(x, y, "spr_gfx_full_charge", 0.3, 0, 1, depth + 1);
-  battle::fijarCamara(id(), -1, 0.3, true);
+  combat::fijarCamara(id(), -1, 0.3, true);
   if (!move_name.empty()) showMoveName(move_name, index_team);
   commentOnSpecial();
   return true;
@@ -66,7 +66,7 @@ void PlayerBase::applyTech(const roster::TechData& tech) {
   if (!canStartMove() || tech_level < tech.cost) return;
   tech_level -= tech.cost;
   changeState(S::IN_TECH);
-  if (!moves::startMoveTimeline(*this, tech.timeline_tech)) {
+  if (!startMoveTimeline(*this, tech.timeline_tech)) {
     tech_level += tech.cost;  // a technique that cannot play costs nothing
     return;
   }
@@ -101,12 +101,12 @@ void PlayerBase::transform() {
     auto& f = static_cast<PlayerBase&>(self);
     if (f.transformations == serial && f.state == S::TRANSFORM) f.endTransformation();
   });
-  battle::fijarCamara(id(), -1, 0.7, false);
+  combat::fijarCamara(id(), -1, 0.7, false);
 }
 
 void PlayerBase::endTransformation() {
   transform_pending = false;
-  battle::desfijarCamara();
+  combat::desfijarCamara();
   if (transformation_data) updatePlayer(*this, transformation_data->index_to_transform);
   toNormalstate();
   despauseOthers(*this);
@@ -161,7 +161,7 @@ void PlayerBase::abandonTransformation() {
   transform_pending = false;
   tech_level += transform_paid;
   timeline_running = false;
-  battle::desfijarCamara();
+  combat::desfijarCamara();
   despauseOthers(*this);
   platform::engine().log().write("transformation of " + name + " cut short: nothing spent");
 }

@@ -11,10 +11,10 @@
 #include "combat/hability_base.h"
 #include "combat/ki_small.h"
 #include "combat/mobile_device_drawer.h"
+#include "combat/move_starter.h"
 #include "combat/player_base.h"
 #include "combat/repeat_energy.h"
 #include "combat/special_energy.h"
-#include "moves/move_timeline.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 #include "platform/mathutil.h"
@@ -23,6 +23,19 @@
 
 namespace combat {
 namespace S = FighterState;
+
+namespace {
+
+// The states a move or a clash holds the fighter in: no return to neutral, no motion, no fall,
+// no animation, until what holds it lets go.
+void holdStill(PlayerBase& f) {
+  f.alarm[PlayerBase::kAlarmNormal] = -1;
+  f.setSpeed(0);
+  f.gravity = 0;
+  f.image_speed = 0;
+}
+
+}  // namespace
 
 void PlayerBase::changeState(int code) {
   platform::engine().log().write(std::string(controlable ? "El jugador " : "La maquina ") + "cambia estado de " +
@@ -144,24 +157,17 @@ void PlayerBase::start_state(int code) {
       showChargeAura();
       break;
     case S::DEFENDING_CINEMATIC:
-      alarm[kAlarmNormal] = -1;
-      setSpeed(0);
-      gravity = 0;
-      image_speed = 0;
+      holdStill(*this);
       timeline_running = false;
       break;
     case S::PAUSE:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
+    case S::RECEIVING_PING_PONG:
+      holdStill(*this);
       friction = 0;
       break;
     case S::COUNTER_SPECIAL_DEFENDING:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
+    case S::SPECIAL_DEFENDING:
+      holdStill(*this);
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
       alarm[kAlarmNormal] = -1;
@@ -195,21 +201,8 @@ void PlayerBase::start_state(int code) {
       changeStateToNormalRetarded(10);
       state_hiper_block_data.hue = 0;
       break;
-    case S::SPECIAL_DEFENDING:
-      alarm[kAlarmNormal] = -1;
-      setSpeed(0);
-      gravity = 0;
-      image_speed = 0;
-      break;
     case S::HIPER_PUNCH:
       startHiperPunchLunge();
-      break;
-    case S::RECEIVING_PING_PONG:
-      alarm[kAlarmNormal] = -1;
-      image_speed = 0;
-      setSpeed(0);
-      gravity = 0;
-      friction = 0;
       break;
     case S::PINGPONG_RUSH:
       sprite_index = sprite_delante;
@@ -245,7 +238,7 @@ void PlayerBase::end_state(int code) {
       roster::sound_stop("sfx_blou_out");
       break;
     case S::ACTIVATING_VOLMUN:
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     case S::CLASH_ENERGY:
       vulnerable = true;
@@ -266,7 +259,7 @@ void PlayerBase::end_state(int code) {
       } else if (PlayerBase* other = enemy(); other && other->is_paused) {
         other->despause();
       }
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     }
     case S::INTRO:
@@ -287,7 +280,7 @@ void PlayerBase::end_state(int code) {
       hideChargeAura();
       break;
     case S::COUNTER_SPECIAL_ATTACKING:
-      battle::desfijarCamara();
+      combat::desfijarCamara();
       break;
     case S::TRIGGER_DASH_TML: {
       const std::vector<int> kis = std::move(state_special_ki.ki_list);
@@ -388,10 +381,10 @@ void PlayerBase::despause() {
   despauseAllSmallKi(world());
 }
 
-void PlayerBase::executeTimeline(int timeline) { moves::startMoveTimeline(*this, timeline); }
+void PlayerBase::executeTimeline(int timeline) { startMoveTimeline(*this, timeline); }
 
 void PlayerBase::repeatAnimations(const std::vector<int>& frames, int frames_per_entry) {
-  moves::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);
+  combat::startFrameLoop(list_animations, repeat_speed, repeat_index, alarm[kAlarmFrameLoop], frames, frames_per_entry);
 }
 
 void PlayerBase::stopRepeatAnimations() { alarm[kAlarmFrameLoop] = -1; }

@@ -154,7 +154,7 @@ void obj_special_energy::hitByType(PlayerBase& t) {
     cutLife(kSingleLifeCap);
   }
   if (u) aumentarHitCounter(*u, std::round(dealt));
-  battle::temblarCamara(15);
+  combat::temblarCamara(15);
 }
 
 void obj_special_energy::onClashPower() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/player_base.h"
 #include "combat/battle_link.h"
+#include "combat/player_base.h"
 #include "platform/draw.h"
 #include "platform/engine.h"
 
@@ -103,7 +103,8 @@ void StatsManager::onStep() {
 
 void StatsManager::onDrawGui() {
   auto* fighter = world().get<PlayerBase>(delegate);
-  if (!fighter || hudIsHidden()) return;
+  if (!fighter) return;
+  if (BattleLink* link = fighter->battleLink(); link && link->hudIsHidden()) return;
   constexpr double kRowY = 228, kGap = 58;
   const bool left_side = fighter->index_team == 0;
   const double grow = left_side ? 1 : -1;

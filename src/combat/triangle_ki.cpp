@@ -110,7 +110,7 @@ void SpecialKiTriangleIncremental::onImpact() {
   createGFXImpact(*this, *t, ImpactKind::ENERGY);
   t->heridaLeve(1, 0);
   quitarHp(*t, damage);
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
   makeDamage = false;
   alarm[kAlarmRearm] = kRearm;
 }

@@ -92,7 +92,7 @@ void KiExpandableArea::onStep() {
   createGFXImpact(caller ? *caller : *this, *t, ImpactKind::LIGHT);
   t->heridaLeve(0, 0, kStun);
   quitarHp(*t, damage);
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
   active = false;
   alarm[kAlarmRearm] = kRearm;
 }
@@ -168,7 +168,7 @@ void KiExplosionZone::onAlarm(int index) {
     } else {
       t->heridaGrave(15, 0);
     }
-    battle::temblarCamara(15);
+    combat::temblarCamara(15);
   }
   if (auto* particles = particleSystem(world())) particles->createXplosionKi(x, y);
   destroy();
@@ -220,7 +220,7 @@ void KiSquareZone::onStep() {
   platform::Instance* caller = world().find(delegate);
   createGFXImpact(caller ? *caller : *this, *t, ImpactKind::ENERGY);
   active = false;
-  battle::temblarCamara(5);
+  combat::temblarCamara(5);
   alarm[kAlarmRearm] = kRearm;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/background.h"
 #include "battle/battle_control.h"
+#include "battle/battle_link.h"
 #include "battle/clash_minigames.h"
 #include "battle/combat_dialogue.h"
 #include "battle/commentator.h"
@@ -40,9 +41,11 @@
 #include "platform/engine.h"
 #include "shell/rooms.h"
 
-namespace battle {
+namespace game {
 
 void setupBattleRooms(platform::Engine& engine) {
+  battle::installBattleLink(engine);
+  moves::installMoveStarter(engine);
   auto& objects = engine.objects();
   objects.add<combat::obj_solid>();
   objects.add<combat::obj_control_player>();
@@ -64,7 +67,7 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::obj_efffect_carga>();
   objects.add<combat::obj_gfx_sparks>();
   objects.add<combat::ThunderGFX>();
-  objects.add<BackgroundEffect>();
+  objects.add<combat::BackgroundEffect>();
   objects.add<combat::obj_mask_hit_1>();
   objects.add<combat::obj_mask_hit_2>();
   objects.add<combat::SpecialHitTriggerCollisioner>();
@@ -80,28 +83,28 @@ void setupBattleRooms(platform::Engine& engine) {
   moves::defineSpecialTimelines(engine.timelines());
   moves::defineDataMoves(engine.timelines());
   moves::registerSequenceObjects(objects);
-  objects.add<obj_battle_control>();
-  objects.add<HistoryBattleControl>();
-  objects.add<BattleWrapper>();
-  objects.add<obj_hud>();
-  objects.add<obj_background>();
-  objects.add<obj_commentator_base>();
-  objects.add<Decoration>();
-  addStageDrawers(objects);
-  objects.add<QuarroxCoreBoss>();
-  objects.add<CoreQuarroxRay>();
-  objects.add<obj_commentator_martial>();
-  objects.add<CombatDialogueController>();
+  objects.add<battle::obj_battle_control>();
+  objects.add<battle::HistoryBattleControl>();
+  objects.add<battle::BattleWrapper>();
+  objects.add<battle::obj_hud>();
+  objects.add<battle::obj_background>();
+  objects.add<battle::obj_commentator_base>();
+  objects.add<battle::Decoration>();
+  battle::addStageDrawers(objects);
+  objects.add<battle::QuarroxCoreBoss>();
+  objects.add<battle::CoreQuarroxRay>();
+  objects.add<battle::obj_commentator_martial>();
+  objects.add<battle::CombatDialogueController>();
   // Story chapters without a cinematic are fought under the story child of the controller.
   const std::pair<const char*, const char*> battle_rooms[] = {{shell::rooms::kBattle, "obj_battle_control"},
                                                              {shell::rooms::kBattleScenaryHistory, "HistoryBattleControl"}};
   for (const auto& [room, controller] : battle_rooms)
     engine.rooms().add({.name = room,
-                        .width = obj_battle_control::kRoomWidth,
-                        .height = obj_battle_control::kRoomHeight,
+                        .width = battle::obj_battle_control::kRoomWidth,
+                        .height = battle::obj_battle_control::kRoomHeight,
                         .instances = {{controller, 0, 0, 0}}});
-  objects.add<PowerClashManager>();
-  objects.add<EnergyClashManager>();
+  objects.add<battle::PowerClashManager>();
+  objects.add<battle::EnergyClashManager>();
   objects.add<combat::obj_special_energy>();
   objects.add<combat::SpecialEnergyRotable>();
   objects.add<combat::FakeSpecialEnergy>();
@@ -109,16 +112,16 @@ void setupBattleRooms(platform::Engine& engine) {
   objects.add<combat::ObjCollisioner>();
   objects.add<combat::SpecialEnergyBloomEffectManager>();
   objects.add<combat::SpecialEnergyCinematic>();
-  objects.add<moves::SpecialCinematicController>();
-  objects.add<moves::CinematicDrawer>();
-  objects.add<moves::CinematicController>();
+  objects.add<combat::SpecialCinematicController>();
+  objects.add<combat::CinematicDrawer>();
+  objects.add<combat::CinematicController>();
   objects.add<combat::KiExpandableArea>();
   objects.add<combat::KiExplosionZone>();
   objects.add<combat::KiSquareZone>();
   objects.add<combat::SpecialKiTriangleIncremental>();
   combat::registerBeamThreat();
-  objects.add<BattleSummaryView>();
+  objects.add<modes::BattleSummaryView>();
   engine.rooms().add({.name = shell::rooms::kBattleSummary, .instances = {{"BattleSummaryView", 0, 0, 0}}});
 }
 
-}  // namespace battle
+}  // namespace game

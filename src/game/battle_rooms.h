@@ -6,8 +6,8 @@ namespace platform {
 class Engine;
 }
 
-namespace battle {
+namespace game {
 
 void setupBattleRooms(platform::Engine& engine);
 
-}  // namespace battle
+}  // namespace game

@@ -92,7 +92,7 @@ void setup(platform::Engine& engine) {
   modes::setupSurvivalRooms(engine);
   modes::setupTournamentRooms(engine);
   modes::setupPrototypeRooms(engine);
-  battle::setupBattleRooms(engine);
+  game::setupBattleRooms(engine);
   modes::setupBattleHooks();
 
   // The saved state in --dump-state, for scripted runs to assert on.

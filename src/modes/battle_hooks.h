@@ -3,7 +3,8 @@
 // tournaments do as the battle sets up and when it ends, handed to the battle as its mode hooks.
 namespace modes {
 
-// Sets the hooks of every mode that has them; the start-up calls it once.
+// Sets on the current engine the hooks of every mode that has them; game::setup calls it for each
+// engine it sets up, so an engine set up otherwise fights every battle with none.
 void setupBattleHooks();
 
 }  // namespace modes

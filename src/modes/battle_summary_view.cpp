@@ -22,7 +22,7 @@
 #include "shell/story_progress.h"
 #include "shell/texts.h"
 
-namespace battle {
+namespace modes {
 namespace {
 
 constexpr int kTimeKey = 39, kScoreKey = 40, kGoldKey = 41, kOkKey = 29;
@@ -78,7 +78,7 @@ void BattleSummaryView::pay() {
   time_count_max = g.battle_data.max_time;
   total_score = 10 * time_count_max;
 
-  gold_earn = getBattleGoldReward();
+  gold_earn = battle::getBattleGoldReward();
   gold_total_start = g.gameData ? static_cast<double>(g.gameData->gold) : 0;
   if (g.gameData) g.gameData->gold += static_cast<int64_t>(std::floor(gold_earn));
   gold_total_target = g.gameData ? static_cast<double>(g.gameData->gold) : gold_earn;
@@ -98,7 +98,7 @@ void BattleSummaryView::pay() {
     }
     if (g.gameData) shell::winChapter(g.gameData->history_chapters, sel.id, sel.chapter, stars);
   }
-  exp_earn = getBattleExpReward(won && first_completed ? kFirstWinBonus : 0);
+  exp_earn = battle::getBattleExpReward(won && first_completed ? kFirstWinBonus : 0);
   shell::addProfileExp(exp_earn);
   // Won or lost: the gold and the experience are the player's now.
   shell::saveData();
@@ -175,4 +175,4 @@ void BattleSummaryView::onDrawGui() {
   shell::dibujarTextoNeutroTinted(shell::get_text(kOkKey), 1555, 910, 22, 2, platform::c_white, alpha);
 }
 
-}  // namespace battle
+}  // namespace modes

@@ -2,13 +2,13 @@
 // The story result screen (room sala_battle_summary). It pays once, when it is created: the gold
 // and experience, won or lost; on a win the next chapter, the chapter's reward capsules, its stars
 // and a save. Then it counts the figures up and waits for OK to go back to the saga map. It stands
-// with the modes, whose mission tables it pays from, and keeps the battle's namespace.
+// with the modes, whose mission tables it pays from.
 #include <cstdint>
 #include <string>
 
 #include "platform/instance.h"
 
-namespace battle {
+namespace modes {
 
 // The stars of a won chapter from the share of the clock left: above 0.5 three, above 0.2 two,
 // otherwise one. A battle without a clock (max_time 0 or less) gives one.
@@ -62,4 +62,4 @@ class BattleSummaryView : public platform::Instance {
   bool left_room_ = false;
 };
 
-}  // namespace battle
+}  // namespace modes

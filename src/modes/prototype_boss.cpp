@@ -77,7 +77,7 @@ void Boss1Player::onStep() {
     world().createDepth<PunchBoss>(x + 8, y, -1);
     sprite_index = platform::spriteIndex("spr_kpelloq_p1");
     image_index = 0;
-    image_speed = moves::timeForanimationWithAlarm(sprite_index, kPunchFrames);
+    image_speed = combat::timeForanimationWithAlarm(sprite_index, kPunchFrames);
     alarm[0] = kPunchFrames;
   }
   if (!input().anyKeyHeld()) sprite_index = platform::spriteIndex("spr_kpelloq_stand");

@@ -98,8 +98,8 @@ void openBox(CinematicsController& controller, const CinematicBox& box) {
     if (box.portrait) portrait = platform::spriteIndex(roster[box.speaker].marco);
   }
   controller.showDialog(box.text, name, portrait);
-  if (box.zoom > 0) battle::setZoom(box.zoom);
-  if (box.shake > 0) battle::temblarCamara(box.shake);
+  if (box.zoom > 0) combat::setZoom(box.zoom);
+  if (box.shake > 0) combat::temblarCamara(box.shake);
 }
 
 // Runs `act` when the timeline plays on the controller.

@@ -1,16 +1,12 @@
 #pragma once
 // The rooms of the story mode's road: carousel, saga map and the rooms a chapter leads to.
-#include "shell/rooms.h"
+#include "modes/mode_rooms.h"
 
 namespace platform {
 class Engine;
 }
 
 namespace modes {
-
-namespace rooms {
-using namespace shell::rooms;
-}  // namespace rooms
 
 // Registers the story screens and their rooms. Also adds the "story" section of
 // --dump-state: the saga and chapter chosen (what a chapter wrote for its battle is in "battle").

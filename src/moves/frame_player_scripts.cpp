@@ -12,11 +12,11 @@ Player* battlePlayer(int battle::obj_battle_control::*field) {
   battle::obj_battle_control* control = battle::battleControl();
   return control ? control->world().get<Player>(control->*field) : nullptr;
 }
-SpecialCinematicController* viewPlayer() {
-  return battlePlayer<SpecialCinematicController>(&battle::obj_battle_control::special_cinematic_controller);
+combat::SpecialCinematicController* viewPlayer() {
+  return battlePlayer<combat::SpecialCinematicController>(&battle::obj_battle_control::special_cinematic_controller);
 }
-CinematicController* guiPlayer() {
-  return battlePlayer<CinematicController>(&battle::obj_battle_control::cinematic_controller);
+combat::CinematicController* guiPlayer() {
+  return battlePlayer<combat::CinematicController>(&battle::obj_battle_control::cinematic_controller);
 }
 
 }  // namespace

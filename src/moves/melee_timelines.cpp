@@ -3,8 +3,8 @@
 // as the attacker's combo manager) and the hyper-block counter (240).
 #include <memory>
 
+#include "battle/clash_minigames.h"
 #include "battle/multi_track_camera.h"
-#include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/damage.h"
@@ -69,12 +69,12 @@ std::vector<MoveMoment> choqueDeGolpes() {
                   const double dir = platform::point_direction(e.x, e.y, f.x, f.y);
                   f.x = e.x + platform::lengthdir_x(35, dir);
                   f.y = e.y + platform::lengthdir_y(35, dir);
-                  battle::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, kPunchClashZoom);
+                  combat::fijarPosition((f.x + e.x) / 2, (f.y + e.y) / 2, -1, kPunchClashZoom);
                   f.angleToEnemy();
                   e.angleToEnemy();
                   f.faceToEnemy();
                   e.faceToEnemy();
-                  combat::startPowerClash(f, e);
+                  battle::startPowerClash(f, e);
                 })}});
   const int punches[] = {1, 2, 3, 4, 1, 2};
   for (int k = 0; k < 6; ++k) m.push_back({8 * (k + 1), {exchange(punches[k])}});
@@ -98,7 +98,7 @@ std::vector<MoveMoment> combo10() {
          f.setHspeed(5 * side);
          f.sprite_index = f.sprite_punch_air;
          f.image_speed = 0.3;
-         battle::temblarCamara(15);
+         combat::temblarCamara(15);
          f.disablePunchAndEnableIn(2 * f.attack_speed);
          auto* mask = f.world().createDepth<combat::obj_mask_hit_2>(f.x + 16 * f.image_xscale, f.y,
                                                                     combat::obj_mask_hit_1::kDepth);
@@ -119,7 +119,7 @@ std::vector<MoveMoment> comboEnergyBlast() {
 std::vector<MoveMoment> comboGolpes() {
   std::vector<MoveMoment> m;
   m.push_back({0,
-               {[](PlayerBase&) { battle::desfijarCamara(); },
+               {[](PlayerBase&) { combat::desfijarCamara(); },
                 [](PlayerBase& f) {
                   f.changeState(S::TRIGGER_DASH_TML);
                   f.sprite_index = f.sprite_delante;
@@ -129,19 +129,19 @@ std::vector<MoveMoment> comboGolpes() {
     std::vector<MoveCall> calls;
     if (k == 0)
       calls.push_back(withEnemy([](PlayerBase& f, PlayerBase& e) {
-        posicionateForSpecial(f, e, 15);
-        battle::fijarCamara(f.id(), 55);
+        combat::posicionateForSpecial(f, e, 15);
+        combat::fijarCamara(f.id(), 55);
       }));
-    calls.push_back([n = punches[k]](PlayerBase& f) { playOver(f, punchSprite(f, n), 5); });
-    calls.push_back([](PlayerBase& f) { hurtInCinematic(f, 5, towardEnemy(f), 0, HurtType::LIGHT); });
-    if (k == 6) calls.push_back([](PlayerBase&) { battle::temblarCamara(5); });
+    calls.push_back([n = punches[k]](PlayerBase& f) { combat::playOver(f, punchSprite(f, n), 5); });
+    calls.push_back([](PlayerBase& f) { combat::hurtInCinematic(f, 5, towardEnemy(f), 0, combat::HurtType::LIGHT); });
+    if (k == 6) calls.push_back([](PlayerBase&) { combat::temblarCamara(5); });
     m.push_back({1 + 5 * k, std::move(calls)});
   }
-  m.push_back({36, {[](PlayerBase& f) { playOver(f, f.sprite_punch_4, 20); }}});
+  m.push_back({36, {[](PlayerBase& f) { combat::playOver(f, f.sprite_punch_4, 20); }}});
   m.push_back({56,
                {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
-                [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
-                [](PlayerBase&) { battle::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
+                [](PlayerBase& f) { combat::hurtInCinematic(f, 10, towardEnemy(f), 30, combat::HurtType::HEAVY, 40); },
+                [](PlayerBase&) { combat::temblarCamara(5); }, [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
 }
 
@@ -169,21 +169,21 @@ std::vector<MoveMoment> hiperBlock() {
                    ghost->image_yscale = 1;
                    ghost->image_alpha = 0.3;
                    giveGround(f, e);
-                   playOver(e, punchSprite(e, n), 5);
+                   combat::playOver(e, punchSprite(e, n), 5);
                    if (k == 1)
-                     battle::fijarCamara(f.id(), 55, 1.3);
+                     combat::fijarCamara(f.id(), 55, 1.3);
                    else
                      roster::sound_play("snd_missHit");
                  })}});
   m.push_back({45, {withEnemy([](PlayerBase& f, PlayerBase& e) {
                  e.image_speed = 0;
                  roster::sound_play("snd_missHit");
-                 playOver(f, f.sprite_punch_4, 9);
+                 combat::playOver(f, f.sprite_punch_4, 9);
                  playStrong(f);
                })}});
   m.push_back({54,
                {[](PlayerBase& f) { combat::aumentarHitCounter(f, 0); },  // the striker's, not the one struck
-                [](PlayerBase& f) { hurtInCinematic(f, 10, towardEnemy(f), 30, HurtType::HEAVY, 40); },
+                [](PlayerBase& f) { combat::hurtInCinematic(f, 10, towardEnemy(f), 30, combat::HurtType::HEAVY, 40); },
                 [](PlayerBase& f) { f.toNormalstate(); }}});
   return m;
 }
@@ -227,7 +227,7 @@ constexpr double kPingPongDamage = 15;
 
 // The combo counter is credited with the damage the blow's timeline then takes.
 void pingPongBlow(PlayerBase& a, PlayerBase& v) {
-  battle::temblarCamara(15);
+  combat::temblarCamara(15);
   a.disablePunchAndEnableIn(10);
   v.heridaGrave(25, platform::point_direction(a.x, a.y, v.x, v.y), 40, true, true, 15);
   combat::aumentarHitCounter(a, kPingPongDamage);
@@ -243,7 +243,7 @@ void defineComboTimelines(platform::TimelineRegistry& timelines) {
           const double angle = platform::engine().random().integer(0, 359);
           a.x = v.x + platform::lengthdir_x(45, angle);
           a.y = v.y + platform::lengthdir_y(45, angle);
-          playOver(a, a.sprite_punch_4, 6);
+          combat::playOver(a, a.sprite_punch_4, 6);
           a.angleToEnemy();
           a.motionSet(platform::point_direction(a.x, a.y, v.x, v.y), 5);
         }},

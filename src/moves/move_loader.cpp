@@ -118,29 +118,32 @@ struct TextHash {
 };
 using KnownNames = std::unordered_map<std::string, bool, TextHash, std::equal_to<>>;
 
-// Asset look-ups are kept: a catalogue names the same sprites and sounds many times over.
-bool knownSprite(Text name) {
-  static KnownNames known;
-  auto it = known.find(name);
-  if (it == known.end()) {
-    std::string key(name);
-    const bool found = content::isListedArt(key) || content::findArtSpec(key);
-    it = known.emplace(std::move(key), found).first;
-  }
-  return it->second;
-}
+// Asset look-ups are kept for a load: a catalogue names the same sprites and sounds many times
+// over.
+struct AssetNames {
+  platform::SoundLibrary library{&content::gameSounds()};  // the table and the files, no device
+  KnownNames sprites, sounds;
 
-bool knownSound(Text name) {
-  static platform::SoundLibrary library(&content::gameSounds());  // the table and the files, no device
-  static KnownNames known;
-  auto it = known.find(name);
-  if (it == known.end()) {
-    std::string key(name);
-    const bool found = library.find(key) != platform::kNoSound;
-    it = known.emplace(std::move(key), found).first;
+  bool knownSprite(Text name) {
+    auto it = sprites.find(name);
+    if (it == sprites.end()) {
+      std::string key(name);
+      const bool found = content::isListedArt(key) || content::findArtSpec(key);
+      it = sprites.emplace(std::move(key), found).first;
+    }
+    return it->second;
   }
-  return it->second;
-}
+
+  bool knownSound(Text name) {
+    auto it = sounds.find(name);
+    if (it == sounds.end()) {
+      std::string key(name);
+      const bool found = library.find(key) != platform::kNoSound;
+      it = sounds.emplace(std::move(key), found).first;
+    }
+    return it->second;
+  }
+};
 
 int stateCode(Text s) {
   int code = -1;
@@ -168,7 +171,7 @@ std::string rangeText(const ParamSpec& p) {
 }
 
 // Reads one argument of a type; an empty string when it reads, else the reason.
-std::string readArg(Text text, ArgType type, Arg& arg) {
+std::string readArg(Text text, ArgType type, Arg& arg, AssetNames& names) {
   arg = Arg{};
   // Only the kinds read back by name keep their text.
   if (type != ArgType::Number && type != ArgType::Int && type != ArgType::Bool && type != ArgType::Frames &&
@@ -182,7 +185,7 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
         arg.word = text;
         return "";
       }
-      if (!readArg(text, ArgType::Number, arg).empty()) return quoted(text) + " is not a number, aim, facing or self";
+      if (!readArg(text, ArgType::Number, arg, names).empty()) return quoted(text) + " is not a number, aim, facing or self";
       return "";
     case ArgType::Number: {
       if (parseNumber(text, arg.number)) return "";
@@ -227,7 +230,7 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       return "";
     case ArgType::Sprite:
       arg.kind = Arg::Kind::Word;
-      return knownSprite(text) ? "" : "unknown sprite " + quoted(text);
+      return names.knownSprite(text) ? "" : "unknown sprite " + quoted(text);
     case ArgType::SoundRef:
       arg.kind = Arg::Kind::Word;
       if (text == "sfx") return "";
@@ -238,7 +241,7 @@ std::string readArg(Text text, ArgType type, Arg& arg) {
       [[fallthrough]];
     case ArgType::Sound:
       arg.kind = Arg::Kind::Word;
-      return knownSound(text) ? "" : "unknown sound " + quoted(text);
+      return names.knownSound(text) ? "" : "unknown sound " + quoted(text);
     case ArgType::Frames: {
       arg.kind = Arg::Kind::Frames;
       if (text.size() < 2 || text.front() != '[' || text.back() != ']')
@@ -320,7 +323,8 @@ bool readPrefix(Text head, SubjectRef& subject, Text& rest) {
 
 bool onFighter(SubjectRef s) { return s == SubjectRef::Self || s == SubjectRef::Enemy; }
 
-std::string readFieldWrite(const std::vector<Text>& w, SubjectRef subject, Text name, Statement& st) {
+std::string readFieldWrite(const std::vector<Text>& w, SubjectRef subject, Text name, Statement& st,
+                           AssetNames& names) {
   const FieldSpec* field = findField(name);
   if (!field) return "unknown field " + quoted(name);
   if (field->fighter_only && !onFighter(subject)) return quoted(name) + " is a fighter's field";
@@ -333,14 +337,15 @@ std::string readFieldWrite(const std::vector<Text>& w, SubjectRef subject, Text 
     if (w[2] != "last" && w[2] != "noone") return quoted(name) + " keeps last or noone";
     arg.word = w[2];
     arg.number = w[2] == "last" ? 1 : -1;
-  } else if (std::string e = readArg(w[2], field->type, arg); !e.empty()) {
+  } else if (std::string e = readArg(w[2], field->type, arg, names); !e.empty()) {
     return std::string(name) + ": " + e;
   }
   st.args.push_back(std::move(arg));
   return "";
 }
 
-std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name_text, Statement& st) {
+std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name_text, Statement& st,
+                       AssetNames& names) {
   const OpSpec* op = findOp(name_text);
   if (!op) return "unknown op " + quoted(name_text);
   const std::string name = op->name;
@@ -382,7 +387,7 @@ std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name
     else if (param.fallback) text = param.fallback;
     else return name + ": missing " + param.name;
     Arg arg;
-    if (std::string e = readArg(text, param.type, arg); !e.empty()) return name + " " + param.name + ": " + e;
+    if (std::string e = readArg(text, param.type, arg, names); !e.empty()) return name + " " + param.name + ": " + e;
     if (param.type == ArgType::Int && (arg.number < param.min || arg.number > param.max))
       return name + " " + param.name + ": " + std::string(text) + " is outside " + rangeText(param);
     st.args.push_back(std::move(arg));
@@ -390,14 +395,14 @@ std::string readOpCall(const std::vector<Text>& w, SubjectRef subject, Text name
   return "";
 }
 
-std::string readStatement(Text text, Statement& st, std::vector<Text>& w) {
+std::string readStatement(Text text, Statement& st, std::vector<Text>& w, AssetNames& names) {
   words(text, w);
   SubjectRef subject;
   Text name;
   if (!readPrefix(w[0], subject, name)) return "unknown prefix in " + quoted(w[0]);
   st.subject = subject;
-  if (w.size() >= 2 && (w[1] == "=" || w[1] == "+=")) return readFieldWrite(w, subject, name, st);
-  return readOpCall(w, subject, name, st);
+  if (w.size() >= 2 && (w[1] == "=" || w[1] == "+=")) return readFieldWrite(w, subject, name, st, names);
+  return readOpCall(w, subject, name, st, names);
 }
 
 std::string readHeader(const std::vector<Text>& w, MoveDef& move) {
@@ -440,9 +445,7 @@ std::string readMomentHead(Text line, MomentDef& m, Text& body) {
   return "";
 }
 
-}  // namespace
-
-bool loadMoveText(const std::string& file, const std::string& text, MoveSet& into) {
+bool loadInto(const std::string& file, const std::string& text, MoveSet& into, AssetNames& names) {
   std::map<int, const MoveDef*> known;
   for (const MoveDef& m : into.moves) known[m.number] = &m;
   std::vector<MoveDef> found;
@@ -501,7 +504,7 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
       Statement st;
       st.line = line_no;
       st.text = s;
-      error = readStatement(s, st, w);
+      error = readStatement(s, st, w, names);
       if (error.empty()) moment.statements.push_back(std::move(st));
     });
     if (!error.empty()) return fail(line_no, error);
@@ -511,10 +514,19 @@ bool loadMoveText(const std::string& file, const std::string& text, MoveSet& int
   return true;
 }
 
+}  // namespace
+
+bool loadMoveText(const std::string& file, const std::string& text, MoveSet& into) {
+  AssetNames names;
+  return loadInto(file, text, into, names);
+}
+
 const MoveSet& builtInMoves() {
+  // Made once from text compiled in, and never changed.
   static const MoveSet set = [] {
     MoveSet s;
-    for (const MoveDataFile& f : moveDataFiles()) loadMoveText(f.name, f.text, s);
+    AssetNames names;
+    for (const MoveDataFile& f : moveDataFiles()) loadInto(f.name, f.text, s, names);
     return s;
   }();
   return set;

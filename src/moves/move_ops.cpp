@@ -68,7 +68,7 @@ void OpCall::anchor(size_t i, double& x, double& y) {
     x = engine.roomWidth() / 2.0;
     y = floor ? floor->bbox().top : engine.roomHeight();
   } else if (a == "view_topleft") {
-    const battle::CameraRect r = battle::cameraRect();
+    const combat::CameraRect r = combat::cameraRect();
     x = r.left;
     y = r.top;
   } else if (a == "self_left" || a == "self_right") {

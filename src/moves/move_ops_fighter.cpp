@@ -34,7 +34,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
   // Frames and sprite.
   t.push_back({"sprite", F, {{"sprite", A::Sprite, nullptr}}, [](OpCall& c) { c.fighter().sprite_index = c.sprite(0); }});
   t.push_back({"setImageIndex", F, {{"frame", A::Number, nullptr}},
-               [](OpCall& c) { setImageIndex(c.fighter(), c.num(0)); }});
+               [](OpCall& c) { combat::setImageIndex(c.fighter(), c.num(0)); }});
   // One of the fighter's own sprites, by kind, with or without its field's "sprite_" prefix:
   // hurt, hiper_damaged, carga, idle, dash, salto.
   t.push_back({"ownSprite", F, {{"kind", A::Word, nullptr}}, [](OpCall& c) {
@@ -55,9 +55,9 @@ void addFighterOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { c.fighter().repeatAnimations(c.frames(0), c.integer(1)); }});
   t.push_back({"stopRepeatAnimations", F, {}, [](OpCall& c) { c.fighter().stopRepeatAnimations(); }});
   t.push_back({"timeForanimationWithAlarm", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, nullptr, 1}},
-               [](OpCall& c) { c.fighter().image_speed = timeForanimationWithAlarm(c.sprite(0), c.integer(1)); }});
+               [](OpCall& c) { c.fighter().image_speed = combat::timeForanimationWithAlarm(c.sprite(0), c.integer(1)); }});
   t.push_back({"playOver", F, {{"sprite", A::Sprite, nullptr}, {"steps", A::Int, "8", 1}},
-               [](OpCall& c) { playOver(c.fighter(), c.sprite(0), c.integer(1)); }});
+               [](OpCall& c) { combat::playOver(c.fighter(), c.sprite(0), c.integer(1)); }});
 
   // State.
   t.push_back({"toNormalstate", F, {}, [](OpCall& c) { c.fighter().toNormalstate(); }});
@@ -91,7 +91,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
   t.push_back({"posicionateForSpecial", F, {{"target", A::Who, "enemy"}, {"distance", A::Number, "0"}},
                [](OpCall& c) {
                  if (PlayerBase* target = c.who(0); target && target != &c.fighter())
-                   posicionateForSpecial(c.fighter(), *target, c.num(1));
+                   combat::posicionateForSpecial(c.fighter(), *target, c.num(1));
                }});
   t.push_back({"separateFromEnemy", F, {{"distance", A::Number, "0"}},
                [](OpCall& c) { c.fighter().separateFromEnemy(c.num(0)); }});
@@ -137,7 +137,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
                 {"speed", A::Number, "0"},
                 {"type", A::Int, "2", 1, 8},
                 {"time", A::Int, "-1", -1}},
-               [](OpCall& c) { hurtInCinematic(c.fighter(), c.num(0), c.num(1), c.num(2), c.integer(3), c.integer(4)); }});
+               [](OpCall& c) { combat::hurtInCinematic(c.fighter(), c.num(0), c.num(1), c.num(2), c.integer(3), c.integer(4)); }});
   t.push_back({"heridaLeve", F,
                {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}, {"stun", A::Int, "10", -1},
                 {"enter_hurt", A::Bool, "true"}},
@@ -156,7 +156,7 @@ void addFighterOps(std::vector<OpSpec>& t) {
                [](OpCall& c) { combat::createConditionPunch(c.fighter(), c.integer(0), c.fighter().enemy(), c.num(1)); }});
   t.push_back({"fakeHurt", F, {{"a", A::Number, "0"}, {"b", A::Number, "0"}, {"c", A::Number, "0"}},
                [](OpCall&) {}});
-  t.push_back({"pausePlayerInCinematic", F, {}, [](OpCall& c) { pausePlayerInCinematic(c.fighter()); }});
+  t.push_back({"pausePlayerInCinematic", F, {}, [](OpCall& c) { combat::pausePlayerInCinematic(c.fighter()); }});
   // Offsets along the fighter's facing: set back (a negative distance) or walking forward.
   t.push_back({"shiftAlongFacing", F, {{"distance", A::Number, nullptr}}, [](OpCall& c) {
                  PlayerBase& f = c.fighter();
@@ -167,18 +167,18 @@ void addFighterOps(std::vector<OpSpec>& t) {
                  f.setHspeed((f.image_xscale < 0 ? -1 : 1) * c.num(0));
                }});
   t.push_back({"setDefeatAirInSpecial", F, {{"speed", A::Number, "0"}, {"direction", A::Number, "0"}},
-               [](OpCall& c) { setDefeatAirInSpecial(c.fighter(), c.num(0), c.num(1)); }});
+               [](OpCall& c) { combat::setDefeatAirInSpecial(c.fighter(), c.num(0), c.num(1)); }});
 
   // The waits.
   t.push_back({"changeToDashTml", F,
                {{"sprite", A::Sprite, nullptr}, {"image_speed", A::Number, "0"}, {"life", A::Int, "25", 1},
                 {"speed", A::Number, "15"}},
-               [](OpCall& c) { changeToDashTml(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.num(3)); }});
+               [](OpCall& c) { combat::changeToDashTml(c.fighter(), c.sprite(0), c.num(1), c.integer(2), c.num(3)); }});
   t.push_back({"aumentarHitCounter", F, {{"damage", A::Number, "0"}},
                [](OpCall& c) { combat::aumentarHitCounter(c.fighter(), c.num(0)); }});
-  // The dash with the fighter's stored settings (the last changeToDashTml's, else 25 and 15).
+  // The dash with the fighter's stored settings (the last combat::changeToDashTml's, else 25 and 15).
   t.push_back({"bareDash", F, {}, [](OpCall& c) { c.fighter().changeState(combat::FighterState::TRIGGER_DASH_TML); }});
-  t.push_back({"changeToKiWithTml", F, {}, [](OpCall& c) { changeToKiWithTml(c.fighter()); }});
+  t.push_back({"changeToKiWithTml", F, {}, [](OpCall& c) { combat::changeToKiWithTml(c.fighter()); }});
   t.push_back({"activateDashImpact", F,
                {{"damage", A::Number, nullptr}, {"speed", A::Number, nullptr}, {"life", A::Int, "15", 1},
                 {"rotate", A::Bool, "false"}, {"rotation", A::Number, "0"}, {"direction", A::Number, "aim"}},

@@ -33,7 +33,7 @@ void point(OpCall& c, size_t anchor, double& x, double& y) {
 // A statement on the fighter's own drawer; a fighter without one skips it.
 template <class Fn>
 void onDrawer(OpCall& c, Fn&& fn) {
-  if (CinematicDrawer* d = cinematicDrawer(c.fighter())) fn(*d);
+  if (combat::CinematicDrawer* d = combat::cinematicDrawer(c.fighter())) fn(*d);
 }
 
 // Where a starter plays: at the fighter `at` names (the caster when its opponent is gone).
@@ -78,21 +78,21 @@ void decoration(OpCall& c) {
 void addSceneOps(std::vector<OpSpec>& t) {
   // Camera. A fixation on a fighter holds until released.
   t.push_back({"fijarCamara", F, {{"zoom", A::Number, "0.5"}, {"instant", A::Bool, "false"}},
-               [](OpCall& c) { battle::fijarCamara(c.fighter().id(), -1, c.num(0), c.flag(1)); }});
-  t.push_back({"desfijarCamara", N, {}, [](OpCall&) { battle::desfijarCamara(); }});
-  t.push_back({"setZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { battle::setZoom(c.num(0)); }});
-  t.push_back({"temblarCamara", N, {{"frames", A::Int, nullptr, 0}}, [](OpCall& c) { battle::temblarCamara(c.integer(0)); }});
+               [](OpCall& c) { combat::fijarCamara(c.fighter().id(), -1, c.num(0), c.flag(1)); }});
+  t.push_back({"desfijarCamara", N, {}, [](OpCall&) { combat::desfijarCamara(); }});
+  t.push_back({"setZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { combat::setZoom(c.num(0)); }});
+  t.push_back({"temblarCamara", N, {{"frames", A::Int, nullptr, 0}}, [](OpCall& c) { combat::temblarCamara(c.integer(0)); }});
   t.push_back({"fijarPosition", N,
                {{"at", A::Anchor, "self"}, {"dx", A::Number, "0"}, {"dy", A::Number, "0"}, {"frames", A::Int, "-1", -1},
                 {"zoom", A::Number, "1"}, {"instant", A::Bool, "false"}},
                [](OpCall& c) {
                  double x = 0, y = 0;
                  point(c, 0, x, y);
-                 battle::fijarPosition(x, y, c.integer(3), c.num(4), c.flag(5));
+                 combat::fijarPosition(x, y, c.integer(3), c.num(4), c.flag(5));
                }});
-  t.push_back({"setSequenceZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { battle::setSequenceZoom(c.num(0)); }});
+  t.push_back({"setSequenceZoom", N, {{"zoom", A::Number, nullptr}}, [](OpCall& c) { combat::setSequenceZoom(c.num(0)); }});
   t.push_back({"setSequenceZoomForced", N, {{"zoom", A::Number, nullptr}},
-               [](OpCall& c) { battle::setSequenceZoomForced(c.num(0)); }});
+               [](OpCall& c) { combat::setSequenceZoomForced(c.num(0)); }});
 
   // Sound. The play handle is `last` for a kept field (sfx = last).
   t.push_back({"sound_play", N, {{"sound", A::Sound, nullptr}, {"priority", A::Int, "1", 0}, {"gain", A::Number, "0.5"}},
@@ -244,15 +244,15 @@ void addSceneOps(std::vector<OpSpec>& t) {
 
   // Frame players: the fighter's drawer over the whole display, and the view's player.
   t.push_back({"draw_cinematic", F, {{"sprite", A::Sprite, nullptr}},
-               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
+               [](OpCall& c) { onDrawer(c, [&](combat::CinematicDrawer& d) { d.draw_cinematic(c.fighter().id(), c.sprite(0)); }); }});
   t.push_back({"setIndex", F, {{"frame", A::Int, nullptr, 0}},
-               [](OpCall& c) { onDrawer(c, [&](CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
+               [](OpCall& c) { onDrawer(c, [&](combat::CinematicDrawer& d) { d.setIndex(c.integer(0)); }); }});
   t.push_back({"repeatCinematicAnimations", F, {{"frames", A::Frames, nullptr}, {"steps", A::Int, "2", 1}}, [](OpCall& c) {
-                 onDrawer(c, [&](CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
+                 onDrawer(c, [&](combat::CinematicDrawer& d) { d.repeatCinematicAnimations(c.frames(0), c.integer(1)); });
                }});
   t.push_back({"stopRepeatCinematicAnimations", F, {},
-               [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.stopRepeatAnimations(); }); }});
-  t.push_back({"endAnimation", F, {}, [](OpCall& c) { onDrawer(c, [](CinematicDrawer& d) { d.endAnimation(); }); }});
+               [](OpCall& c) { onDrawer(c, [](combat::CinematicDrawer& d) { d.stopRepeatAnimations(); }); }});
+  t.push_back({"endAnimation", F, {}, [](OpCall& c) { onDrawer(c, [](combat::CinematicDrawer& d) { d.endAnimation(); }); }});
   t.push_back({"startSpecialCinematic", F, {{"sprite", A::Sprite, nullptr}},
                [](OpCall& c) { startSpecialCinematic(c.fighter().id(), c.sprite(0)); }});
   t.push_back({"nextSpecialCinematicFrame", N, {}, [](OpCall&) { nextSpecialCinematicFrame(); }});

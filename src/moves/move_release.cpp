@@ -33,7 +33,7 @@ void releaseCamera(platform::World& world) {
         control->battle_state == B::INTRO_PLAYER2)
       return;
   }
-  battle::desfijarCamara();
+  combat::desfijarCamara();
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::vector<content::MoveSequenceUse> sequenceUsesOf(const MoveSet& set) {
         const int frame = m.step - start;
         if (named(s, "hurtInCinematic")) use.hits.push_back({frame, static_cast<int>(s.args[3].number)});
         // A knock-back dealt directly reads as a heavy hit.
-        if (named(s, "heridaGrave") && s.subject == SubjectRef::Enemy) use.hits.push_back({frame, HurtType::HEAVY});
+        if (named(s, "heridaGrave") && s.subject == SubjectRef::Enemy) use.hits.push_back({frame, combat::HurtType::HEAVY});
         if (end >= 0) continue;
         end = endStep(s, m.step);
         use.caster_knocked = end >= 0 && named(s, "heridaGrave");

@@ -2,22 +2,15 @@
 
 #include <memory>
 
+#include "combat/move_starter.h"
 #include "combat/player_base.h"
 #include "moves/move_numbers.h"
 #include "moves/move_release.h"
+#include "moves/move_start.h"
 #include "platform/engine.h"
 #include "platform/timeline.h"
 
 namespace moves {
-namespace {
-
-bool heldByAMove(int state) {
-  namespace S = combat::FighterState;
-  return state == S::SPECIAL_DEFENDING || state == S::DEFENDING_CINEMATIC || state == S::ATTACKING_CINEMATIC ||
-         state == S::PAUSE || state == S::CHOQUE_FISICO;
-}
-
-}  // namespace
 
 bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const std::string& name,
                         std::vector<MoveMoment> moments) {
@@ -27,6 +20,7 @@ bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const
                                      " does not come after the one before");
       return false;
     }
+  installMoveStarter(platform::engine());
   platform::Timeline& timeline = timelines.define(number, name);
   for (MoveMoment& moment : moments) {
     auto calls = std::make_shared<const std::vector<MoveCall>>(std::move(moment.calls));
@@ -44,22 +38,27 @@ bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const
 }
 
 bool startMoveTimeline(combat::PlayerBase& fighter, int number) {
-  platform::Engine& engine = platform::engine();
-  if (!engine.timelines().get(number)) {
-    engine.log().write("move timeline " + std::to_string(number) + " is not built: " +
-                       (fighter.name.empty() ? std::string("the fighter") : fighter.name) + " returns to neutral");
-    fighter.toNormalstate();
-    // An opponent the move began to hold would wait on moments that never come.
-    if (combat::PlayerBase* other = fighter.enemy(); other && heldByAMove(other->state)) other->toNormalstate();
-    return false;
-  }
-  fighter.timeline_index = number;
-  fighter.timeline_position = 0;
-  fighter.timeline_running = true;
-  ++fighter.move_run;
-  fighter.move_moment = -1;
+  if (!combat::startBareTimeline(fighter, number)) return false;
   if (numberUse(number) == NumberUse::Move) watchMoveRelease(fighter);
   return true;
+}
+
+namespace {
+
+class MovesStarter final : public combat::MoveStarter {
+ public:
+  bool startTimeline(combat::PlayerBase& fighter, int number) override { return moves::startMoveTimeline(fighter, number); }
+  bool startInItsSlot(combat::PlayerBase& fighter, int number) override {
+    return startMoveInSlot(fighter, number, slotOfFighter(fighter, number));
+  }
+};
+
+}  // namespace
+
+void installMoveStarter(platform::Engine& engine) {
+  platform::Services& services = engine.services();
+  if (!dynamic_cast<MovesStarter*>(services.find<combat::MoveStarter>()))
+    services.set<combat::MoveStarter>(std::make_unique<MovesStarter>());
 }
 
 }  // namespace moves

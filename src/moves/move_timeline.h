@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace platform {
+class Engine;
 class TimelineRegistry;
 }
 
@@ -31,10 +32,12 @@ struct MoveMoment {
 bool defineMoveTimeline(platform::TimelineRegistry& timelines, int number, const std::string& name,
                         std::vector<MoveMoment> moments);
 
-// Starts timeline `number` on the fighter from position 0, running. A number with no timeline
-// yet logs one line and returns the fighter to neutral (and an opponent the move was holding),
-// so nothing waits on a move that cannot play. True when the timeline started.
+// Starts timeline `number` on the fighter as combat::startBareTimeline does, and watches a
+// move's release. True when the timeline started.
 bool startMoveTimeline(combat::PlayerBase& fighter, int number);
+// Hands this starter down to the engine (combat/move_starter.h) unless it holds it already; each
+// timeline the moves define does it, so the fighters start moves as the moves do.
+void installMoveStarter(platform::Engine& engine);
 
 // The generic combat timelines that code names by number (the knock-out exit, 91).
 void defineCombatTimelines(platform::TimelineRegistry& timelines);

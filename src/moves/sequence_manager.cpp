@@ -142,7 +142,7 @@ void SequenceManager::onBroadcast(const std::string& message) {
       combat::createGFXImpact(*this, *target, combat::ImpactKind::HEAVY);
   } else if (command == "zoom") {
     double zoom = 0;
-    if (f.size() >= 2 && number(f[1], zoom)) battle::setZoom(zoom);
+    if (f.size() >= 2 && number(f[1], zoom)) combat::setZoom(zoom);
   } else if (command == "end") {
     double speed = 0, direction = 0;
     if (f.size() >= 3 && number(f[1], speed) && number(f[2], direction))

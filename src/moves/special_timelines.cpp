@@ -34,10 +34,10 @@ std::vector<MoveMoment> genericTransform() {
           f.sprite_index = f.sprite_carga;
           f.image_speed = 0.3;
         },
-        [](PlayerBase& f) { battle::fijarCamara(f.id(), -1, 0.3, false); },
+        [](PlayerBase& f) { combat::fijarCamara(f.id(), -1, 0.3, false); },
         [](PlayerBase&) { roster::sound_play("snd_cargar"); }}},
       {60,
-       {[](PlayerBase&) { battle::temblarCamara(5); }, [](PlayerBase&) { roster::sound_stop("snd_cargar"); },
+       {[](PlayerBase&) { combat::temblarCamara(5); }, [](PlayerBase&) { roster::sound_stop("snd_cargar"); },
         [](PlayerBase&) { roster::sound_play("sfx_hitpulse"); }}},
   };
 }

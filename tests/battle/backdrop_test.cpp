@@ -160,7 +160,7 @@ TEST_F(BackdropTest, SpeedLinesShowEachFrameForThreeFramesAfterTheFirst) {
   ASSERT_EQ(platform::spriteFrames(lines), 4);
   int made = platform::noone;
   asAMove([&made, lines] {
-    auto* overlay = platform::engine().world().create<battle::BackgroundEffect>(0, 0);
+    auto* overlay = platform::engine().world().create<combat::BackgroundEffect>(0, 0);
     overlay->init(-1, lines, 14, 0.3);
     made = overlay->id();
   });
@@ -181,7 +181,7 @@ TEST_F(BackdropTest, SpeedLinesShowEachFrameForThreeFramesAfterTheFirst) {
 
 TEST_F(BackdropTest, OverlayWithoutASpriteDrawsNothingAndEndsOnItsLife) {
   for (double speed : {0.0, 3.0}) {
-    auto* overlay = engine.world().create<battle::BackgroundEffect>(0, 0);
+    auto* overlay = engine.world().create<combat::BackgroundEffect>(0, 0);
     overlay->init(0, -1, 5);
     overlay->setHorizontalSpeed(speed);
     const int id = overlay->id();

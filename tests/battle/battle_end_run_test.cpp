@@ -16,7 +16,7 @@
 namespace {
 
 namespace BattleState = battle::BattleState;
-using battle::BattleSummaryView;
+using modes::BattleSummaryView;
 using testing_battle::endLiveBattle;
 namespace CS = shell::ChapterState;
 

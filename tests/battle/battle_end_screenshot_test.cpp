@@ -57,7 +57,7 @@ TEST_F(BattleEndTest, StoryResultComposesCountingAndDone) {
   steps(80);
   ASSERT_EQ(room(), shell::rooms::kBattleSummary);
   steps(90);  // the time and the score done, the gold counting
-  const auto* view = engine().world().first<battle::BattleSummaryView>();
+  const auto* view = engine().world().first<modes::BattleSummaryView>();
   ASSERT_NE(view, nullptr);
   EXPECT_FALSE(view->animations_done);
   ASSERT_TRUE(sdl->screenshot((pictureDir() / "battle_summary_counting.png").string()));

@@ -57,7 +57,7 @@ class CameraBattleTest : public testing_battle::BattleTest {
   }
   // Where a box is drawn on the 1920 x 1080 screen, and whether that lies in the band the HUD and
   // the dialogue line leave free: x 60 to 1860, y 262 to 980.
-  static platform::BBox onScreen(const platform::BBox& b, const battle::CameraRect& v) {
+  static platform::BBox onScreen(const platform::BBox& b, const combat::CameraRect& v) {
     const double s = 1920 / v.width;
     return {(b.left - v.left) * s, (b.top - v.top) * s, (b.right - v.left) * s, (b.bottom - v.top) * s};
   }
@@ -69,7 +69,7 @@ class CameraBattleTest : public testing_battle::BattleTest {
     return '(' + std::to_string(int(b.left)) + ", " + std::to_string(int(b.top)) + ")-(" +
            std::to_string(int(b.right)) + ", " + std::to_string(int(b.bottom)) + ")";
   }
-  static bool inView(const platform::BBox& b, const battle::CameraRect& v) {
+  static bool inView(const platform::BBox& b, const combat::CameraRect& v) {
     constexpr double e = 1e-6;
     return b.left >= v.left - e && b.right <= v.left + v.width + e && b.top >= v.top - e &&
            b.bottom <= v.top + v.height + e;
@@ -226,7 +226,7 @@ TEST_F(CameraBattleTest, SeededComputerFightsKeepTheViewInTheRoomAndTheFightersO
       combat::PlayerBase* b = player2();
       if (!a || !b) continue;
       const MultiTrackCamera& c = camera();
-      const battle::CameraRect v = c.rect();
+      const combat::CameraRect v = c.rect();
       constexpr double e = 1e-6;
       if (v.left < -e || v.top < -e || v.left + v.width > room_w + e || v.top + v.height > room_h + e)
         fault("the view leaves the room");

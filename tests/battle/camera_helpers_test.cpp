@@ -56,9 +56,9 @@ TEST_F(CameraLists, TrackingListsChangeOnlyWhatTheyName) {
       {"a release frames the resting set again", {0, 1},
        [](auto& c, auto& id) {
          EXPECT_EQ(c.Track_Objects(id[2]), 3);
-         battle::fijarCamara(std::vector<int>{id[2], id[untracked]}, 10);
+         combat::fijarCamara(std::vector<int>{id[2], id[untracked]}, 10);
          EXPECT_EQ(c.to_track.size(), 2u);
-         battle::desfijarCamara();
+         combat::desfijarCamara();
        },
        {0, 1}, {0, 1}},
   };
@@ -85,58 +85,58 @@ TEST_F(CameraLists, TheRestingBorderIsThePlayersWhileABattleControllerStands) {
   {
     FakeController controller;
     EXPECT_DOUBLE_EQ(camera->getRestingCameraBorder(), 150);
-    battle::fijarCamara(ids[0], -1, 0.4);
+    combat::fijarCamara(ids[0], -1, 0.4);
     EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 40);
-    battle::desfijarCamara();
+    combat::desfijarCamara();
     EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 150) << "read again on every release";
     battle::MultiTrackCamera* made = engine.world().create<battle::MultiTrackCamera>(0, 0);
     EXPECT_DOUBLE_EQ(made->CAMERA_BORDER, 150) << "and at creation";
     made->destroy();
   }
   EXPECT_DOUBLE_EQ(camera->getRestingCameraBorder(), 60) << "no controller";
-  battle::desfijarCamara();
+  combat::desfijarCamara();
   EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 60);
 }
 
 TEST_F(CameraLists, TheRectangleIsTheCameraCentredViewAndTheEnginesViewWithoutOne) {
   camera->init(ids);
-  battle::setZoom(0.6);
+  combat::setZoom(0.6);
   steps(300);
-  const battle::CameraRect r = battle::cameraRect();
+  const combat::CameraRect r = combat::cameraRect();
   EXPECT_DOUBLE_EQ(r.left, camera->x - camera->view_width / 2);
   EXPECT_DOUBLE_EQ(r.top, camera->y - camera->view_height / 2);
   EXPECT_DOUBLE_EQ(r.width, camera->view_width);
   EXPECT_DOUBLE_EQ(r.height, camera->view_height);
-  EXPECT_DOUBLE_EQ(battle::getCameraX(), view().x);
-  EXPECT_DOUBLE_EQ(battle::getCameraY(), view().y);
+  EXPECT_DOUBLE_EQ(combat::getCameraX(), view().x);
+  EXPECT_DOUBLE_EQ(combat::getCameraY(), view().y);
   EXPECT_EQ(battle::battleCamera(), camera);
 
   camera->destroy();
   steps(1);
   engine.view() = {.x = 12, .y = 34, .width = 640, .height = 360};
   EXPECT_EQ(battle::battleCamera(), nullptr);
-  EXPECT_DOUBLE_EQ(battle::getCameraX(), 12);
-  EXPECT_DOUBLE_EQ(battle::getCameraY(), 34);
-  EXPECT_DOUBLE_EQ(battle::cameraRect().width, 640);
+  EXPECT_DOUBLE_EQ(combat::getCameraX(), 12);
+  EXPECT_DOUBLE_EQ(combat::getCameraY(), 34);
+  EXPECT_DOUBLE_EQ(combat::cameraRect().width, 640);
   // Without a camera every helper does nothing, but the release still writes its line.
   engine.log().clear();
-  battle::fijarCamara(ids[0], 10);
-  battle::fijarCamara(ids, 10, 0.3, true);
-  battle::fijarCamaraIndeterminado(ids[0]);
-  battle::fijarCamaraIndeterminado(ids, 0.4);
-  battle::fijarPosition(1, 2, 3, 0.5, true);
-  battle::setZoom(0.3);
-  battle::setSequenceZoom(0.3);
-  battle::setSequenceZoomForced(0.3);
-  battle::temblarCamara(10);
-  battle::desfijarCamara();
+  combat::fijarCamara(ids[0], 10);
+  combat::fijarCamara(ids, 10, 0.3, true);
+  combat::fijarCamaraIndeterminado(ids[0]);
+  combat::fijarCamaraIndeterminado(ids, 0.4);
+  combat::fijarPosition(1, 2, 3, 0.5, true);
+  combat::setZoom(0.3);
+  combat::setSequenceZoom(0.3);
+  combat::setSequenceZoomForced(0.3);
+  combat::temblarCamara(10);
+  combat::desfijarCamara();
   EXPECT_TRUE(engine.log().contains("Desfijar"));
   steps(1);
   EXPECT_DOUBLE_EQ(view().x, 12);
 }
 
 TEST_F(CameraLists, AnUndeterminedFixationIsEasedAtZoomOneByDefault) {
-  battle::fijarCamaraIndeterminado(ids[2]);
+  combat::fijarCamaraIndeterminado(ids[2]);
   EXPECT_EQ(camera->to_track, std::vector<int>{ids[2]});
   EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 1);
   EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 100);

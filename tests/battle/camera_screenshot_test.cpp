@@ -59,7 +59,7 @@ TEST(CameraScreenshot, AtRestAndFixedAtZoomPointThree) {
   EXPECT_NEAR(rest.red, 100 * 200 * 4, 1600) << "twice as large";
   EXPECT_NEAR(rest.blue, 100 * 200 * 4, 1600);
 
-  battle::fijarCamara(red->id(), -1, 0.3, true);
+  combat::fijarCamara(red->id(), -1, 0.3, true);
   stage.steps(2);  // instant: zoom and position at once
   ASSERT_TRUE(sdl->screenshot((dir / "camera_fixed_zoom_0_3.png").string()));
   const Counts fixed = count(sdl->capture());

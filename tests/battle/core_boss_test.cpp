@@ -199,7 +199,7 @@ TEST_F(CoreBossTest, RaysOffScreenShowTheAlertMarkerInsideTheView) {
   quietFight();
   player1()->is_paused = true;  // the rays hang where they are put
   steps(150);                   // and the camera settles
-  const battle::CameraRect v = battle::cameraRect();
+  const combat::CameraRect v = combat::cameraRect();
   const struct {
     Point ray, marker;
   } cases[] = {
@@ -211,7 +211,7 @@ TEST_F(CoreBossTest, RaysOffScreenShowTheAlertMarkerInsideTheView) {
   for (const auto& c : cases) {
     CoreQuarroxRay* ray = rayAt(c.ray.x, c.ray.y);
     steps(1);
-    const battle::CameraRect now = battle::cameraRect();
+    const combat::CameraRect now = combat::cameraRect();
     ASSERT_NEAR(now.left, v.left, 0.01) << "the camera stood still";
     int markers = 0;
     for (const auto& cmd : recorder->commands()) {

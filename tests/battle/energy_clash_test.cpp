@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "battle/battle_link.h"
 #include "battle/clash_minigames.h"
 #include "combat/beam_zone_fixture.h"
 #include "combat/special_energy.h"
@@ -19,6 +20,7 @@ class EnergyClashTest : public testing_combat::BeamZoneTest {
  protected:
   void SetUp() override {
     BeamZoneTest::SetUp();
+    battle::installBattleLink(engine);  // the beams' meeting asks the battle for its clash
     cpu->x = 1400;
     human->hp = human->max_hp = 1000;
     for (combat::PlayerBase* f : {human, cpu}) {

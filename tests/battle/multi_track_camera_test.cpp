@@ -38,7 +38,7 @@ TEST_F(CameraTest, ItTakesTheViewAtOnceAtItsRestingZoomAroundItsCentre) {
 }
 
 TEST_F(CameraTest, SetZoomEasesToTheNewRestingZoomAndSetsTheBorder) {
-  battle::setZoom(0.1);
+  combat::setZoom(0.1);
   EXPECT_DOUBLE_EQ(camera->CAMERA_BORDER, 10);
   steps(1);
   EXPECT_NEAR(camera->camera_zoom_factor, 0.42, 1e-9) << "a fifth of the way an update";
@@ -52,12 +52,12 @@ TEST_F(CameraTest, ZoomsOfNoSizeOrNoNumberAreRefusedByEveryWayIn) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const std::vector<std::pair<std::string, std::function<void(double)>>> ways = {
-      {"setZoom", [](double z) { battle::setZoom(z); }},
-      {"fijarCamara", [this](double z) { battle::fijarCamara(camera->id(), -1, z); }},
-      {"fijarPosition", [](double z) { battle::fijarPosition(1000, 1000, -1, z); }},
-      {"setSequenceZoom", [](double z) { battle::setSequenceZoom(z); }},
+      {"setZoom", [](double z) { combat::setZoom(z); }},
+      {"fijarCamara", [this](double z) { combat::fijarCamara(camera->id(), -1, z); }},
+      {"fijarPosition", [](double z) { combat::fijarPosition(1000, 1000, -1, z); }},
+      {"setSequenceZoom", [](double z) { combat::setSequenceZoom(z); }},
   };
-  battle::setZoom(0.3);
+  combat::setZoom(0.3);
   for (const auto& [name, way] : ways)
     for (double bad : {0.0, -1.0, nan, inf}) {
       way(bad);
@@ -70,7 +70,7 @@ TEST_F(CameraTest, ZoomsOfNoSizeOrNoNumberAreRefusedByEveryWayIn) {
 }
 
 TEST_F(CameraTest, TheNextRoomGetsTheWholeViewBack) {
-  battle::setZoom(0.2);
+  combat::setZoom(0.2);
   steps(10);
   engine.gotoRoom("next");
   steps(1);
@@ -152,7 +152,7 @@ TEST(CameraUpdate, AFighterAtEachWallIsWholeOnScreen) {
     run.enter(3840, 1720, 1920, 860);
     const std::vector<int> ids = run.fighters({k.x0, k.x1}, k.y);
     run.steps(kSettle);
-    const battle::CameraRect v = run.camera->rect();
+    const combat::CameraRect v = run.camera->rect();
     EXPECT_NEAR(v.left, k.left, 1e-6);
     EXPECT_NEAR(v.top, k.top, 1e-6);
     EXPECT_NEAR(v.width, 960, 1e-6);
@@ -211,7 +211,7 @@ TEST(CameraUpdate, AtRestTheFramedBoxLandsInsideTheBandAtEveryZoom) {
     run.camera->init(ids);
     if (c.fixed) run.camera->fijarCamera(ids, -1, 0.5);
     run.steps(kSettle);
-    const battle::CameraRect v = run.camera->rect();
+    const combat::CameraRect v = run.camera->rect();
     EXPECT_NEAR(run.camera->x, c.cx, 1e-6);
     EXPECT_NEAR(run.camera->y, c.cy, 1e-6);
     EXPECT_NEAR(v.width, c.width, 1e-6);
@@ -284,7 +284,7 @@ Framed framedBox(const MultiTrackCamera& camera) {
 }
 bool onScreen(const MultiTrackCamera& camera) {
   const Framed f = framedBox(camera);
-  const battle::CameraRect v = camera.rect();
+  const combat::CameraRect v = camera.rect();
   constexpr double e = 1e-6;
   return f.left >= v.left - e && f.right <= v.left + v.width + e && f.top >= v.top - e &&
          f.bottom <= v.top + v.height + e;
@@ -322,11 +322,11 @@ TEST_F(CameraInArena, AtRestWhatIsOnScreenStaysOnScreenHoweverFastItMoves) {
 TEST_F(CameraInArena, AfterAReleaseTheFightersOnceOnScreenStayThereBeforeTheBorderIs) {
   auto* a = engine.world().find(players[0]);
   auto* b = engine.world().find(players[1]);
-  battle::fijarCamara(players[0], -1, 0.3, true);
+  combat::fijarCamara(players[0], -1, 0.3, true);
   steps(5);
-  battle::desfijarCamara();
+  combat::desfijarCamara();
   auto bareShown = [&] {
-    const battle::CameraRect v = camera->rect();
+    const combat::CameraRect v = camera->rect();
     for (auto* f : {a, b}) {
       const platform::BBox box = f->bbox();
       if (box.left < v.left - 1e-6 || box.right > v.left + v.width + 1e-6) return false;
@@ -352,7 +352,7 @@ TEST_F(CameraInArena, AfterAReleaseTheFightersOnceOnScreenStayThereBeforeTheBord
 
 TEST_F(CameraInArena, ANewTargetOffScreenIsEasedToNotJumpedTo) {
   auto* far = figure(3700, 600);
-  battle::fijarCamara(far->id(), -1, 0.5);
+  combat::fijarCamara(far->id(), -1, 0.5);
   const double x0 = camera->x;
   steps(1);
   EXPECT_NEAR(camera->x - x0, (camera->xTo - x0) / 10, 1e-9) << "a tenth of the way";
@@ -368,7 +368,7 @@ TEST_F(CameraInArena, AnEasedFixationClosesATenthAndAFifthAnUpdateAnInstantOneJu
     SCOPED_TRACE(k.instant ? "instant" : "eased");
     camera->stopFijacion();
     steps(kSettle);
-    battle::fijarCamara(players[0], -1, 0.4, k.instant);
+    combat::fijarCamara(players[0], -1, 0.4, k.instant);
     const double x0 = camera->x, y0 = camera->y, z0 = camera->camera_zoom_factor;
     steps(1);
     EXPECT_NEAR(camera->x - x0, (camera->xTo - x0) * k.position_share, 1e-9);
@@ -381,13 +381,13 @@ TEST_F(CameraInArena, AnEasedFixationClosesATenthAndAFifthAnUpdateAnInstantOneJu
 
 TEST_F(CameraInArena, AFixationOutlastsItsDurationUntilReleased) {
   platform::engine().log().clear();
-  battle::fijarCamara(players[1], 25);
+  combat::fijarCamara(players[1], 25);
   steps(kSettle);
   EXPECT_EQ(camera->to_track, std::vector<int>{players[1]});
   EXPECT_DOUBLE_EQ(camera->DEFAULT_ZOOM, 0.5) << "the helper's own default";
   EXPECT_NEAR(camera->x, 2300, 1e-6);
-  battle::desfijarCamara();
-  battle::desfijarCamara();
+  combat::desfijarCamara();
+  combat::desfijarCamara();
   EXPECT_EQ(camera->to_track, players);
   EXPECT_DOUBLE_EQ(camera->SMOOTHING_FACTOR, 5);
   int lines = 0;
@@ -404,7 +404,7 @@ TEST_F(CameraInArena, AFixedPointReleasesAfterItsFramesOrHoldsWithoutThem) {
   };
   for (const Case& k : {Case{60, 60}, Case{-1, 600}}) {
     SCOPED_TRACE(k.frames);
-    battle::fijarPosition(500, 400, k.frames, 1);
+    combat::fijarPosition(500, 400, k.frames, 1);
     steps(k.held - 1);
     EXPECT_EQ(camera->focus_type, 1);
     EXPECT_DOUBLE_EQ(camera->xTo, 500);
@@ -435,7 +435,7 @@ TEST_F(CameraInArena, AShakeOfNDisturbsNPlusOneUpdatesWithinFivePixels) {
     SCOPED_TRACE(k.mode);
     if (k.release) camera->stopFijacion();
     steps(kSettle);
-    battle::temblarCamara(k.frames);
+    combat::temblarCamara(k.frames);
     for (int i = 0; i < k.disturbed; ++i) {
       auto [dx, dy] = stepOffset();
       EXPECT_LE(std::abs(dx), 5);
@@ -472,8 +472,8 @@ TEST_F(CameraInArena, AShakeCurveGivesTheOffsetsByChannelsZeroAndOne) {
 }
 
 TEST_F(CameraInArena, SetZoomDuringAFixationKeepsItsTargetAndEasing) {
-  battle::fijarCamara(players[0], -1, 0.5);
-  battle::setZoom(0.3);
+  combat::fijarCamara(players[0], -1, 0.5);
+  combat::setZoom(0.3);
   EXPECT_EQ(camera->to_track, std::vector<int>{players[0]});
   EXPECT_DOUBLE_EQ(camera->SMOOTHING_FACTOR, 10);
   EXPECT_DOUBLE_EQ(camera->ZOOM_SMOOTHING, 0.2);
@@ -490,8 +490,8 @@ TEST_F(CameraInArena, SequenceZoomsStoreTheirValueAndApplyIt) {
     bool forced;
     double smoothing, zoom_smoothing;
   };
-  const std::vector<Case> cases = {{battle::setSequenceZoom, false, 10, 0.2},
-                                   {battle::setSequenceZoomForced, true, 1, 1}};
+  const std::vector<Case> cases = {{combat::setSequenceZoom, false, 10, 0.2},
+                                   {combat::setSequenceZoomForced, true, 1, 1}};
   for (const Case& k : cases) {
     k.call(0.35);
     EXPECT_DOUBLE_EQ(camera->sequence_zoom, 0.35);

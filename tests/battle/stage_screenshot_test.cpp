@@ -75,7 +75,7 @@ TEST_F(StageScreenshotTest, CoreBossWithARayAndAMarker) {
   player1()->is_paused = true;  // the rays hang where they are put
   player2()->is_paused = true;
   steps(90);
-  const battle::CameraRect v = battle::cameraRect();
+  const combat::CameraRect v = combat::cameraRect();
   const battle::Point muzzle = battle::QuarroxCoreBoss::kEye2;
   const double toward = platform::point_direction(muzzle.x, muzzle.y, player1()->x, player1()->y);
   auto* near = world.create<battle::CoreQuarroxRay>(muzzle.x + platform::lengthdir_x(260, toward),

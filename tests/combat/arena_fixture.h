@@ -31,7 +31,7 @@ class ArenaTest : public ::testing::Test {
   void enter(int player, int rival) {
     scope.get().team[0] = {player, -1, -1, -1, -1};
     scope.get().team[1] = {rival, -1, -1, -1, -1};
-    battle::setupBattleRooms(engine);
+    game::setupBattleRooms(engine);
     engine.start(shell::rooms::kBattle);
   }
   void steps(int n) {

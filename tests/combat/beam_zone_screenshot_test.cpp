@@ -79,7 +79,7 @@ class BeamZoneScreenshot : public testing_combat::ArenaTest {
   int sprite(const char* name) { return engine.sprites().index(name); }
   // A box of the picture about a point of the room, through the camera that framed it.
   testing_picture::Rect around(double x, double y, double half_width, double half_height) const {
-    const battle::CameraRect v = battle::cameraRect();
+    const combat::CameraRect v = combat::cameraRect();
     const double sx = 1920 / v.width, sy = 1080 / v.height;
     const double px = (x - v.left) * sx, py = (y - v.top) * sy;
     return {static_cast<int>(px - half_width * sx), static_cast<int>(py - half_height * sy),

@@ -24,7 +24,6 @@ class CpuAiTest : public FighterTest {
     ai = static_cast<obj_control_cpu*>(cpu);
     ai->ENABLED_CPU = true;
   }
-  void TearDown() override { clearProjectileKinds(); }
   // Puts the two fighters `dist` pixels apart on one line, the human on the left.
   void apart(double dist) {
     human->x = ai->x - dist;

@@ -21,7 +21,6 @@ class CpuEnergyTest : public EnergyTest {
     ai->ENABLED_CPU = true;
     registerSmallKiForThreatScan();
   }
-  void TearDown() override { clearProjectileKinds(); }
   obj_control_cpu* ai = nullptr;
 };
 

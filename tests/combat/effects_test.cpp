@@ -349,7 +349,7 @@ TEST_F(EffectsTest, EmissionsWithoutAParticleSystemDoNothing) {
 
 TEST_F(EffectsTest, SpeedLinesCoverTheViewJustInFrontOfTheCaller) {
   combat::createAnimeLines(*human, 7);
-  auto* lines = engine.world().first<battle::BackgroundEffect>();
+  auto* lines = engine.world().first<combat::BackgroundEffect>();
   ASSERT_NE(lines, nullptr);
   EXPECT_EQ(lines->depth, human->depth - 1);
   EXPECT_EQ(lines->sprite_index, sprite("spr_anime_lines"));

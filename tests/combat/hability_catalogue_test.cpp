@@ -392,7 +392,7 @@ class ArenaBonds : public testing_combat::ArenaTest {};
 TEST_F(ArenaBonds, APelloqWaitingInTheTeamGivesTheBondFromTheStart) {
   scope.get().team[0] = {114, 5, 122, -1, -1};
   scope.get().team[1] = {60, -1, -1, -1, -1};
-  battle::setupBattleRooms(engine);
+  game::setupBattleRooms(engine);
   engine.start(shell::rooms::kBattle);
   combat::PlayerBase* mine = fighter(0);
   ASSERT_NE(mine, nullptr);

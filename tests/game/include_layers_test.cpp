@@ -31,10 +31,6 @@ struct Upward {
 };
 
 const std::vector<Upward> kKnownUpward = {
-    // combat -> moves
-    {"combat", "moves/move_timeline.h"},
-    // battle -> moves
-    {"battle", "moves/move_start.h"},
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }

@@ -16,7 +16,7 @@
 
 namespace {
 
-using battle::BattleSummaryView;
+using modes::BattleSummaryView;
 namespace CS = shell::ChapterState;
 namespace NT = shell::NotificationType;
 using Items = std::vector<shell::NotificationItem>;
@@ -140,7 +140,7 @@ TEST(BattleSummaryStars, ByTheShareOfTheClockLeft) {
   };
   for (const Case& c : std::vector<Case>{{160, 300, 3}, {151, 300, 3}, {150, 300, 2}, {61, 300, 2}, {60, 300, 1},
                                          {0, 300, 1}, {-1, 300, 1}, {50, 0, 1}, {50, -1, 1}, {300, 300, 3}})
-    EXPECT_EQ(battle::calculateScore(c.time_left, c.max_time), c.stars) << c.time_left << " of " << c.max_time;
+    EXPECT_EQ(modes::calculateScore(c.time_left, c.max_time), c.stars) << c.time_left << " of " << c.max_time;
 }
 
 TEST_F(BattleSummaryTest, CountersRunGoldThenWhiteAndTheScoreIsTenTimesTheClock) {

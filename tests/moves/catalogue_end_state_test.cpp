@@ -56,10 +56,10 @@ class CatalogueEndStateTest : public testing_battle::BattleTest, public testing:
             world().count<moves::SequenceTrackCamera>() + world().count<moves::obj_seq_manager>() >
         0)
       out << " track-objects";
-    world().each<moves::BattleFramePlayer>([&](moves::BattleFramePlayer& p) {
+    world().each<combat::BattleFramePlayer>([&](combat::BattleFramePlayer& p) {
       if (p.draw_active) out << " " << p.objectName() << "-drawing";
     });
-    world().each<moves::CinematicDrawer>([&](moves::CinematicDrawer& d) {
+    world().each<combat::CinematicDrawer>([&](combat::CinematicDrawer& d) {
       if (d.draw) out << " cinematic-drawer";
     });
     if (g().cinematic_mode) out << " letterbox";

@@ -41,9 +41,9 @@ TEST_F(FramePlayerMovesTest, EndWithNothingShowingAndBothFightersFree) {
       enemy->x = caster->x + gap;
       caster->faceToEnemy();
       moves::startMoveInSlot(*caster, number, slot);
-      const auto* view = engine().world().get<moves::SpecialCinematicController>(control()->special_cinematic_controller);
+      const auto* view = engine().world().get<combat::SpecialCinematicController>(control()->special_cinematic_controller);
       ASSERT_TRUE(view);
-      const auto* drawer = moves::cinematicDrawer(*caster);
+      const auto* drawer = combat::cinematicDrawer(*caster);
       bool showed = false;  // the art, the letterbox, the name or the beam, at some point
       int settled = 0, frames = 0;
       for (; frames < 1200 && settled < 3; ++frames) {
@@ -60,7 +60,7 @@ TEST_F(FramePlayerMovesTest, EndWithNothingShowingAndBothFightersFree) {
                             << enemy->getState();
       EXPECT_FALSE(view->draw_active);
       for (combat::PlayerBase* f : {caster, enemy}) {
-        EXPECT_FALSE(moves::cinematicDrawer(*f)->draw);
+        EXPECT_FALSE(combat::cinematicDrawer(*f)->draw);
         EXPECT_TRUE(f->visible) << f->name << " hidden";
       }
       EXPECT_FALSE(g().cinematic_mode);

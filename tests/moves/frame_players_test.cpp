@@ -48,20 +48,20 @@ class FramePlayersTest : public testing_battle::BattleTest {
       if (c.sprite == sprite && c.layer == layer) out.push_back(c);
     return out;
   }
-  moves::SpecialCinematicController& viewPlayer() {
-    return *engine().world().get<moves::SpecialCinematicController>(control()->special_cinematic_controller);
+  combat::SpecialCinematicController& viewPlayer() {
+    return *engine().world().get<combat::SpecialCinematicController>(control()->special_cinematic_controller);
   }
-  moves::CinematicController& guiPlayer() {
-    return *engine().world().get<moves::CinematicController>(control()->cinematic_controller);
+  combat::CinematicController& guiPlayer() {
+    return *engine().world().get<combat::CinematicController>(control()->cinematic_controller);
   }
-  moves::CinematicDrawer& drawer() { return *moves::cinematicDrawer(*p1); }
+  combat::CinematicDrawer& drawer() { return *combat::cinematicDrawer(*p1); }
 
   combat::PlayerBase* p1 = nullptr;
   combat::PlayerBase* p2 = nullptr;
 };
 
 TEST_F(FramePlayersTest, TheBattleMakesItsPlayersAndEachFighterItsDrawerAllHiddenAtDepth100) {
-  auto* drawer2 = moves::cinematicDrawer(*p2);
+  auto* drawer2 = combat::cinematicDrawer(*p2);
   ASSERT_TRUE(drawer2);
   for (const platform::Instance* p : {static_cast<platform::Instance*>(&viewPlayer()),
                                       static_cast<platform::Instance*>(&guiPlayer()),
@@ -94,7 +94,7 @@ TEST_F(FramePlayersTest, AMoveSteps24ViewFramesMirroredByItsCasterAndShowsItAgai
       const DrawCommand& c = art_drawn[0];
       ASSERT_EQ(c.kind, DrawKind::SpriteCorners);
       frames.push_back(c.frame);
-      const battle::CameraRect v = battle::cameraRect();
+      const combat::CameraRect v = combat::cameraRect();
       const double left = facing > 0 ? v.left : v.left + v.width, right = facing > 0 ? v.left + v.width : v.left;
       EXPECT_DOUBLE_EQ(c.x, left);
       EXPECT_DOUBLE_EQ(c.y, v.top);
@@ -235,7 +235,7 @@ TEST_F(FramePlayerScriptsTest, DoNothingWithoutABattleAndADrawerEndsWithItsFight
   moves::repeatCinematicFrames({0, 1}, 2);
   moves::stopCinematic();
   spawnPair();
-  auto* drawer = moves::cinematicDrawer(*human);
+  auto* drawer = combat::cinematicDrawer(*human);
   ASSERT_TRUE(drawer);
   const int id = drawer->id();
   human->destroy();

@@ -19,10 +19,10 @@ class PrimitivesTest : public FighterTest {
 TEST_F(PrimitivesTest, TheAnimationPaceSpreadsTheFramesOverTheSteps) {
   const int frames = platform::spriteFrames(human->sprite_punch_1);
   ASSERT_GT(frames, 0);
-  EXPECT_DOUBLE_EQ(moves::timeForanimationWithAlarm(human->sprite_punch_1, 8), frames / 8.0);
-  EXPECT_DOUBLE_EQ(moves::timeForanimationWithAlarm(human->sprite_punch_1, 0), 0) << "no steps, no motion";
+  EXPECT_DOUBLE_EQ(combat::timeForanimationWithAlarm(human->sprite_punch_1, 8), frames / 8.0);
+  EXPECT_DOUBLE_EQ(combat::timeForanimationWithAlarm(human->sprite_punch_1, 0), 0) << "no steps, no motion";
   human->image_index = 3;
-  moves::playOver(*human, human->sprite_punch_2, 5);
+  combat::playOver(*human, human->sprite_punch_2, 5);
   EXPECT_EQ(human->sprite_index, human->sprite_punch_2);
   EXPECT_DOUBLE_EQ(human->image_index, 0);
 }
@@ -39,7 +39,7 @@ TEST_F(PrimitivesTest, LiningUpPutsTheAttackerOnItsSideFacingTheTarget) {
     human->y = 700;
     cpu->y = 900;
     human->image_angle = 30;
-    moves::posicionateForSpecial(*human, *cpu, c.distance);
+    combat::posicionateForSpecial(*human, *cpu, c.distance);
     EXPECT_DOUBLE_EQ(human->x, c.expected_x) << c.attacker_x;
     EXPECT_DOUBLE_EQ(human->y, 900);
     EXPECT_DOUBLE_EQ(human->image_angle, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/move_primitives.h"
 #include "content/art_generator.h"
 #include "content/art_manifest.h"
 #include "content/sequence_assets_moves.h"
@@ -29,55 +30,29 @@ constexpr int kFollowThrough = 8;
 
 bool isOp(const moves::Statement& s, const char* name) { return s.op && std::string(s.op->name) == name; }
 
-struct Hit {
-  int frame;
-  bool heavy;
-};
-
-// What a move does from its sequence's start, read from its data.
-struct SequenceUse {
+// A move's use of its sequence as the moves read it, beside the move it was read from.
+struct SequenceUse : content::MoveSequenceUse {
   const moves::MoveDef* move = nullptr;
-  int sequence = -1;
-  bool at_enemy = false;  // started at the opponent's position
-  int start = 0;     // the starter moment's step
-  int rest = 0;      // steps from the starter to the move's end
-  std::vector<Hit> hits;  // frames after the start
-  bool fires = false;     // it ends by firing an energy
+  bool fires = false;  // it fires an energy once its sequence has started
 };
 
-// The end of a move: its return to neutral (now or after a delay), the intro's hand-on, the
-// caster's own knock-back; else the last moment, where its energy fires.
+// Pairs the moves' own reading (one use a move that starts a sequence, in move order) with its
+// move; the test adds only whether the move fires.
 std::vector<SequenceUse> sequenceUses() {
+  const std::vector<content::MoveSequenceUse>& read = moves::sequenceUses();
   std::vector<SequenceUse> uses;
   for (const moves::MoveDef& move : moves::builtInMoves().moves) {
-    SequenceUse use;
-    int end = -1;
-    for (const moves::MomentDef& m : move.moments) {
+    bool started = false, fires = false;
+    for (const moves::MomentDef& m : move.moments)
       for (const moves::Statement& s : m.statements) {
-        if (use.move == nullptr && s.op && std::string(s.op->name).rfind("start_sequence", 0) == 0) {
-          use.move = &move;
-          use.sequence = static_cast<int>(s.args[0].number);
-          use.start = m.step;
-          use.at_enemy = s.args.size() > 1 && s.args[1].word == "enemy";
-        }
-        if (!use.move) continue;
-        const int frame = m.step - use.start;
-        if (isOp(s, "hurtInCinematic")) use.hits.push_back({frame, s.args[3].number == 2});
-        if (isOp(s, "heridaGrave") && s.subject == moves::SubjectRef::Enemy) use.hits.push_back({frame, true});
-        if (isOp(s, "dispararKiSpecial") || isOp(s, "dispararEnergiaEspecial")) use.fires = true;
-        if (end >= 0) continue;
-        if (isOp(s, "toNormalstate") || isOp(s, "endIntro") || isOp(s, "nextStep") ||
-            (isOp(s, "heridaGrave") && s.subject == moves::SubjectRef::Self))
-          end = m.step;
-        else if (isOp(s, "changeStateToNormalRetarded"))
-          end = m.step + static_cast<int>(s.args[0].number);
+        started = started || (s.op && std::string(s.op->name).rfind("start_sequence", 0) == 0);
+        fires = fires || (started && (isOp(s, "dispararKiSpecial") || isOp(s, "dispararEnergiaEspecial")));
       }
-    }
-    if (!use.move) continue;
-    if (end < 0) end = move.moments.back().step;
-    use.rest = end - use.start;
-    uses.push_back(use);
+    if (!started) continue;
+    if (uses.size() >= read.size()) break;
+    uses.push_back({read[uses.size()], &move, fires});
   }
+  EXPECT_EQ(uses.size(), read.size()) << "a use for every move that starts a sequence";
   return uses;
 }
 
@@ -164,8 +139,8 @@ TEST_F(MoveSequences, MessagesMarkTheMovesHeavyHitsInFrameOrderAndDealNoDamage) 
   for (const SequenceUse& u : uses()) {
     const SequenceAsset& a = *sequenceAsset(u.sequence);
     std::set<int> heavy;
-    for (const Hit& h : u.hits)
-      if (h.heavy) heavy.insert(h.frame);
+    for (const MoveSequenceHit& h : u.hits)
+      if (h.type == combat::HurtType::HEAVY) heavy.insert(h.frame);
     for (const SequenceMessage& m : a.messages)
       if (m.text.rfind("end_", 0) == 0) heavy.insert(m.frame);  // the sequence's own blow
     int zooms = 0, previous = 0;
@@ -198,7 +173,7 @@ TEST_F(MoveSequences, ABurstLandsAtEveryHitTheMoveDeals) {
       const auto spec = findArtSpec(t.sprite);
       if (spec && spec->kind == ArtKind::Effect && !t.keys.empty()) bursts.insert(t.keys.front().frame);
     }
-    for (const Hit& h : u.hits) EXPECT_TRUE(bursts.count(h.frame)) << a.name << ": no burst at frame " << h.frame;
+    for (const MoveSequenceHit& h : u.hits) EXPECT_TRUE(bursts.count(h.frame)) << a.name << ": no burst at frame " << h.frame;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "../combat/fighter_fixture.h"
 #include "combat/move_primitives.h"
+#include "combat/move_starter.h"
 #include "platform/timeline.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(MoveTimelineTest, AMomentThatStopsItsTimelineStillRunsItsOtherCallsAndLat
 
 TEST_F(MoveTimelineTest, AnEndInAMomentIsFollowedByTheRestOfThatMoment) {
   define({{0, {[](PlayerBase& f) { f.toNormalstate(); },
-               [](PlayerBase& f) { moves::hurtInCinematic(f, 10, 0, 0, moves::HurtType::LIGHT); }}},
+               [](PlayerBase& f) { combat::hurtInCinematic(f, 10, 0, 0, combat::HurtType::LIGHT); }}},
           {2, {[](PlayerBase& f) { f.combo_meter = 9; }}}});
   const double hp = cpu->hp;
   human->executeTimeline(kTestMove);
@@ -95,6 +96,16 @@ TEST_F(MoveTimelineTest, ANumberNotBuiltReturnsTheFighterToNeutralWithOneLogLine
   EXPECT_EQ(cpu->state, S::VOLANDO) << "its held opponent is let go";
 }
 
+// The fighter starts its moves through the starter the moves hand down as they define one.
+TEST_F(MoveTimelineTest, DefiningAMoveHandsDownTheStarterAFighterPlaysItWith) {
+  EXPECT_EQ(engine.services().find<combat::MoveStarter>(), nullptr);
+  define({{0, {}}, {5, {}}});
+  ASSERT_NE(engine.services().find<combat::MoveStarter>(), nullptr);
+  human->executeTimeline(kTestMove);
+  EXPECT_EQ(human->timeline_index, kTestMove);
+  EXPECT_TRUE(human->timeline_running);
+}
+
 TEST_F(MoveTimelineTest, MomentsMustComeInOrder) {
   EXPECT_FALSE(moves::defineMoveTimeline(engine.timelines(), kTestMove, "tml_test", {{0, {}}, {4, {}}, {4, {}}}));
   EXPECT_EQ(engine.timelines().get(kTestMove), nullptr);
@@ -107,16 +118,16 @@ TEST_F(MoveTimelineTest, AScriptedHitReactsByItsType) {
     double speed;
   };
   const Case cases[] = {
-      {moves::HurtType::LIGHT, S::VOLANDO, 0},  {moves::HurtType::KO, S::VOLANDO, 0},
-      {moves::HurtType::ENERGY, S::VOLANDO, 0}, {moves::HurtType::SWORD, S::VOLANDO, 0},
-      {moves::HurtType::HEAVY, S::HIPERDAMAGED_SPECIAL, 40}, {99, S::VOLANDO, 0},
+      {combat::HurtType::LIGHT, S::VOLANDO, 0},  {combat::HurtType::KO, S::VOLANDO, 0},
+      {combat::HurtType::ENERGY, S::VOLANDO, 0}, {combat::HurtType::SWORD, S::VOLANDO, 0},
+      {combat::HurtType::HEAVY, S::HIPERDAMAGED_SPECIAL, 40}, {99, S::VOLANDO, 0},
   };
   for (const Case& c : cases) {
     cpu->changeState(S::VOLANDO);
     cpu->hp = 100;
     cpu->changeStateToNormalRetarded(7);
     const double x = cpu->x;
-    moves::hurtInCinematic(*human, 10, 30, c.speed, c.type, -1);
+    combat::hurtInCinematic(*human, 10, 30, c.speed, c.type, -1);
     EXPECT_EQ(cpu->state, c.state_after) << "type " << c.type;
     EXPECT_DOUBLE_EQ(cpu->hp, 90) << "type " << c.type;
     EXPECT_DOUBLE_EQ(cpu->x, x) << "type " << c.type;
@@ -129,7 +140,7 @@ TEST_F(MoveTimelineTest, AScriptedHitReactsByItsType) {
 }
 
 TEST_F(MoveTimelineTest, AClosingHeavyHitFlingsTheOpponentAndLetsItRecoverAndSparesADefeatedOne) {
-  moves::hurtInCinematic(*human, 20, 45, 40, moves::HurtType::HEAVY, 40);
+  combat::hurtInCinematic(*human, 20, 45, 40, combat::HurtType::HEAVY, 40);
   EXPECT_DOUBLE_EQ(cpu->speed(), 40);
   EXPECT_DOUBLE_EQ(cpu->direction(), 45);
   EXPECT_DOUBLE_EQ(cpu->image_angle, 45);
@@ -139,7 +150,7 @@ TEST_F(MoveTimelineTest, AClosingHeavyHitFlingsTheOpponentAndLetsItRecoverAndSpa
   EXPECT_EQ(cpu->state, S::VOLANDO);
 
   cpu->changeState(S::DEFEAT);
-  moves::hurtInCinematic(*human, 20, 45, 40, moves::HurtType::HEAVY, 40);
+  combat::hurtInCinematic(*human, 20, 45, 40, combat::HurtType::HEAVY, 40);
   EXPECT_EQ(cpu->state, S::DEFEAT);
 }
 

@@ -120,7 +120,7 @@ TEST_F(SequenceManagerTest, ASecondSequenceKeepsTheLayersFirstDepth) {
 
 TEST_F(SequenceManagerTest, TheTrackObjectsCarryTheFightersAndTakeTheCamera) {
   platform::ScopedSequenceAsset asset(kFirst, staged(40));
-  battle::setSequenceZoom(1.5);
+  combat::setSequenceZoom(1.5);
   SequenceManager* m = start_sequence(*human, kFirst, 1000, 900);
   steps(3);
   EXPECT_DOUBLE_EQ(human->x, 900);
@@ -205,7 +205,7 @@ TEST_F(SequenceManagerTest, TheEndRunsOnceShowsTheCasterAndReleasesTheCamera) {
   for (const Case& c : cases) {
     int finishes = 0;
     const int ends = loggedCount(kEnd);
-    battle::setSequenceZoom(1.5);
+    combat::setSequenceZoom(1.5);
     SequenceManager* m = start_sequence_ext(*human, kFirst, 1000, 900,
                                             c.with_callback ? std::function<void()>([&] { ++finishes; }) : nullptr);
     const int id = m->id(), element_id = m->sequence_id;
@@ -231,7 +231,7 @@ TEST_F(SequenceManagerTest, TheEndRunsOnceShowsTheCasterAndReleasesTheCamera) {
 // After an end, the next sequence's camera (before any setSequenceZoom) fixes at 0.2 at once.
 TEST_F(SequenceManagerTest, TheNextTrackCameraFixesAtTheRestingZoomAtOnce) {
   platform::ScopedSequenceAsset asset(kFirst, staged(10));
-  battle::setSequenceZoom(1.5);
+  combat::setSequenceZoom(1.5);
   start_sequence(*human, kFirst, 1000, 900);
   steps(20);
   ASSERT_EQ(engine.world().count<SequenceManager>(), 0);
