@@ -40,14 +40,14 @@ TEST(BattleLinkTest, InstallingTwiceKeepsTheFirst) {
 TEST(BattleLinkTest, ModeHooksAndControllerQueriesSetOnOneEngineAreNotTheNextOnes) {
   {
     platform::Engine first;
-    battle::setModeHooks(battle::BattleType::SURVIVAL, {.battle_ended = [](battle::obj_battle_control&, bool) {}});
+    battle::setModeHooks(shell::BattleType::SURVIVAL, {.battle_ended = [](battle::obj_battle_control&, bool) {}});
     battle::setControllerQueries({.exists = [] { return true; }, .player = [](int) { return 7; }});
-    EXPECT_NE(battle::modeHooks(battle::BattleType::SURVIVAL).battle_ended, nullptr);
+    EXPECT_NE(battle::modeHooks(shell::BattleType::SURVIVAL).battle_ended, nullptr);
     EXPECT_TRUE(battle::battleControllerExists());
     EXPECT_EQ(battle::battleControllerPlayer(0), 7);
   }
   platform::Engine second;
-  EXPECT_EQ(battle::modeHooks(battle::BattleType::SURVIVAL).battle_ended, nullptr);
+  EXPECT_EQ(battle::modeHooks(shell::BattleType::SURVIVAL).battle_ended, nullptr);
   EXPECT_FALSE(battle::battleControllerExists());
   EXPECT_EQ(battle::battleControllerPlayer(0), platform::noone);
 }
