@@ -1,7 +1,7 @@
 #pragma once
 // The scripted actions of a test battle (`actions` of a --battle set-up), played on the arena's
-// fighters at their frames: flights, boosts, charges, dashes, teleports and hit masks. It stands
-// in for the controls still to come, so a headless run can drive a fight.
+// fighters at their frames: flights, boosts, charges, dashes, teleports, hit masks and numbered
+// moves, so that a headless run can drive a fight exactly.
 #include <array>
 #include <vector>
 

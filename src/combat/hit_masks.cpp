@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/battle_link.h"
 #include "combat/camera_helpers.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/battle_link.h"
 #include "combat/combo_manager.h"
 #include "combat/condition_player_manager.h"
 #include "combat/effect_objects.h"

@@ -28,6 +28,8 @@ Engine::Engine(EngineConfig config)
   display_size_ = {game_->gui_width, game_->gui_height};
   room_width_ = game_->gui_width;
   room_height_ = game_->gui_height;
+  view_.width = game_->gui_width;
+  view_.height = game_->gui_height;
   sprites_.setDescriber([this](const std::string& name) { return art_.describe(name); });
   // Current before the game installs its content, which may reach the engine through engine().
   current_engine = this;

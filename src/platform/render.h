@@ -60,7 +60,7 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void beginFrame(const View& /*view*/) {}
-  virtual void beginGui() {}  // the room layer is done; GUI drawing follows in 1920 x 1080 space
+  virtual void beginGui() {}  // the room layer is done; GUI drawing follows, in the game's GUI space
   virtual void endFrame() {}
   virtual void submit(const DrawCommand& command) = 0;
   // Whether the frames begun from now on make a picture. A step whose picture nobody will see
@@ -69,7 +69,7 @@ class Renderer {
   virtual void setComposing(bool /*on*/) {}
   // Makes what drawing the sprite will need (its texture), so that its first draw makes nothing.
   virtual void prepareSprite(int /*sprite*/) {}
-  // Writes the last frame as a 1920 x 1080 PNG; false when this backend keeps no pixels.
+  // Writes the last frame as a PNG of the GUI size; false when this backend keeps no pixels.
   virtual bool screenshot(const std::string& /*path*/) { return false; }
   virtual long drawCalls() const = 0;  // commands of the last finished (or current) frame
 };

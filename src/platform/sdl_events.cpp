@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
 namespace platform {
 
 namespace {
-constexpr double kGuiWidth = 1920, kGuiHeight = 1080;
 
 double axisValue(Sint16 v) { return std::clamp(v / 32767.0, -1.0, 1.0); }
 
@@ -203,7 +203,9 @@ bool SdlDevices::fingerEvent(const SDL_Event& e, Input& in, const WindowToGui& t
   if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return true;
   // Finger coordinates are 0 to 1 across the window; through the window's size they become
   // window coordinates, which the window maps to GUI space like the mouse's.
-  double gx = f.x * kGuiWidth, gy = f.y * kGuiHeight;
+  const GameDescription defaults;
+  const GameDescription& game = Engine::current() ? Engine::current()->game() : defaults;
+  double gx = f.x * game.gui_width, gy = f.y * game.gui_height;
   if (SDL_Window* w = f.windowID ? SDL_GetWindowFromID(f.windowID) : nullptr) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);

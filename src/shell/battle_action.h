@@ -5,7 +5,7 @@
 namespace shell {
 
 // A scripted action of a test run on one side's fighter, at a step of the battle room (1 is its
-// first; the fighters take flight at 120). It stands in for the controls still to come.
+// first; the fighters take flight at 120), so that a headless run drives a fight as a player would.
 struct BattleAction {
   int frame = 0;
   int side = 0;

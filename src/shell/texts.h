@@ -24,7 +24,7 @@ void saveLanguage(const std::string& code);
 // Sets `LANG` from "config.ini", or to "es" when the file or the key is missing. Unused.
 void loadLanguage();
 
-// Kept because screens call them; they do nothing.
+// They do nothing: the title screen calls the first as it starts, and nothing calls the second.
 void init_text_enum();
 void translate(const std::string& text, const std::string& language);
 
