@@ -23,10 +23,6 @@ void createSagaData() {
       {.id = 12, .name = "Proximamente", .load_script = loadMissionData, .frame = "spr_god_saga_menu", .locked = true, .optional_scale = 2.5},
       {.id = 13, .name = "Proximamente", .load_script = loadMissionData, .frame = "spr_tournament_saga_menu", .locked = true, .optional_scale = 1},
   };
-  for (shell::SagaRecord& saga : shell::global().sagas_data)
-    if (saga.load_script)
-      for (const shell::MissionRecord& mission : saga.load_script(saga.id))
-        saga.soundtracks.push_back(mission.soundtrack);
 }
 
 std::vector<shell::MissionRecord> loadMissionData(int saga_id) {

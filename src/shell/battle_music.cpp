@@ -10,7 +10,7 @@
 namespace shell {
 
 int getBattleSoundtrack() {
-  const shell::Globals& g = shell::global();
+  shell::Globals& g = shell::global();
   // A choice made on the stage screen stays in battle_data until a new record replaces it.
   if (g.battle_data.selected_music && *g.battle_data.selected_music != kAutomaticMusic)
     return *g.battle_data.selected_music;
@@ -18,10 +18,9 @@ int getBattleSoundtrack() {
   std::string track = shell::music::DEFAULT_BATTLE;
   if (g.battle_type == shell::BattleType::STORY) {
     const int chapter = g.history_data_selection.chapter;
-    for (const shell::SagaRecord& saga : g.sagas_data) {
+    for (shell::SagaRecord& saga : g.sagas_data) {
       if (saga.id != g.history_data_selection.id) continue;
-      if (chapter >= 0 && chapter < static_cast<int>(saga.soundtracks.size()) && saga.soundtracks[chapter])
-        track = *saga.soundtracks[chapter];
+      if (const auto own = saga.chapterSoundtrack(chapter)) track = *own;
       break;
     }
   }

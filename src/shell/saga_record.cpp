@@ -12,4 +12,11 @@ std::optional<StatOverride> MissionRecord::enemyStatsAt(int slot) const {
   return shell::statOverrideAt(*enemy_stats, slot);
 }
 
+std::optional<std::string> SagaRecord::chapterSoundtrack(int chapter) {
+  if (soundtracks.empty() && load_script)
+    for (const MissionRecord& mission : load_script(id)) soundtracks.push_back(mission.soundtrack);
+  if (chapter < 0 || chapter >= static_cast<int>(soundtracks.size())) return std::nullopt;
+  return soundtracks[chapter];
+}
+
 }  // namespace shell

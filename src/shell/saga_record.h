@@ -64,9 +64,11 @@ struct SagaRecord {
   std::string frame;  // card sprite on the carousel
   bool locked = false;
   double optional_scale = 1.0;
-  // Each chapter's own soundtrack, by chapter, as its mission names it (none: the default plays);
-  // the battle music reads it with no mission table.
+  // Each chapter's own soundtrack, by chapter, as its mission names it (none: the default plays).
+  // Made from the saga's missions the first time one is asked for, so the start-up makes no
+  // mission table for it and the battle music needs none of its own.
   std::vector<std::optional<std::string>> soundtracks{};
+  std::optional<std::string> chapterSoundtrack(int chapter);
 };
 
 }  // namespace shell

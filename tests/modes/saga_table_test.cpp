@@ -141,16 +141,17 @@ TEST(GetSagas, IsAPlaceholderOfOneEmptyRecord) {
 TEST(SagaTable, EachSagaHoldsItsChaptersSoundtracks) {
   shell::GlobalsScope scope;
   modes::createSagaData();
-  for (const auto& saga : scope.get().sagas_data) {
+  for (auto& saga : scope.get().sagas_data) {
     SCOPED_TRACE("saga " + std::to_string(saga.id));
     const auto missions = loadMissionData(saga.id);
-    ASSERT_EQ(saga.soundtracks.size(), missions.size());
-    for (size_t c = 0; c < missions.size(); ++c) EXPECT_EQ(saga.soundtracks[c], missions[c].soundtrack) << c;
+    for (size_t c = 0; c < missions.size(); ++c) EXPECT_EQ(saga.chapterSoundtrack(c), missions[c].soundtrack) << c;
+    EXPECT_EQ(saga.soundtracks.size(), missions.size());
+    EXPECT_EQ(saga.chapterSoundtrack(missions.size()), std::nullopt) << "past the last chapter";
+    EXPECT_EQ(saga.chapterSoundtrack(-1), std::nullopt);
   }
-  const auto& zorrith = scope.get().sagas_data[1].soundtracks;
-  ASSERT_EQ(zorrith.size(), 23u);
-  EXPECT_EQ(zorrith[0], "_37__Ostrivan_Ball_WQ_Battle_Theme");
-  EXPECT_EQ(zorrith[22], "sndtrck_Super_Warrior_Skirmish") << "the last chapter has a track of its own";
+  auto& zorrith = scope.get().sagas_data[1];
+  EXPECT_EQ(zorrith.chapterSoundtrack(0), "_37__Ostrivan_Ball_WQ_Battle_Theme");
+  EXPECT_EQ(zorrith.chapterSoundtrack(22), "sndtrck_Super_Warrior_Skirmish") << "the last chapter has a track of its own";
 }
 
 }  // namespace
