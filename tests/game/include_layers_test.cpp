@@ -1,18 +1,14 @@
 // The folders of src/ stand in layers, and a file includes only its own layer and those below:
 // platform, content, roster, shell, combat and collection (side by side), battle, moves, modes,
-// front, game.
-// The includes that still run upward are listed below, a folder and a header each, and
-// docs/architecture.md says why each pair of folders has them; the list only ever shrinks.
+// front, game. What a lower layer needs of a higher one is handed down on the engine instead
+// (docs/architecture.md); the build's layer checks hold the same rule at the link.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -22,15 +18,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kLayer = {
     {"platform", 0}, {"content", 1}, {"roster", 2}, {"shell", 3}, {"combat", 4}, {"collection", 4},
     {"battle", 5},   {"moves", 6},   {"modes", 7},  {"front", 8}, {"game", 9},
-};
-
-struct Upward {
-  std::string from;    // the folder that includes
-  std::string header;  // what it includes, as written
-  bool operator<(const Upward& o) const { return std::tie(from, header) < std::tie(o.from, o.header); }
-};
-
-const std::vector<Upward> kKnownUpward = {
 };
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find('/')); }
@@ -106,31 +93,10 @@ TEST(IncludeLayersTest, EveryFolderOfSrcHasALayer) {
   }
 }
 
-TEST(IncludeLayersTest, NoFileIncludesAFolderAboveItsOwnButTheKnownOnes) {
-  const std::set<Upward> known(kKnownUpward.begin(), kKnownUpward.end());
-  std::set<Upward> seen;
+TEST(IncludeLayersTest, NoFileIncludesAFolderAboveItsOwn) {
   for (const Include& inc : includesUnderSrc()) {
-    if (!upward(inc.file, inc.header)) continue;
-    const Upward u{folderOf(inc.file), inc.header};
-    seen.insert(u);
-    EXPECT_TRUE(known.count(u)) << "src/" << inc.file << ":" << inc.line << " includes " << inc.header
-                                << ", a layer above its own";
-  }
-  for (const Upward& u : kKnownUpward)
-    EXPECT_TRUE(seen.count(u)) << u.from << " no longer includes " << u.header
-                               << ": take it off the list (and its reason, if it was the last of its folders)";
-}
-
-TEST(IncludeLayersTest, TheArchitectureNotesGiveEachPairOfFoldersItsReason) {
-  std::ifstream in(fs::path(GAME_SOURCE_DIR) / "docs" / "architecture.md");
-  ASSERT_TRUE(in) << "docs/architecture.md";
-  std::stringstream doc;
-  doc << in.rdbuf();
-  std::set<std::pair<std::string, std::string>> pairs;
-  for (const Upward& u : kKnownUpward) pairs.insert({u.from, folderOf(u.header)});
-  for (const auto& [from, to] : pairs) {
-    const std::string entry = "- `" + from + "` includes `" + to + "`: ";
-    EXPECT_NE(doc.str().find(entry), std::string::npos) << "docs/architecture.md lacks the line \"" << entry << "...\"";
+    EXPECT_FALSE(upward(inc.file, inc.header))
+        << "src/" << inc.file << ":" << inc.line << " includes " << inc.header << ", a layer above its own";
   }
 }
 
