@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "battle/battle_link.h"
 #include "combat/combo_manager.h"
 #include "combat/control.h"
 #include "combat/solid.h"
@@ -15,6 +16,7 @@ void BM_BattleFrameTenFighters(benchmark::State& state) {
   shell::GlobalsScope globals;
   platform::Engine engine{game::engineConfig()};
   engine.log().setEcho(false);
+  battle::installBattleLink(engine);  // the battle's answers, as in a fight
   shell::__init_global();
   shell::cargarDatosDeLuchadores();
   engine.rooms().add({.name = "arena", .width = 3840, .height = 1720});
