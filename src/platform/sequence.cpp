@@ -28,7 +28,7 @@ SequenceSetup& setup() { return setupOf(engine()); }
 const SequenceAsset* playable(int number) {
   SequenceSetup& s = setup();
   if (auto it = s.overrides.find(number); it != s.overrides.end()) return it->second.get();
-  return s.source ? s.source(number) : nullptr;
+  return sequenceAsset(number);
 }
 
 RoomLayer* findLayer(const std::string& name) {
